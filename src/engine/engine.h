@@ -22,7 +22,7 @@
 namespace engine {
 
 struct EngineOptions {
-    std::string fontAsset = "font_p/LXGWWenKai-Regular";
+    std::string fontAsset = "font_p/lxgwwenkai-regular";
     std::string templatePrefix = "prefab_p/";
     bool audio = true;
 };
