@@ -56,6 +56,25 @@ void Image::Draw(DrawList& list) {
             }
         return;
     }
+    if (type == Type::Filled && sprite->HasBorder()) {
+        // A nine-sliced bar fills by showing part of the whole sliced picture, so its ends stay round.
+        const float amount = std::clamp(fillAmount, 0.f, 1.f);
+        Rect shown = dst;
+        if (fillMethod == FillMethod::Horizontal) {
+            shown.w = dst.w * amount;
+            if (fillOrigin == 1) shown.x = dst.x + dst.w - shown.w;
+        } else {
+            shown.h = dst.h * amount;
+            if (fillOrigin == 1) shown.y = dst.y + dst.h - shown.h;
+        }
+        list.clips.push_back(list.clips.empty() ? shown : list.clips.back().Intersect(shown));
+        const Type saved = type;
+        type = Type::Sliced;
+        Draw(list);
+        type = saved;
+        list.clips.pop_back();
+        return;
+    }
     if (type == Type::Filled) {
         const float amount = std::clamp(fillAmount, 0.f, 1.f);
         SDL_Rect s = src;

@@ -21,6 +21,7 @@ const TextLayout& Text::Layout(float scale) {
             size.x,
             size.y,
             lineSpacing,
+            inset,
             richText,
             wrap,
             int(horizontalAlign),
@@ -50,11 +51,11 @@ Vec2 Text::PreferredSize() {
     TextSettings settings;
     settings.size = fontSize;
     settings.scale = scale;
-    settings.width = wrap ? GetNode().Size().x : 0;
+    settings.width = wrap ? GetNode().Size().x - 2 * inset : 0;
     settings.wrap = wrap;
     settings.lineSpacing = lineSpacing;
     const auto layout = LayoutText(*defaultFont, ParseRichText(text, richText), settings);
-    return {std::ceil(layout.width), std::ceil(layout.height)};
+    return {std::ceil(layout.width + 2 * inset), std::ceil(layout.height)};
 }
 
 void Text::Draw(DrawList& list) {
@@ -63,7 +64,7 @@ void Text::Draw(DrawList& list) {
     const auto& layout = Layout(list.transform.scale);
     const Rect rect = GetNode().WorldRect();
     const Vec2 scale = GetNode().WorldScale();
-    const Vec2 topLeft{rect.x, rect.y + rect.h};
+    const Vec2 topLeft{rect.x + inset * scale.x, rect.y + rect.h};
     const float k = list.transform.scale;
     if (ground && !layout.glyphs.empty()) {
         float left = layout.glyphs.front().x, right = left;
@@ -79,6 +80,7 @@ void Text::Draw(DrawList& list) {
     }
     auto emit = [&](int outlinePixels, bool asOutline) {
         for (const auto& g : layout.glyphs) {
+            if (asOutline && !g.ownColor) continue;  // ink on paper needs no outline; coloured words do
             const auto& glyph = font->Get(g.codepoint, g.pixels, outlinePixels);
             SDL_Texture* page = font->Upload(list.renderer, glyph);
             if (!page) continue;

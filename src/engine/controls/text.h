@@ -18,6 +18,8 @@ class Text final : public ComponentOf<Text, Graphic> {
     bool richText = true;  // false: tags print as they are
     bool wrap = true;
     float lineSpacing = 1;
+    float inset = 0;  // left and right margin inside the node
+    // Outlines the words that carry their own colour, so that red, yellow and green stay legible on paper.
     bool outline = false;
     Color outlineColor = Color::Rgb(0x2b2118, 0.85f);
     float outlineWidth = 2;
@@ -37,7 +39,7 @@ class Text final : public ComponentOf<Text, Graphic> {
   private:
     struct Key {
         std::string text;
-        float size, scale, width, height, lineSpacing;
+        float size, scale, width, height, lineSpacing, inset;
         bool rich, wrap;
         int h, v;
         Font* font;

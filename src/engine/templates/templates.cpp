@@ -99,7 +99,7 @@ const std::set<std::string, std::less<>> kKnown{
     "fill-color",   "handle-sprite", "handle-color", "handle-size", "track-sprite", "track-color",
     "placeholder",  "password",      "limit",        "horizontal",  "vertical",     "scrollbar",
     "check-sprite", "check-color",   "sound",        "script",      "template",     "placeholder-color",
-    "label-align",  "label-outline"};
+    "label-align",  "label-outline", "text-inset",   "track-slice", "fill-slice",   "handle-slice"};
 
 struct PendingField {
     Component* component;
@@ -239,8 +239,12 @@ struct Templates::Impl {
         if (it == a.end() || it->second.empty()) return nullptr;
         auto sprite = assets.LoadSprite(it->second);
         if (!sprite) platform::log::Warning("{}: sprite \"{}\" is missing", where, it->second);
-        if (sprite && key == "sprite" && a.count("slice")) {
-            auto n = Numbers(a.at("slice"));
+        // "sprite" takes "slice"; "track-sprite" takes "track-slice", and so on.
+        const std::string sliceKey =
+            key == "sprite" ? "slice"
+                            : std::string(key.substr(0, key.size() - std::string_view("-sprite").size())) + "-slice";
+        if (sprite && a.count(sliceKey)) {
+            auto n = Numbers(a.at(sliceKey));
             if (n.size() == 1) n = {n[0], n[0], n[0], n[0]};
             if (n.size() != 4) throw TemplateError(where + ": slice wants four numbers");
             auto sliced = std::make_shared<Sprite>(*sprite);
@@ -262,14 +266,13 @@ struct Templates::Impl {
                     std::string_view colorKey) {
         auto* image = node.AddComponent<Image>();
         image->sprite = SpriteOf(a, spriteKey, where);
+        if (image->sprite && image->sprite->HasBorder()) image->type = Image::Type::Sliced;
         if (auto* c = Get(a, colorKey)) image->color = ColorOf(*c);
         if (spriteKey == "sprite") {
             if (auto* t = Get(a, "image-type"))
                 image->type = *t == "sliced"   ? Image::Type::Sliced
                               : *t == "filled" ? Image::Type::Filled
                                                : Image::Type::Simple;
-            else if (image->sprite && image->sprite->HasBorder())
-                image->type = Image::Type::Sliced;
             if (auto* f = Get(a, "fill")) image->fillAmount = Number(*f);
             if (auto* m = Get(a, "fill-method"))
                 image->fillMethod = *m == "vertical" ? Image::FillMethod::Vertical : Image::FillMethod::Horizontal;
@@ -312,6 +315,7 @@ struct Templates::Impl {
         if (auto* o = Get(a, "outline")) text->outline = Flag(*o);
         if (auto* g = Get(a, "ground")) text->ground = Flag(*g);
         if (auto* l = Get(a, "line-spacing")) text->lineSpacing = Number(*l);
+        if (auto* i = Get(a, "text-inset"); i && textKey == "text") text->inset = Number(*i);
         text->raycastTarget = false;  // words on a control never hide the control from the pointer
         return text;
     }
@@ -329,6 +333,14 @@ struct Templates::Impl {
         auto* text = Get(a, "label");
         if (!text) return;
         Node* label = Child(node, "Text", {0, 0}, {1, 1});
+        if (node.GetComponent<Toggle>()) {
+            // A toggle's words sit to the right of its box.
+            label->anchorMin = {1, 0};
+            label->anchorMax = {1, 1};
+            label->pivot = {0, 0.5f};
+            label->anchoredPosition = {14, 0};
+            label->sizeDelta = {200, 0};
+        }
         Attributes la = a;
         if (!Get(a, "label-align")) la["label-align"] = "center middle";
         auto* t = AddText(*label, la, "label", "label-size", "label-color", "label-align");
@@ -570,7 +582,8 @@ struct Templates::Impl {
                 sbImage->color = Color::Rgb(0x4a3826, 0.12f);
                 auto* scrollbar = sb->AddComponent<Scrollbar>();
                 Node* handle = Child(*sb, "Handle", {0, 0}, {1, 1});
-                AddImage(*handle, a, where, "handle-sprite", "handle-color");
+                auto* handleImage = AddImage(*handle, a, where, "handle-sprite", "handle-color");
+                if (!handleImage->sprite && !Get(a, "handle-color")) handleImage->color = Color::Rgb(0x4a3826, 0.55f);
                 scrollbar->handleRect = handle;
                 view->verticalScrollbar = scrollbar;
             }
