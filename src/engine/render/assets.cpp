@@ -31,6 +31,27 @@ std::shared_ptr<Sprite> Assets::SpriteFromBytes(const std::vector<uint8_t>& byte
         platform::log::Error("damaged image \"{}\": {}", name, IMG_GetError());
         return nullptr;
     }
+    // An opaque picture is copied without blending, which the software renderer does far faster.
+    bool opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format);
+    if (!opaque) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (rgba) {
+            opaque = true;
+            SDL_LockSurface(rgba);
+            for (int y = 0; y < rgba->h && opaque; ++y) {
+                const auto* row =
+                    reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
+                for (int x = 0; x < rgba->w; ++x)
+                    if ((row[x] >> 24) != 0xff) {
+                        opaque = false;
+                        break;
+                    }
+            }
+            SDL_UnlockSurface(rgba);
+            SDL_FreeSurface(surface);
+            surface = rgba;
+        }
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const int w = surface->w, h = surface->h;
     SDL_FreeSurface(surface);
@@ -38,7 +59,7 @@ std::shared_ptr<Sprite> Assets::SpriteFromBytes(const std::vector<uint8_t>& byte
         platform::log::Error("image \"{}\" could not become a texture: {}", name, SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     ++version;
     auto sprite = std::make_shared<Sprite>();

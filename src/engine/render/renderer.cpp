@@ -72,7 +72,12 @@ void Renderer::Execute(const DrawList& list) {
         }
         SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(c.texture, c.a);
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        // An opaque picture drawn half faded needs blending for this one copy.
+        const bool fading = c.a != 255 && SDL_GetTextureBlendMode(c.texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
+        if (fading) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(r, c.texture, &c.source, &c.target);
+        if (fading) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
     }
     SDL_RenderSetClipRect(r, nullptr);
     surface.Present();
