@@ -6,8 +6,8 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+
+#include "platform/file_bytes.h"
 
 namespace platform {
 namespace {
@@ -105,12 +105,10 @@ std::shared_ptr<const Package> Package::FromBytes(std::span<const std::uint8_t> 
 }
 
 std::shared_ptr<const Package> Package::FromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw PackageError(fmt::format("the package file {} cannot be opened", file.string()));
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw PackageError(fmt::format("the package file {} cannot be read", file.string()));
+    const auto bytes = ReadFileBytes(file);
+    if (!bytes) throw PackageError(fmt::format("the package file {} cannot be read", file.string()));
     try {
-        return FromBytes(bytes, file.filename().string());
+        return FromBytes(*bytes, file.filename().string());
     } catch (const PackageError& error) {
         throw PackageError(fmt::format("{}: {}", file.string(), error.what()));
     }

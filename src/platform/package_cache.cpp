@@ -9,10 +9,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "platform/file_bytes.h"
 #include "platform/log.h"
 #include "platform/package.h"
 
@@ -123,9 +122,8 @@ std::vector<std::string> PackageCache::Names() const {
 std::optional<std::vector<std::uint8_t>> PackageCache::Read(std::string_view name, std::string_view hash) const {
     if (!Contains(name, hash)) return std::nullopt;
     const fs::path file = folder / name / LowerHash(hash);
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.bad() && ContentHash(bytes) == LowerHash(hash)) return bytes;
+    auto bytes = ReadFileBytes(file);
+    if (bytes && ContentHash(*bytes) == LowerHash(hash)) return bytes;
     log::Error("the cached package {} is damaged and is dropped", file.string());
     std::error_code error;
     fs::remove(file, error);

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "bundle.h"
+#include "platform/file_bytes.h"
 #include "platform/package.h"
 #include "platform/package_cache.h"
 #include "platform/resource_store.h"
@@ -19,8 +20,7 @@ namespace fs = std::filesystem;
 using testing::Contains;
 
 std::vector<std::uint8_t> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return platform::ReadFileBytes(file).value_or(std::vector<std::uint8_t>{});
 }
 
 nlohmann::ordered_json Manifest() {

@@ -3,17 +3,14 @@
 #include <fmt/format.h>
 
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "platform/file_bytes.h"
 
 namespace pack {
 
 void ReplaceFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
-    if (std::filesystem::exists(file)) {
-        std::ifstream in(file, std::ios::binary);
-        const std::vector<std::uint8_t> old{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (old == bytes) return;
-    }
+    if (const auto old = platform::ReadFileBytes(file); old && *old == bytes) return;
     std::filesystem::create_directories(file.parent_path());
     const auto temporary = std::filesystem::path(file.string() + ".part");
     {
