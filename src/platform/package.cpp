@@ -14,6 +14,12 @@ namespace {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+std::string LowerText(std::string_view text) {
+    std::string lower(text);
+    for (auto& c : lower) c = Lower(c);
+    return lower;
+}
+
 bool SameLetters(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
@@ -101,6 +107,11 @@ std::shared_ptr<const Package> Package::FromBytes(std::span<const std::uint8_t> 
         auto content = ReadEntry(archive.zip, index, stat.size, entryName);
         package->entries.push_back({std::move(entryName), std::move(content)});
     }
+    for (std::size_t i = 0; i < package->entries.size(); ++i) {
+        const std::string_view entryName = package->entries[i].name;
+        package->byName.try_emplace(LowerText(entryName), i);
+        if (!PathExtension(entryName).empty()) package->byStem[LowerText(PathWithoutExtension(entryName))].push_back(i);
+    }
     return package;
 }
 
@@ -122,17 +133,15 @@ std::vector<std::string> Package::EntryNames() const {
 }
 
 const PackageEntry* Package::Find(std::string_view path, std::span<const std::string_view> extensions) const {
-    for (const auto& entry : entries)
-        if (SameLetters(entry.name, path)) return &entry;
-    for (const auto& entry : entries) {
-        const std::string_view name = entry.name;
-        if (name.size() <= path.size() + 1 || name[path.size()] != '.') continue;
-        const std::string_view stem = PathWithoutExtension(name);
-        if (!SameLetters(stem, path)) continue;
-        if (extensions.empty()) return &entry;
-        const std::string_view extension = PathExtension(name);
+    const std::string key = LowerText(path);
+    if (const auto found = byName.find(key); found != byName.end()) return &entries[found->second];
+    const auto found = byStem.find(key);
+    if (found == byStem.end()) return nullptr;
+    for (const std::size_t index : found->second) {
+        if (extensions.empty()) return &entries[index];
+        const std::string_view extension = PathExtension(entries[index].name);
         for (auto wanted : extensions)
-            if (SameLetters(extension, wanted)) return &entry;
+            if (SameLetters(extension, wanted)) return &entries[index];
     }
     return nullptr;
 }
