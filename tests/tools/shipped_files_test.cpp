@@ -96,4 +96,12 @@ TEST(ShippedFiles, TheFontTheClickAndTheMusicAreThere) {
     ASSERT_NE(platform::Package::FromFile(folder / "voice_p")->Find("voice_p/area/1", {{"wav"}}), nullptr);
 }
 
+TEST(ShippedFiles, TheBuiltInResourcesHoldTheWaitingMark) {
+    platform::InstallResources(nullptr);
+    const auto frames = platform::BuiltInResources()->LoadAll("loading");
+    ASSERT_EQ(frames.size(), 8u);
+    EXPECT_EQ(frames.front()->name, "loading/0.png");
+    for (const auto* frame : frames) EXPECT_EQ(frame->Text().substr(1, 3), "PNG") << frame->name;
+}
+
 }  // namespace
