@@ -16,7 +16,12 @@ void ReplaceFile(const std::filesystem::path& file, const std::vector<std::uint8
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) throw std::runtime_error(fmt::format("cannot write {}", temporary.string()));
+        if (!out.flush()) {
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            throw std::runtime_error(fmt::format("cannot write {}", temporary.string()));
+        }
     }
     std::filesystem::rename(temporary, file);
 }
