@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/file_bytes.h"
+#include "platform/atomic_file.h"
 #include "platform/package.h"
 #include "platform/package_cache.h"
 #include "platform/shipped_files.h"

@@ -1,13 +1,13 @@
 #include "platform/package.h"
 
 #include <fmt/format.h>
-#include <nettle/md5.h>
 #include <zip.h>
 #include <zlib.h>
 
 #include <algorithm>
 
-#include "platform/file_bytes.h"
+#include "platform/atomic_file.h"
+#include "platform/digest.h"
 
 namespace platform {
 namespace {
@@ -146,21 +146,7 @@ const PackageEntry* Package::Find(std::string_view path, std::span<const std::st
     return nullptr;
 }
 
-std::string ContentHash(std::span<const std::uint8_t> bytes) {
-    md5_ctx context;
-    md5_init(&context);
-    md5_update(&context, bytes.size(), bytes.data());
-    std::uint8_t digest[MD5_DIGEST_SIZE];
-    md5_digest(&context, sizeof digest, digest);
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(2 * sizeof digest);
-    for (std::uint8_t byte : digest) {
-        text.push_back(kDigits[byte >> 4]);
-        text.push_back(kDigits[byte & 15]);
-    }
-    return text;
-}
+std::string ContentHash(std::span<const std::uint8_t> bytes) { return crypto::ToHex(crypto::Md5(bytes)); }
 
 bool IsContentHash(std::string_view text) {
     return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/file_bytes.h"
+#include "platform/atomic_file.h"
 #include "platform/package.h"
 
 namespace {

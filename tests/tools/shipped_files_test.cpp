@@ -8,7 +8,7 @@
 #include <set>
 
 #include "bundle.h"
-#include "platform/file_bytes.h"
+#include "platform/atomic_file.h"
 #include "platform/package.h"
 #include "platform/package_cache.h"
 #include "platform/resource_store.h"

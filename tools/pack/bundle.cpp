@@ -10,7 +10,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "platform/file_bytes.h"
+#include "platform/atomic_file.h"
 #include "platform/package.h"
 #include "platform/package_writer.h"
 

@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 #include "file_output.h"
-#include "platform/file_bytes.h"
+#include "platform/atomic_file.h"
 #include "platform/package_writer.h"
 
 namespace pack {
