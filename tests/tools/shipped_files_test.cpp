@@ -96,6 +96,21 @@ TEST(ShippedFiles, TheFontTheClickAndTheMusicAreThere) {
     ASSERT_NE(platform::Package::FromFile(folder / "voice_p")->Find("voice_p/area/1", {{"wav"}}), nullptr);
 }
 
+// Role creation reads the lists line by line and keeps empty lines, which would make names without a surname.
+TEST(ShippedFiles, TheNameListsHaveNoEmptyLine) {
+    const auto package = platform::Package::FromFile(platform::ShippedFolder() / "AssetBundles" / "etc_p");
+    for (const char* list : {"etc_p/NameLib/First", "etc_p/NameLib/Man", "etc_p/NameLib/Woman"}) {
+        const auto* entry = package->Find(list);
+        ASSERT_NE(entry, nullptr) << list;
+        const std::string text(entry->Text());
+        EXPECT_GT(text.size(), 100u) << list;
+        EXPECT_EQ(text.find('\r'), std::string::npos) << list;
+        EXPECT_EQ(text.find("\n\n"), std::string::npos) << list;
+        EXPECT_NE(text.front(), '\n') << list;
+        EXPECT_NE(text.back(), '\n') << list;
+    }
+}
+
 TEST(ShippedFiles, TheBuiltInResourcesHoldTheWaitingMark) {
     platform::InstallResources(nullptr);
     const auto frames = platform::BuiltInResources()->LoadAll("loading");
