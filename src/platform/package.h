@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -55,6 +56,10 @@ class Package {
     Package() = default;
     std::string name;
     std::vector<PackageEntry> entries;
+    // Lower-cased whole names and names without extension, to entry indexes in listing order: a lookup costs the
+    // same in a package of thousands of frames.
+    std::unordered_map<std::string, std::size_t> byName;
+    std::unordered_map<std::string, std::vector<std::size_t>> byStem;
 };
 
 // The 128-bit content hash that manifests and the package cache use: MD5 of the bytes as 32 lower-case hex digits.
