@@ -4,8 +4,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -506,6 +508,120 @@ TEST(TableRows, DropGroupsMatchTheirStatedTotals) {
         entries += list->size();
     }
     EXPECT_EQ(entries, 765u);
+}
+
+// The role levels' telling rows: the running products carried in double precision, the piecewise lines and steps.
+TEST(TableRows, RoleLevelsFollowTheirRules) {
+    struct Expected {
+        int32_t id;
+        int64_t upNeed, hp;
+        int32_t atk, armor, antiDodge, recovery;
+    };
+    static constexpr Expected kRows[] = {
+        {1, 50, 30, 10, 0, 1, 1},
+        {2, 100, 50, 11, 0, 1, 1},
+        {3, 150, 70, 12, 1, 1, 2},
+        {4, 200, 90, 13, 1, 1, 2},
+        {5, 300, 100, 14, 2, 1, 3},
+        {10, 1500, 200, 23, 6, 1, 5},
+        {12, 2500, 240, 28, 9, 2, 6},
+        {13, 3000, 260, 31, 10, 2, 7},
+        {20, 10749, 400, 61, 25, 2, 10},
+        {21, 11824, 420, 67, 28, 3, 11},
+        {22, 13006, 440, 74, 32, 3, 11},
+        {23, 14307, 460, 76, 33, 3, 12},
+        {25, 17312, 500, 83, 36, 3, 13},
+        {26, 19043, 540, 86, 38, 3, 13},
+        {45, 116468, 1300, 182, 86, 5, 23},
+        {46, 128114, 1340, 187, 88, 5, 23},
+        {70, 1261897, 2300, 381, 185, 7, 35},
+        {71, 1388087, 2500, 389, 189, 8, 36},
+        {90, 8489418, 6300, 567, 278, 9, 45},
+        {91, 9338360, 6500, 573, 281, 10, 46},
+        {100, 22019364, 8300, 626, 308, 10, 50},
+        {101, 23120333, 8500, 633, 311, 11, 51},
+        {109, 34159262, 10100, 685, 337, 11, 55},
+        {110, 35867225, 11000, 692, 341, 11, 55},
+        {120, 58423930, 20000, 764, 377, 12, 60},
+        {121, 61345127, 20900, 770, 380, 13, 61},
+        {150, 252504861, 47000, 971, 480, 15, 75},
+        {151, 260080006, 47900, 979, 484, 16, 76},
+        {188, 776397774, 81200, 1314, 652, 19, 94},
+        {189, 799689708, 82100, 1325, 657, 19, 98},
+        {190, 823680399, 83000, 1336, 663, 19, 98},
+        {191, 848390811, 83900, 1346, 668, 20, 99},
+        {193, 900057811, 85700, 1368, 679, 20, 103},
+        {222, 2121045192, 111800, 1724, 857, 23, 138},
+        {223, 2184676548, 112700, 1737, 863, 23, 139},
+        {246, 4311648166, 133400, 2087, 1038, 25, 168},
+        {300, 21274210347, 182000, 3209, 1599, 30, 234},
+        {400, 408861219348, 272000, 7120, 3555, 40, 359},
+        {466, 2876290521061, 331400, 12048, 6019, 47, 443},
+        {488, 5511270072279, 351200, 14357, 7173, 49, 469},
+        {496, 6981512038010, 358400, 15302, 7646, 50, 479},
+        {500, 7857753305901, 362000, 15797, 7893, 50, 484},
+    };
+    for (const Expected& e : kRows) {
+        const auto& level = Row<Level>(e.id);
+        EXPECT_EQ(level.upNeed, e.upNeed) << e.id;
+        EXPECT_EQ(level.HP, e.hp) << e.id;
+        EXPECT_EQ(level.Atk, e.atk) << e.id;
+        EXPECT_EQ(level.Spell, e.atk) << e.id;
+        EXPECT_EQ(level.Armor, e.armor) << e.id;
+        EXPECT_EQ(level.MagicDef, e.armor) << e.id;
+        EXPECT_EQ(level.AntiDodge, e.antiDodge) << e.id;
+        EXPECT_EQ(level.RecoveryHP, e.recovery) << e.id;
+    }
+}
+
+// Names that stand twice are the ones the designers doubled; every other name of a table is its own.
+TEST(TableRows, OnlyTheKnownNamesRepeat) {
+    auto doubled = [](const auto& rows) {
+        std::map<std::string, std::vector<int32_t>> byName;
+        for (const auto* row : rows) byName[row->Name].push_back(row->Id);
+        std::vector<std::vector<int32_t>> repeats;
+        for (const auto& [name, ids] : byName) {
+            if (ids.size() > 1) repeats.push_back(ids);
+        }
+        return repeats;
+    };
+    using Ids = std::vector<std::vector<int32_t>>;
+    EXPECT_EQ(doubled(ConfigManager::GetConfigList<Item>()), (Ids{{100154, 100183}}));
+    auto skills = doubled(ConfigManager::GetConfigList<Skill>());
+    std::sort(skills.begin(), skills.end());
+    EXPECT_EQ(skills, (Ids{{188, 191}, {190, 192, 193}}));
+    EXPECT_EQ(doubled(ConfigManager::GetConfigList<CreateRole>()), Ids{});
+    EXPECT_EQ(doubled(ConfigManager::GetConfigList<MenPai>()), Ids{});
+    auto goods = doubled(ConfigManager::GetConfigList<Stuff>());
+    EXPECT_EQ(goods, (Ids{{6496, 6499}}));
+    std::set<std::string> stages;
+    for (const auto* stage : ConfigManager::GetConfigList<GameMap>()) stages.insert(stage->MapName);
+    EXPECT_EQ(stages.size(), 60u);
+}
+
+// Seventeen skills name their effect folder after themselves, six after another skill; 91 folders in all.
+TEST(TableRows, SkillEffectFoldersAreNamedAsStated) {
+    std::set<std::string> folders;
+    std::vector<int32_t> own;
+    std::vector<int32_t> another;
+    std::map<std::string, int32_t> names;
+    for (const auto* skill : ConfigManager::GetConfigList<Skill>()) names.emplace(skill->Name, skill->Id);
+    for (const auto* skill : ConfigManager::GetConfigList<Skill>()) {
+        if (skill->ReleaseEffect.empty()) continue;
+        folders.insert(skill->ReleaseEffect);
+        if (skill->ReleaseEffect == skill->Name) {
+            own.push_back(skill->Id);
+        } else if (names.count(skill->ReleaseEffect) != 0) {
+            another.push_back(skill->Id);
+        }
+    }
+    EXPECT_EQ(folders.size(), 91u);
+    EXPECT_EQ(own,
+              (std::vector<int32_t>{44, 51, 68, 74, 82, 94, 105, 113, 115, 116, 120, 121, 122, 175, 187, 188, 191}));
+    EXPECT_EQ(another, (std::vector<int32_t>{86, 100, 102, 128, 131, 135}));
+    std::map<std::size_t, int> lengths;
+    for (const auto& [name, id] : names) ++lengths[name.size() / 3];
+    EXPECT_EQ(lengths, (std::map<std::size_t, int>{{3, 13}, {4, 135}, {5, 4}}));
 }
 
 }  // namespace
