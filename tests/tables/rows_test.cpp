@@ -135,9 +135,10 @@ TEST(TableRows, TellingCellsHoldTheirStoredValues) {
         {"global",
          [] {
              const auto& g = ConfigManager::GetGlobalData();
-             return S(g.MenPaiBossHp) + g.ExtendNeed + S(g.Power.back().second) + S(g.QualityProbability.front().first);
+             return S(g.MenPaiBossHp) + g.ExtendNeed + S(*g.Power.Find(4)) +
+                    S(g.QualityProbability.pairs.front().first) + S(g.Power.Find(0) == nullptr);
          },
-         "90000000003001#100#103002"},
+         "90000000003001#100#103002true"},
         // Skills and buffs.
         {"skill 131's four buff entries", [] { return Join(Row<Skill>(131).BuffInfo); },
          "250#5#2500#1 251#5#2500#1 252#5#2500#1 253#5#2500#1"},
