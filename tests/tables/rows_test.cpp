@@ -625,4 +625,66 @@ TEST(TableRows, SkillEffectFoldersAreNamedAsStated) {
     EXPECT_EQ(lengths, (std::map<std::size_t, int>{{3, 13}, {4, 135}, {5, 4}}));
 }
 
+TEST(TableRows, MonstersAndStagesFollowTheirRules) {
+    struct Fighter {
+        int32_t id, level, speed;
+        int64_t hp;
+        int32_t atk, def, magicDef, dmgReturn, perSecHp, antiCritical, critical, criticalDmg;
+        const char* skills;
+    };
+    static constexpr Fighter kMonsters[] = {
+        {1, 1, 20000, 150, 3, 1, 10, 0, 0, 0, 0, 0, ""},
+        {2, 2, 2000, 225, 5, 7, 20, 0, 0, 0, 0, 0, ""},
+        {21, 21, 890, 25740, 650, 900, 1200, 0, 0, 0, 0, 0, "190"},
+        {37, 37, 750, 833380, 3543, 4142, 5513, 0, 700, 14, 0, 0, ""},
+        {60, 60, 635, 20744050, 15124, 37095, 49373, 0, 6671, 15, 2, 0, "70 192"},
+        {61, 1, 20000, 600, 6, 0, 0, 0, 0, 0, 0, 0, ""},
+        {120, 60, 600, 82976200, 30249, 141098, 189013, 0, 34000, 30, 0, 0, ""},
+        {121, 1, 20000, 2400, 18, 20, 25, 0, 0, 0, 0, 0, ""},
+        {180, 60, 600, 331904800, 90747, 330567, 413209, 0, 112612, 0, 33, 1000, "96 67 57"},
+        {181, 1, 2000, 2000, 5, 0, 0, 0, 0, 0, 0, 0, ""},
+        {240, 60, 2000, 93912523, 5000000, 31187, 58811, 50, 7500, 0, 2, 0, "70"},
+        {241, 1, 2000, 10000, 10, 0, 0, 0, 0, 0, 0, 0, ""},
+        {300, 60, 2000, 469562619, 50000000, 853361, 99, 90, 34000, 80, 0, 0, ""},
+        {301, 1, 2000, 50000, 30, 20, 0, 0, 0, 0, 0, 0, ""},
+        {360, 60, 2000, 2347813098, 1000000000, 37565009, 31304174, 99, 1000000, 0, 100, 1000, "96 67 57"},
+    };
+    for (const Fighter& e : kMonsters) {
+        const auto& m = Row<Monster>(e.id);
+        EXPECT_EQ(fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} [{}]", m.Level, m.Speed, m.Hp, m.Atk, m.Skill, m.Def,
+                              m.MagicDef, m.DmgReturn, m.PerSecHp, m.AntiCtrical, m.Critical, m.CriticalDmg,
+                              Join(m.SkillList)),
+                  fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} [{}]", e.level, e.speed, e.hp, e.atk, e.atk, e.def,
+                              e.magicDef, e.dmgReturn, e.perSecHp, e.antiCritical, e.critical, e.criticalDmg,
+                              std::string(e.skills)))
+            << "monster " << e.id;
+    }
+    struct Stage {
+        int32_t id, needPower, progressMax, monMaxCnt, normalMonExp, experiences, levelneed;
+        const char* boxIcon;
+    };
+    static constexpr Stage kStages[] = {
+        {1, 0, 10, 30, 5, 55, 0, "1"},
+        {3, 2000, 10, 12, 10, 110, 4, "1"},
+        {4, 3000, 10, 6, 12, 132, 6, "1"},
+        {5, 5000, 10, 7, 14, 154, 9, "1"},
+        {9, 13000, 15, 8, 22, 242, 22, "1"},
+        {26, 100000, 35, 20, 100, 1100, 54, "2"},
+        {30, 180000, 35, 25, 140, 1540, 58, "2"},
+        {31, 35000, 40, 45, 150, 2400, 59, "2"},
+        {41, 45000, 50, 20, 260, 6760, 69, "2"},
+        {51, 55000, 70, 45, 460, 16560, 79, "3"},
+        {60, 64000, 80, 122, 640, 23040, 88, "3"},
+    };
+    for (const Stage& e : kStages) {
+        const auto& m = Row<GameMap>(e.id);
+        EXPECT_EQ(fmt::format("{} {} {} {} {} {} {} {} {}", m.NeedPower, m.ProgressMax, m.MonMaxCnt, m.NormalMonExp,
+                              m.Experiences, m.levelneed, m.BoxIcon, m.EliteMonExp, m.BossExp),
+                  fmt::format("{} {} {} {} {} {} {} {} {}", e.needPower, e.progressMax, e.monMaxCnt, e.normalMonExp,
+                              e.experiences, e.levelneed, e.boxIcon, 2 * e.normalMonExp, 4 * e.normalMonExp))
+            << "stage " << e.id;
+    }
+    EXPECT_EQ(Row<GameMap>(1).MapName + Row<GameMap>(3).MapName + Row<GameMap>(9).MapName, "桃源镇赤霞殿冠盖居");
+}
+
 }  // namespace
