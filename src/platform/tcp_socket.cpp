@@ -65,11 +65,12 @@ std::optional<IpAddress> ParseIpLiteral(std::string_view text) {
 
 struct TcpSocket::State : std::enable_shared_from_this<State> {
     asio::ip::tcp::socket socket{NetworkThread::Context()};
-    std::mutex lock;                   // the socket object, generation and connecting
-    std::mutex sendLock;               // one send at a time, and no close under a send
-    std::recursive_mutex handlerLock;  // held while a completion runs; the owner's destructor waits on it
-    bool ownerAlive = true;
-    uint64_t generation = 0;  // moves on at every Close, so that older completions report cancellation
+    std::mutex lock;                      // the socket object, generation and connecting
+    std::mutex sendLock;                  // one send at a time, and no close under a send
+    std::recursive_mutex handlerLock;     // held while a completion runs; the owner's destructor waits on it
+    bool ownerAlive = true;               // guarded by handlerLock
+    std::atomic<bool> destroying{false};  // set as the owner's destructor begins
+    uint64_t generation = 0;              // moves on at every Close, so that older completions report cancellation
     bool connecting = false;
     std::atomic<bool> connected{false};
 
@@ -77,7 +78,7 @@ struct TcpSocket::State : std::enable_shared_from_this<State> {
     template <class Call>
     void Complete(uint64_t begunIn, std::error_code error, Call&& call) {
         std::lock_guard handler(handlerLock);
-        if (!ownerAlive) return;
+        if (!ownerAlive || destroying) return;
         {
             std::lock_guard guard(lock);
             if (begunIn != generation) error = Errc(std::errc::operation_canceled);
@@ -93,7 +94,9 @@ struct TcpSocket::State : std::enable_shared_from_this<State> {
 TcpSocket::TcpSocket() : state(std::make_shared<State>()) {}
 
 TcpSocket::~TcpSocket() {
+    state->destroying = true;
     Close();
+    // Waits for a completion that is running; none starts any more.
     std::lock_guard handler(state->handlerLock);
     state->ownerAlive = false;
 }
@@ -205,17 +208,14 @@ std::error_code TcpSocket::Shutdown() {
 
 std::error_code TcpSocket::Close() {
     {
-        // Wakes a send that waits on a full buffer, so that it lets go of the send lock.
-        std::lock_guard guard(state->lock);
-        state->connected = false;
-        if (!state->socket.is_open()) return {};
-        ::shutdown(state->socket.native_handle(), SHUT_RDWR);
-    }
-    {
-        std::lock_guard handler(state->handlerLock);
+        // The generation moves first, so that the completions this close provokes report cancellation; the
+        // shutdown wakes a send that waits on a full buffer, so that it lets go of the send lock.
         std::lock_guard guard(state->lock);
         ++state->generation;
         state->connecting = false;
+        state->connected = false;
+        if (!state->socket.is_open()) return {};
+        ::shutdown(state->socket.native_handle(), SHUT_RDWR);
     }
     std::lock_guard sending(state->sendLock);
     std::lock_guard guard(state->lock);

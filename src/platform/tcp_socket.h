@@ -21,9 +21,10 @@ struct IpAddress {
 };
 std::optional<IpAddress> ParseIpLiteral(std::string_view text);
 
-// Completions run on the network thread, one at a time for all sockets. Operations begun before Close complete with
-// std::errc::operation_canceled, even when their bytes had already arrived; after the socket is destroyed no handler
-// of it runs any more, so a handler may capture its owner.
+// Completions run on the network thread, one at a time for all sockets. A completion that has not begun to run when
+// Close is called reports std::errc::operation_canceled, even when its bytes had arrived. Once the destructor has
+// returned no completion of the socket runs any more, and the destructor waits for one that is running, so a handler
+// may capture its owner (which must then not destroy the socket while holding a lock that the handler takes).
 class TcpSocket {
   public:
     using ConnectHandler = std::function<void(std::error_code)>;
