@@ -54,6 +54,11 @@ std::shared_ptr<Object> ObjectAt(const Arguments& arguments, size_t index) {
     return Argument<std::shared_ptr<Object>>(arguments, index, "an object");
 }
 
+std::shared_ptr<Object> HostObject() {
+    static const auto host = std::make_shared<Object>("dorvan.Host");
+    return host;
+}
+
 Registry& Registry::Instance() {
     static Registry registry;
     return registry;

@@ -53,6 +53,9 @@ const std::string& TextAt(const Arguments& arguments, size_t index);
 const StringMap& MapAt(const Arguments& arguments, size_t index);
 std::shared_ptr<Object> ObjectAt(const Arguments& arguments, size_t index);  // null stays null
 
+// The object that stands for the hosting program itself, which plug-ins are given when they start.
+std::shared_ptr<Object> HostObject();
+
 // The classes that can be made by name, as a class loader would find them.
 class Registry {
   public:

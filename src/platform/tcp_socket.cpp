@@ -119,7 +119,13 @@ std::error_code TcpSocket::ConnectAsync(std::string_view address, uint16_t port,
             std::lock_guard guard(state->lock);
             if (generation == state->generation) {
                 state->connecting = false;
-                if (!result) state->connected = true;
+                if (!result) {
+                    state->connected = true;
+                } else {
+                    // A failed connect leaves no live socket, so that the next connect may begin at once.
+                    std::error_code ignored;
+                    state->socket.close(ignored);
+                }
             }
         }
         state->Complete(generation, Normal(result), [&](std::error_code error) {

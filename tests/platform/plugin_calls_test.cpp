@@ -44,9 +44,9 @@ TEST(PluginCalls, ObjectsMadeByClassNameTakeTextsMapsAndObjectsAndCallBack) {
         calledOn = std::this_thread::get_id();
         seen.push_back("Reward " + TextAt(a, 0) + " x" + MapAt(a, 1).at("Count"));
     });
-    plugin->Call("Init", {StringMap{{"AppID", "app-1"}}, std::string("host"), listener});
+    plugin->Call("Init", {StringMap{{"AppID", "app-1"}}, HostObject()->ClassName(), listener});
     plugin->Call("Show", {std::string("unit-9")});
-    EXPECT_EQ(seen, (std::vector<std::string>{"Init app-1 host", "Reward unit-9 x2"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Init app-1 dorvan.Host", "Reward unit-9 x2"}));
     EXPECT_NE(calledOn, std::this_thread::get_id());
 }
 
