@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t kGranule = 16;  // the general allocator's alignment, kept by every block
 constexpr std::size_t kClasses = 32;  // blocks up to 512 bytes; larger ones go straight to the general allocator
-constexpr uint32_t kKeptPerClass = 1 << 14;
+constexpr std::size_t kKeptBytesPerClass = 2 << 20;  // what a thread keeps for reuse, at most, per size
 
 struct FreeBlock {
     FreeBlock* next;
@@ -56,7 +56,7 @@ void* PoolAllocate(std::size_t size) {
 
 void PoolFree(void* block, std::size_t size) noexcept {
     const auto index = ClassOf(size);
-    if (index < kClasses && !listsGone && lists.counts[index] < kKeptPerClass) {
+    if (index < kClasses && !listsGone && lists.counts[index] < kKeptBytesPerClass / ((index + 1) * kGranule)) {
         auto* freeBlock = static_cast<FreeBlock*>(block);
         freeBlock->next = lists.heads[index];
         lists.heads[index] = freeBlock;
