@@ -238,7 +238,7 @@ void ServerData::AddItemToPackage(std::span<const ItemPtr> items, bool show) {
     bool equipmentCame = false;
     for (const auto& item : items) {
         if (!Present(item, "item gain")) continue;
-        if (show) net::CurrentPresenter().TopUIGoodsAnimation(item->ItemId, item->Count);
+        if (show) net::CurrentPresenter().GoodsAnimation(item->ItemId, item->Count);
         if (item->ItemId == kExperience) {
             AddExp(item->Count);
             continue;
@@ -366,7 +366,7 @@ void ServerData::AddExp(int64_t exp) {
         role.Level += 1;
         role.MaxExp = next->upNeed;
     }
-    net::CurrentPresenter().TopUIFlashRoleLevel();
+    net::CurrentPresenter().FlashRoleLevel();
 }
 
 void ServerData::SetGoldCnt(int64_t cnt) {

@@ -2,8 +2,15 @@
 #include "net/server_data.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
 
 #include "net/state_fixture.h"
+#include "toolkit/log_push.h"
+#include "toolkit/task_helper.h"
+#include "toolkit/web_helpers.h"
 
 namespace {
 
@@ -415,6 +422,46 @@ TEST_F(State, TheDailyResetRestoresTheDaysCountersOnTheRecordsThatExist) {
     ServerData::instanceData = {};
     ServerData::ResetData();  // neither account nor instance stored yet
     EXPECT_EQ(ServerData::GetRoleData()->NowCreateDay, 8);
+}
+
+TEST_F(State, TheDailyResetReportsTheRoleOnline) {
+    httplib::Server server;
+    std::mutex lock;
+    std::vector<std::string> posts;
+    server.Post("/log/push", [&](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard guard(lock);
+        posts.push_back(request.get_param_value("log"));
+        response.set_content("ok", "text/plain");
+    });
+    server.set_keep_alive_max_count(1);
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+    LogPush::Configure({"127.0.0.1:" + std::to_string(port), "DEVICE", "Desk"});
+
+    auto role = EnterRole();
+    role->Level = 17;
+    ServerData::userInfo = Shared<LogicSer::AccountInfo>::Make();
+    ServerData::userInfo->AccountName = Text("Hero");
+    ServerData::ResetData();
+    // Completions are reported by the scheduler's poll; earlier tests may have left posts of their own running.
+    for (int i = 0; i < 200 && UtilsExtend::PendingWebRequests(); ++i) {
+        UtilsExtend::WaitForWebEvents(0.05);
+        TaskHelper::Step(false);
+    }
+
+    server.stop();
+    serving.join();
+    LogPush::Configure({});
+    // Retries of posts that earlier tests in this process left failing may land here as well; a retry fills its
+    // log again from the state of now, so every post reads the same.
+    ASSERT_FALSE(posts.empty());
+    for (const auto& post : posts) {
+        EXPECT_NE(post.find(R"("type":"online")"), std::string::npos) << post;
+        EXPECT_NE(post.find(R"("sdkname":"hero")"), std::string::npos) << post;
+        EXPECT_NE(post.find(R"("message":"李寻欢 online")"), std::string::npos) << post;
+        EXPECT_NE(post.find(R"("rolelevel":17)"), std::string::npos) << post;
+    }
 }
 
 TEST_F(State, SharedStorageStacksByUidAndRemovesWhatRunsOut) {
