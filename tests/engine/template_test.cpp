@@ -46,8 +46,11 @@ TEST_F(TemplateTest, FieldsReachComponentsAndCopiesPointIntoThemselves) {
     ASSERT_TRUE(sect);
     EXPECT_EQ(sect->seats, 12);
     EXPECT_EQ(sect->hall.Get(), n->Find("hall"));
+    auto* button = n->AddComponent<Button>();
+    button->onClick.AddListener([] {});
     Node* copy = n->Clone(&game.Scene().Root());
     EXPECT_EQ(copy->GetComponent<Sect>()->hall.Get(), copy->Find("hall"));
+    EXPECT_EQ(copy->GetComponent<Button>()->onClick.ListenerCount(), 0u);  // code bound it to the original only
 }
 
 TEST_F(TemplateTest, ErrorsNameTheFileAndLine) {
