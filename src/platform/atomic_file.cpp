@@ -72,6 +72,17 @@ std::string WriteFileAtomically(const std::filesystem::path& file, std::string_v
     return WriteFileAtomically(file, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
 
+void RemoveInterruptedWrites(const std::filesystem::path& file) {
+    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const std::string prefix = "." + file.filename().string() + ".";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        // The temporary's name is the prefix and the six characters that mkstemp chose.
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix)) std::filesystem::remove(entry.path(), error);
+    }
+}
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;

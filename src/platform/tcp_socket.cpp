@@ -63,7 +63,7 @@ std::optional<IpAddress> ParseIpLiteral(std::string_view text) {
     return IpAddress{std::string(text), address.is_v6()};
 }
 
-struct TcpSocket::State : std::enable_shared_from_this<State> {
+struct TcpSocket::State {
     asio::ip::tcp::socket socket{NetworkThread::Context()};
     std::mutex lock;                      // the socket object, generation and connecting
     std::mutex sendLock;                  // one send at a time, and no close under a send
@@ -119,7 +119,13 @@ std::error_code TcpSocket::ConnectAsync(std::string_view address, uint16_t port,
             std::lock_guard guard(state->lock);
             if (generation == state->generation) {
                 state->connecting = false;
-                if (!result) state->connected = true;
+                if (!result) {
+                    state->connected = true;
+                } else {
+                    // A failed connect leaves no live socket, so that the next connect may begin at once.
+                    std::error_code ignored;
+                    state->socket.close(ignored);
+                }
             }
         }
         state->Complete(generation, Normal(result), [&](std::error_code error) {

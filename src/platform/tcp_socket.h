@@ -36,7 +36,8 @@ class TcpSocket {
     TcpSocket& operator=(const TcpSocket&) = delete;
 
     // Begins connecting to an address literal and port. Returns an error at once, and never calls done, when the
-    // address is no literal or a connect or connection is already under way; otherwise done reports the outcome.
+    // address is no literal or a connect or connection is already under way; otherwise done reports the outcome. A
+    // failed connect leaves the socket closed, ready for the next.
     std::error_code ConnectAsync(std::string_view address, uint16_t port, ConnectHandler done);
 
     // True from a successful connect until a send or receive fails, the peer closes, or Shutdown or Close.

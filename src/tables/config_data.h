@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <tuple>
@@ -27,6 +28,13 @@ class ConfigData {
     static const PlanTable::TableBase* FindTable(std::string_view name);
 
     static constexpr std::size_t kTableCount = 37;
+
+    // Builds every table again into a new, separate set; the registry's own set is untouched. For measuring the build.
+    static std::unique_ptr<ConfigData> BuildAnew();
+    template <class T>
+    const PlanTable::Table<T>& TableOf() const {
+        return std::get<PlanTable::Table<T>>(tables);
+    }
 
     // The builders, one per table, each in its own file under data/. They run once, in this order.
     static void GradeWeight();

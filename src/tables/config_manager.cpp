@@ -11,7 +11,8 @@ ConfigManager& ConfigManager::GetInstance() {
         const double start = platform::CurrentClock().WallSeconds();
         auto* manager = new ConfigManager();
         manager->Init();
-        const auto elapsed = static_cast<int64_t>(std::llround((platform::CurrentClock().WallSeconds() - start) * 1000.0));
+        const auto elapsed =
+            static_cast<int64_t>(std::llround((platform::CurrentClock().WallSeconds() - start) * 1000.0));
         platform::log::Info("load config");
         platform::log::Info("{}", elapsed);
         return manager;

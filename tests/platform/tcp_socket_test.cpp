@@ -147,6 +147,10 @@ TEST(TcpSocket, RefusesWhatIsNoAddressLiteralAndReportsARefusedConnect) {
     EXPECT_EQ(Connect(socket, "127.0.0.1", closedPort), std::errc::connection_refused);
     EXPECT_FALSE(socket.Connected());
     EXPECT_EQ(socket.Send(std::vector<uint8_t>{1}), std::make_error_code(std::errc::not_connected));
+
+    Listener live;
+    EXPECT_FALSE(Connect(socket, "127.0.0.1", live.port));  // the failed connect left nothing in the way
+    EXPECT_TRUE(socket.Connected());
 }
 
 TEST(TcpSocket, PeerClosingClearsTheConnectedStateWithoutASignal) {
