@@ -1,0 +1,12 @@
+# Lets any folder put a built file into a content package before the content is laid out (content/CMakeLists.txt):
+#   dorvan_package_file(PACKAGE scripts_p ENTRY scripts_p/scripts.bytes FILE <path or $<TARGET_FILE:...>>
+#                       [DEPENDS target-or-file...])
+function(dorvan_package_file)
+  cmake_parse_arguments(ARG "" "PACKAGE;ENTRY;FILE" "DEPENDS" ${ARGN})
+  if(NOT ARG_PACKAGE OR NOT ARG_ENTRY OR NOT ARG_FILE)
+    message(FATAL_ERROR "dorvan_package_file needs PACKAGE, ENTRY and FILE")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY DORVAN_PACKAGES ${ARG_PACKAGE})
+  set_property(GLOBAL APPEND PROPERTY DORVAN_PACKAGE_ENTRIES_${ARG_PACKAGE} "${ARG_ENTRY}\t${ARG_FILE}")
+  set_property(GLOBAL APPEND PROPERTY DORVAN_PACKAGE_DEPENDS_${ARG_PACKAGE} ${ARG_FILE} ${ARG_DEPENDS})
+endfunction()

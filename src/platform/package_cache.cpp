@@ -1,0 +1,133 @@
+#include "platform/package_cache.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include "platform/atomic_file.h"
+#include "platform/log.h"
+#include "platform/package.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+namespace {
+
+std::string LowerHash(std::string_view hash) {
+    std::string lower(hash);
+    for (auto& c : lower)
+        if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// Makes a rename or removal in `folder` survive a power cut.
+void SyncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+}  // namespace
+
+PackageCache::PackageCache(fs::path folderPath) : folder(std::move(folderPath)) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) throw PackageCacheError(fmt::format("cannot create {}: {}", folder.string(), error.message()));
+    for (const auto& name : fs::directory_iterator(folder, error)) {
+        if (!name.is_directory(error)) continue;
+        for (const auto& file : fs::directory_iterator(name.path(), error)) {
+            const auto fileName = file.path().filename().string();
+            // Only an unfinished write is hidden.
+            if (fileName.starts_with('.')) fs::remove(file.path(), error);
+        }
+    }
+}
+
+bool PackageCache::IsSafeName(std::string_view name) {
+    return !name.empty() && name.size() <= 128 && name.front() != '.' &&
+           std::all_of(name.begin(), name.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                      c == '-' || c == '.';
+           });
+}
+
+bool PackageCache::Contains(std::string_view name, std::string_view hash) const {
+    if (!IsSafeName(name) || !IsContentHash(hash)) return false;
+    std::error_code error;
+    return fs::is_regular_file(folder / name / LowerHash(hash), error);
+}
+
+std::vector<std::string> PackageCache::Versions(std::string_view name) const {
+    if (!IsSafeName(name)) return {};
+    std::vector<std::pair<fs::file_time_type, std::string>> found;
+    std::error_code error;
+    for (const auto& file : fs::directory_iterator(folder / name, error)) {
+        auto fileName = file.path().filename().string();
+        if (!IsContentHash(fileName) || !file.is_regular_file(error)) continue;
+        found.emplace_back(file.last_write_time(error), std::move(fileName));
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    std::vector<std::string> hashes;
+    for (auto& [_, hash] : found) hashes.push_back(std::move(hash));
+    return hashes;
+}
+
+std::vector<std::string> PackageCache::Names() const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        auto name = entry.path().filename().string();
+        if (IsSafeName(name) && !Versions(name).empty()) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<std::vector<std::uint8_t>> PackageCache::Read(std::string_view name, std::string_view hash) const {
+    if (!Contains(name, hash)) return std::nullopt;
+    const fs::path file = folder / name / LowerHash(hash);
+    auto bytes = ReadFileBytes(file);
+    if (bytes && ContentHash(*bytes) == LowerHash(hash)) return bytes;
+    log::Error("the cached package {} is damaged and is dropped", file.string());
+    std::error_code error;
+    fs::remove(file, error);
+    return std::nullopt;
+}
+
+void PackageCache::Store(std::string_view name, std::string_view hash, std::span<const std::uint8_t> bytes) {
+    if (!IsSafeName(name)) throw PackageCacheError(fmt::format("\"{}\" is not a package name", name));
+    if (!IsContentHash(hash)) throw PackageCacheError(fmt::format("\"{}\" is not a content hash", hash));
+    const std::string version = LowerHash(hash);
+    if (ContentHash(bytes) != version)
+        throw PackageCacheError(fmt::format("the bytes of {} do not have the hash {}", name, version));
+
+    const fs::path home = folder / name;
+    std::error_code error;
+    fs::create_directories(home, error);
+    if (error) throw PackageCacheError(fmt::format("cannot create {}: {}", home.string(), error.message()));
+    if (const auto failure = WriteFileAtomically(home / version, bytes); !failure.empty())
+        throw PackageCacheError(failure);
+}
+
+void PackageCache::DropOtherVersions(std::string_view name, std::string_view keep) {
+    if (!IsSafeName(name)) return;
+    const std::string kept = LowerHash(keep);
+    std::error_code error;
+    for (const auto& hash : Versions(name))
+        if (hash != kept) fs::remove(folder / name / hash, error);
+    SyncFolder(folder / name);
+}
+
+void PackageCache::Clear() {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) fs::remove_all(entry.path(), error);
+    SyncFolder(folder);
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+// The versioned package cache: downloaded packages kept by name and content hash, each replaced whole, so that a
+// kill or a full disk at any moment leaves the old or the new state.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class PackageCacheError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// One file a version: <folder>/<name>/<hash>. Names and hashes come from servers, so neither reaches a path
+// unless it is one safe segment (a name) or 32 hexadecimal digits (a hash).
+class PackageCache {
+  public:
+    // Creates the folder when missing and removes writes that a kill left unfinished.
+    explicit PackageCache(std::filesystem::path folder);
+
+    const std::filesystem::path& Folder() const { return folder; }
+
+    // A package name fit to be a file name: 1 to 128 of A-Z a-z 0-9 _ - ., not starting with a dot.
+    static bool IsSafeName(std::string_view name);
+
+    bool Contains(std::string_view name, std::string_view hash) const;
+    // The cached versions of a name as lower-case hashes, the most recently stored first.
+    std::vector<std::string> Versions(std::string_view name) const;
+    // Every name that has a cached version, in name order.
+    std::vector<std::string> Names() const;
+
+    // The bytes of a version. None when it is not cached, and none, with the damaged copy removed and an error
+    // logged, when its bytes no longer have its hash.
+    std::optional<std::vector<std::uint8_t>> Read(std::string_view name, std::string_view hash) const;
+
+    // Stores bytes as a version, refusing bytes that do not have that hash. The version appears whole or not at
+    // all; on failure (a full disk) the cache is as it was. Throws PackageCacheError.
+    void Store(std::string_view name, std::string_view hash, std::span<const std::uint8_t> bytes);
+
+    // Removes every version of the name but `keep`; call it only after the kept version is stored.
+    void DropOtherVersions(std::string_view name, std::string_view keep);
+    // Removes every cached package.
+    void Clear();
+
+  private:
+    std::filesystem::path folder;
+};
+
+}  // namespace platform

@@ -1,0 +1,184 @@
+#include "platform/package_cache.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/package.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::ContentHash;
+using platform::PackageCache;
+using platform::PackageCacheError;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::uint8_t> Payload(std::size_t size, std::uint8_t seed) {
+    std::vector<std::uint8_t> bytes(size);
+    std::uint32_t state = seed * 2654435761u + 1;
+    for (auto& byte : bytes) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    return bytes;
+}
+
+class PackageCacheTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::path(testing::TempDir()) /
+                 ("cache_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+    }
+    // The files a reader of the folder would take for versions, besides the cache's own view.
+    std::vector<std::string> VisibleFiles(std::string_view name) const {
+        std::vector<std::string> files;
+        for (const auto& file : fs::directory_iterator(folder / name)) files.push_back(file.path().filename());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+    fs::path folder;
+};
+
+TEST_F(PackageCacheTest, StoresReadsAndDropsVersionsByNameAndHash) {
+    PackageCache cache(folder);
+    const auto one = Payload(1000, 1), two = Payload(2000, 2);
+    const auto hashOne = ContentHash(one), hashTwo = ContentHash(two);
+    EXPECT_FALSE(cache.Contains("ui_p", hashOne));
+    EXPECT_EQ(cache.Read("ui_p", hashOne), std::nullopt);
+
+    cache.Store("ui_p", hashOne, one);
+    cache.Store("ui_p", hashTwo, two);
+    EXPECT_TRUE(cache.Contains("ui_p", hashOne));
+    // A hash in capitals names the same version.
+    std::string upper = hashTwo;
+    for (auto& c : upper) c = static_cast<char>(std::toupper(c));
+    EXPECT_EQ(cache.Read("ui_p", upper), two);
+    EXPECT_EQ(cache.Versions("ui_p").size(), 2u);
+    EXPECT_THAT(cache.Names(), ElementsAre("ui_p"));
+
+    cache.DropOtherVersions("ui_p", hashTwo);
+    EXPECT_THAT(cache.Versions("ui_p"), ElementsAre(hashTwo));
+    EXPECT_FALSE(cache.Contains("ui_p", hashOne));
+
+    cache.Store("font_p", ContentHash(one), one);
+    cache.Clear();
+    EXPECT_THAT(cache.Names(), IsEmpty());
+    EXPECT_FALSE(cache.Contains("ui_p", hashTwo));
+}
+
+TEST_F(PackageCacheTest, RefusesBytesThatDoNotHaveTheirHash) {
+    PackageCache cache(folder);
+    const auto bytes = Payload(100, 3);
+    EXPECT_THROW(cache.Store("ui_p", ContentHash(Payload(100, 4)), bytes), PackageCacheError);
+    EXPECT_FALSE(fs::exists(folder / "ui_p") && !VisibleFiles("ui_p").empty());
+}
+
+// Names and hashes come from the update server: none may reach outside the cache folder.
+TEST_F(PackageCacheTest, UnsafeNamesAndHashesNeverBecomePaths) {
+    PackageCache cache(folder);
+    const auto bytes = Payload(10, 5);
+    const auto hash = ContentHash(bytes);
+    using namespace std::string_view_literals;
+    for (std::string_view name : {""sv, "."sv, ".."sv, "../escape"sv, "a/b"sv, "a\\b"sv, ".hidden"sv, "nul\0l"sv}) {
+        EXPECT_THROW(cache.Store(name, hash, bytes), PackageCacheError) << name;
+        EXPECT_FALSE(cache.Contains(name, hash));
+        EXPECT_EQ(cache.Read(name, hash), std::nullopt);
+        cache.DropOtherVersions(name, hash);
+    }
+    for (std::string_view badHash : {"../../../../etc/passwd", "", "0123", "g0000000000000000000000000000000"})
+        EXPECT_THROW(cache.Store("ui_p", badHash, bytes), PackageCacheError) << badHash;
+    EXPECT_FALSE(fs::exists(folder.parent_path() / "escape"));
+    EXPECT_TRUE(PackageCache::IsSafeName("headimg_p"));
+    EXPECT_TRUE(PackageCache::IsSafeName("AssetBundles"));
+}
+
+TEST_F(PackageCacheTest, ADamagedCopyIsDroppedNotServed) {
+    PackageCache cache(folder);
+    const auto bytes = Payload(5000, 6);
+    const auto hash = ContentHash(bytes);
+    cache.Store("prefab_p", hash, bytes);
+    std::fstream(folder / "prefab_p" / hash, std::ios::in | std::ios::out | std::ios::binary).write("X", 1);
+    EXPECT_EQ(cache.Read("prefab_p", hash), std::nullopt);
+    EXPECT_FALSE(cache.Contains("prefab_p", hash));
+}
+
+// A child process stores version after version and is killed at some moment; whatever it leaves, every version the
+// cache lists reads back whole, and no unfinished write survives the next opening.
+TEST_F(PackageCacheTest, AKillAtAnyMomentLeavesWholeVersions) {
+    std::vector<std::vector<std::uint8_t>> payloads;
+    for (int i = 0; i < 4; ++i) payloads.push_back(Payload(300000 + i * 7919, static_cast<std::uint8_t>(i)));
+    for (int round = 0; round < 12; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            PackageCache cache(folder);
+            for (int i = 0; i < 100000; ++i) {
+                const auto& bytes = payloads[static_cast<std::size_t>(i) % payloads.size()];
+                const auto hash = ContentHash(bytes);
+                cache.Store("scripts_p", hash, bytes);
+                cache.DropOtherVersions("scripts_p", hash);
+                if (write(ready[1], "+", 1) != 1) _exit(1);
+            }
+            _exit(0);
+        }
+        close(ready[1]);
+        char mark;
+        for (int stored = 0; stored < 1 + round % 5; ++stored) ASSERT_EQ(read(ready[0], &mark, 1), 1);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(ready[0]);
+
+        PackageCache cache(folder);
+        const auto versions = cache.Versions("scripts_p");
+        ASSERT_FALSE(versions.empty()) << "round " << round;
+        for (const auto& hash : versions) {
+            const auto bytes = cache.Read("scripts_p", hash);
+            ASSERT_TRUE(bytes.has_value()) << "round " << round;
+            EXPECT_EQ(ContentHash(*bytes), hash);
+        }
+        for (const auto& file : VisibleFiles("scripts_p"))
+            EXPECT_TRUE(platform::IsContentHash(file)) << "left behind: " << file;
+    }
+}
+
+// A disk that fills up half way through a write leaves the old version in place and nothing else.
+TEST_F(PackageCacheTest, AFullDiskLeavesTheOldVersion) {
+    const auto old = Payload(1000, 7), fresh = Payload(400000, 8);
+    PackageCache(folder).Store("ui_p", ContentHash(old), old);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100000, 100000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            PackageCache(folder).Store("ui_p", ContentHash(fresh), fresh);
+        } catch (const PackageCacheError&) {
+            _exit(3);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3) << "the failed write was reported as stored";
+    PackageCache cache(folder);
+    EXPECT_THAT(cache.Versions("ui_p"), ElementsAre(ContentHash(old)));
+    EXPECT_EQ(cache.Read("ui_p", ContentHash(old)), old);
+    EXPECT_THAT(VisibleFiles("ui_p"), ElementsAre(ContentHash(old)));
+}
+
+}  // namespace

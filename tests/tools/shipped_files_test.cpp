@@ -1,0 +1,122 @@
+// Checks what the build ships, as the client will read it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "bundle.h"
+#include "platform/atomic_file.h"
+#include "platform/package.h"
+#include "platform/package_cache.h"
+#include "platform/resource_store.h"
+#include "platform/shipped_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+
+std::vector<std::uint8_t> ReadFile(const fs::path& file) {
+    return platform::ReadFileBytes(file).value_or(std::vector<std::uint8_t>{});
+}
+
+nlohmann::ordered_json Manifest() {
+    const auto bytes = ReadFile(platform::ShippedFolder() / "UpdateManifest.txt");
+    return nlohmann::ordered_json::parse(bytes.begin(), bytes.end());
+}
+
+TEST(ShippedFiles, EveryManifestItemDescribesItsPackageFile) {
+    const auto manifest = Manifest();
+    ASSERT_TRUE(manifest["Version"].is_number_integer());
+    EXPECT_GT(manifest["Version"].get<std::int64_t>(), 0);
+    EXPECT_LE(manifest["Version"].get<std::int64_t>(), INT32_MAX);
+    const auto folder = platform::ShippedFolder() / "AssetBundles";
+    std::set<std::string> listed;
+    for (const auto& [name, item] : manifest["Items"].items()) {
+        SCOPED_TRACE(name);
+        listed.insert(name);
+        EXPECT_TRUE(platform::PackageCache::IsSafeName(name));
+        EXPECT_EQ(item["Name"], name);
+        const auto bytes = ReadFile(folder / name);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(item["Hash"], platform::ContentHash(bytes));
+        EXPECT_EQ(item["CRC"], platform::ContentCrc(bytes));
+        EXPECT_EQ(item["Size"], bytes.size());
+        const auto package = platform::Package::FromBytes(bytes);
+        EXPECT_EQ(package->Name(), name);
+        EXPECT_TRUE(pack::FrameFolderClashes(package->EntryNames()).empty());
+        for (const auto& entry : package->EntryNames())
+            EXPECT_TRUE(entry.size() > name.size() && entry[name.size()] == '/' &&
+                        platform::PackageCache::IsSafeName(entry.substr(0, name.size())))
+                << entry << " does not begin with its package";
+    }
+    // Every file of the folder but the index is a listed package.
+    for (const auto& file : fs::directory_iterator(folder)) {
+        const auto name = file.path().filename().string();
+        EXPECT_TRUE(name == "AssetBundles" || listed.contains(name)) << name << " is shipped but not listed";
+    }
+}
+
+TEST(ShippedFiles, TheIndexListsEveryPackageAndOnlyListedDependencies) {
+    const auto manifest = Manifest();
+    const auto index = platform::Package::FromFile(platform::ShippedFolder() / "AssetBundles" / "AssetBundles");
+    const auto* asset = index->Find("AssetBundleManifest");
+    ASSERT_NE(asset, nullptr);
+    const auto dependencies = nlohmann::ordered_json::parse(asset->Text());
+    std::vector<std::string> order;
+    for (const auto& [name, _] : manifest["Items"].items()) order.push_back(name);
+    for (const auto& name : order) {
+        ASSERT_TRUE(dependencies.contains(name)) << name;
+        const auto position = std::find(order.begin(), order.end(), name);
+        for (const auto& dependency : dependencies[name]) {
+            const auto at = std::find(order.begin(), order.end(), dependency.get<std::string>());
+            ASSERT_NE(at, order.end()) << name << " needs the unlisted " << dependency;
+            EXPECT_LT(at, position) << name << " is listed before its dependency " << dependency;
+        }
+    }
+}
+
+TEST(ShippedFiles, TheFontTheClickAndTheMusicAreThere) {
+    const auto folder = platform::ShippedFolder() / "AssetBundles";
+    const auto font = platform::Package::FromFile(folder / "font_p");
+    const auto* face = font->Find("font_p/lxgwwenkai-regular");
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->name, "font_p/lxgwwenkai-regular.ttf");
+    EXPECT_GT(face->bytes.size(), 1000000u);
+    const auto* licence = font->Find("font_p/lxgwwenkai-licence.txt");
+    ASSERT_NE(licence, nullptr);
+    EXPECT_THAT(std::string(licence->Text()), testing::HasSubstr("SIL OPEN FONT LICENSE"));
+
+    const auto sounds = platform::Package::FromFile(folder / "etc_p");
+    ASSERT_NE(sounds->Find("etc_p/click"), nullptr);
+    EXPECT_EQ(sounds->Find("etc_p/click")->Text().substr(0, 4), "RIFF");
+    ASSERT_NE(platform::Package::FromFile(folder / "voice_p")->Find("voice_p/area/1", {{"wav"}}), nullptr);
+}
+
+// Role creation reads the lists line by line and keeps empty lines, which would make names without a surname.
+TEST(ShippedFiles, TheNameListsHaveNoEmptyLine) {
+    const auto package = platform::Package::FromFile(platform::ShippedFolder() / "AssetBundles" / "etc_p");
+    for (const char* list : {"etc_p/NameLib/First", "etc_p/NameLib/Man", "etc_p/NameLib/Woman"}) {
+        const auto* entry = package->Find(list);
+        ASSERT_NE(entry, nullptr) << list;
+        const std::string text(entry->Text());
+        EXPECT_GT(text.size(), 100u) << list;
+        EXPECT_EQ(text.find('\r'), std::string::npos) << list;
+        EXPECT_EQ(text.find("\n\n"), std::string::npos) << list;
+        EXPECT_NE(text.front(), '\n') << list;
+        EXPECT_NE(text.back(), '\n') << list;
+    }
+}
+
+TEST(ShippedFiles, TheBuiltInResourcesHoldTheWaitingMark) {
+    platform::InstallResources(nullptr);
+    const auto frames = platform::BuiltInResources()->LoadAll("loading");
+    ASSERT_EQ(frames.size(), 8u);
+    EXPECT_EQ(frames.front()->name, "loading/0.png");
+    for (const auto* frame : frames) EXPECT_EQ(frame->Text().substr(1, 3), "PNG") << frame->name;
+}
+
+}  // namespace
