@@ -96,6 +96,23 @@ TEST(ShippedFiles, TheFontTheClickAndTheMusicAreThere) {
     ASSERT_NE(platform::Package::FromFile(folder / "voice_p")->Find("voice_p/area/1", {{"wav"}}), nullptr);
 }
 
+// An atlas is its descriptor and its frames, each a PNG of the size the descriptor gives.
+TEST(ShippedFiles, TheSplashHitIsAnAtlasOfItsFrames) {
+    const auto package = platform::Package::FromFile(platform::ShippedFolder() / "AssetBundles" / "skill_p");
+    const auto* atlas = package->Find("skill_p/溅射/hit", {{"atlas"}});
+    ASSERT_NE(atlas, nullptr);
+    const auto frames = nlohmann::json::parse(atlas->Text())["frames"];
+    ASSERT_EQ(frames.size(), 6u);
+    for (const auto& frame : frames) {
+        const auto* image = package->Find(frame["entry"].get<std::string>());
+        ASSERT_NE(image, nullptr) << frame["entry"];
+        const auto& png = image->bytes;
+        ASSERT_GT(png.size(), 24u);
+        EXPECT_EQ(png[16] << 24 | png[17] << 16 | png[18] << 8 | png[19], frame["width"].get<int>());
+        EXPECT_EQ(png[20] << 24 | png[21] << 16 | png[22] << 8 | png[23], frame["height"].get<int>());
+    }
+}
+
 // Role creation reads the lists line by line and keeps empty lines, which would make names without a surname.
 TEST(ShippedFiles, TheNameListsHaveNoEmptyLine) {
     const auto package = platform::Package::FromFile(platform::ShippedFolder() / "AssetBundles" / "etc_p");
