@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -17,7 +18,13 @@ namespace platform {
 std::string WriteFileAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes);
 std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view text);
 
+// Removes the temporary files that writes of this file left when the process was killed in the middle of one.
+void RemoveInterruptedWrites(const std::filesystem::path& file);
+
 // The whole file, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+// The same as bytes, read in one pass: packages run to megabytes, and a byte-wise stream reads them at a fraction of
+// the disk's speed.
+std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& file);
 
 }  // namespace platform

@@ -29,7 +29,8 @@ std::string FileAddress(std::string_view path) {
     std::string address = "file://";
     for (const char c : absolute) {
         const auto b = static_cast<unsigned char>(c);
-        if (std::isalnum(b) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+        const bool plain = (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+        if (plain || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
             address += c;
         } else {
             address += fmt::format("%{:02X}", b);
@@ -44,8 +45,6 @@ std::string Escape(CURL* easy, const std::string& text) {
     curl_free(escaped);
     return result;
 }
-
-}  // namespace
 
 // One transfer, owned by the transfer thread from Start until it is reported or cancelled.
 struct Transfer {
@@ -93,6 +92,8 @@ struct Transfer {
     }
 };
 
+}  // namespace
+
 struct HttpClient::Worker {
     struct Watch {
         Completion done;
@@ -135,8 +136,10 @@ struct HttpClient::Worker {
         curl_multi_cleanup(multi);
     }
 
-    void Configure(Transfer& t) {
+    // False when the client cannot make a handle at all.
+    static bool Configure(Transfer& t) {
         CURL* easy = t.easy = curl_easy_init();
+        if (!easy) return false;
         const auto& r = t.request;
         const std::string address = IsAddress(r.url) ? r.url : FileAddress(r.url);
         curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
@@ -169,6 +172,19 @@ struct HttpClient::Worker {
                 curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.postFields.c_str());
                 break;
         }
+        return true;
+    }
+
+    // Reports a request that never reached the transfer thread, through the same Poll as any other.
+    Id Refuse(Completion done, Progress progress, std::string error) {
+        std::lock_guard guard(lock);
+        const Id id = nextId++;
+        watches[id] = {std::move(done), std::move(progress), nullptr};
+        HttpResponse refused;
+        refused.error = std::move(error);
+        finished.push_back({id, std::move(refused)});
+        finishedSignal.notify_all();
+        return id;
     }
 
     static HttpResponse Outcome(Transfer& t, CURLcode result) {
@@ -240,16 +256,13 @@ HttpClient::Id HttpClient::Start(HttpRequest request, Completion done, Progress 
     transfer->request = std::move(request);
     if (transfer->request.method == HttpRequest::Method::PostForm &&
         (!IsAddress(transfer->request.url) || transfer->request.url.starts_with("file://"))) {
-        // A post to a local path would ask the file protocol to write; report it as a failed request instead.
-        std::lock_guard guard(worker->lock);
-        const Id id = worker->nextId++;
-        worker->watches[id] = {std::move(done), std::move(progress), nullptr};
-        HttpResponse refused;
-        refused.error = "a form can be posted only to an http or https address";
-        worker->finished.push_back({id, std::move(refused)});
-        return id;
+        // A post to a local path would ask the file protocol to write.
+        return worker->Refuse(std::move(done), std::move(progress),
+                              "a form can be posted only to an http or https address");
     }
-    worker->Configure(*transfer);
+    if (!Worker::Configure(*transfer)) {
+        return worker->Refuse(std::move(done), std::move(progress), "the HTTP client cannot start a request");
+    }
     {
         std::lock_guard guard(worker->lock);
         transfer->id = worker->nextId++;

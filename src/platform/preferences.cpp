@@ -23,6 +23,7 @@ bool IsUtf8(std::string_view text) {
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path path) : file(std::move(path)) {
+    RemoveInterruptedWrites(file);
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return;
     const auto text = ReadWholeFile(file);

@@ -63,7 +63,7 @@ std::optional<IpAddress> ParseIpLiteral(std::string_view text) {
     return IpAddress{std::string(text), address.is_v6()};
 }
 
-struct TcpSocket::State : std::enable_shared_from_this<State> {
+struct TcpSocket::State {
     asio::ip::tcp::socket socket{NetworkThread::Context()};
     std::mutex lock;                      // the socket object, generation and connecting
     std::mutex sendLock;                  // one send at a time, and no close under a send

@@ -20,7 +20,10 @@ void ConfigData::Run(void (*builder)()) {
     registry[registered++] = &table;
 }
 
+std::unique_ptr<ConfigData> ConfigData::BuildAnew() { return std::unique_ptr<ConfigData>(new ConfigData()); }
+
 ConfigData::ConfigData() {
+    ConfigData* const outer = building;
     building = this;
     Run<PlanTable::GradeWeight>(&ConfigData::GradeWeight);
     Run<PlanTable::GameBox>(&ConfigData::GameBox);
@@ -59,7 +62,7 @@ ConfigData::ConfigData() {
     Run<PlanTable::Practicevalue>(&ConfigData::Practicevalue);
     Run<PlanTable::Monster>(&ConfigData::Monster);
     Run<PlanTable::EndlessTower>(&ConfigData::EndlessTower);
-    building = nullptr;
+    building = outer;
 }
 
 std::span<const PlanTable::TableBase* const> ConfigData::classDataMap() {

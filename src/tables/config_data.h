@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <tuple>
@@ -28,7 +29,18 @@ class ConfigData {
 
     static constexpr std::size_t kTableCount = 37;
 
-    // The builders, one per table, each in its own file under data/. They run once, in this order.
+    // Builds every table again into a new, separate set; the registry's own set is untouched. For measuring the build.
+    static std::unique_ptr<ConfigData> BuildAnew();
+    template <class T>
+    const PlanTable::Table<T>& TableOf() const {
+        return std::get<PlanTable::Table<T>>(tables);
+    }
+
+  private:
+    ConfigData();
+
+    // The builders, one per table, each in its own file under data/. They run once, in this order, and
+    // only while a set of tables is being built.
     static void GradeWeight();
     static void GameBox();
     static void ChestWeight();
@@ -66,9 +78,6 @@ class ConfigData {
     static void Practicevalue();
     static void Monster();
     static void EndlessTower();
-
-  private:
-    ConfigData();
 
     // A builder's table, emptied and given room for exactly its rows.
     template <class T>

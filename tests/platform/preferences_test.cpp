@@ -1,9 +1,12 @@
 #include "platform/preferences.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 
@@ -97,6 +100,45 @@ TEST_F(PreferencesFile, AFullDiskLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(prefs.Get("k"), std::string(1000, 'n'));  // this run still sees the change
     EXPECT_EQ(platform::Preferences(file).Get("k"), "old");
     EXPECT_EQ(Files(), std::vector<fs::path>{"preferences.json"});
+}
+
+TEST_F(PreferencesFile, AKillDuringAWriteLeavesTheOldOrTheNewState) {
+    for (int round = 0; round < 20; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            platform::Preferences prefs(file);
+            for (int i = 0;; ++i) {
+                // Large values, so that a write takes long enough to be caught in the middle.
+                prefs.Set("k", std::string(200000, static_cast<char>('a' + i % 26)));
+                const char tick = 1;
+                if (::write(ready[1], &tick, 1) != 1) ::_exit(1);
+            }
+        }
+        ::close(ready[1]);
+        char ticks[3];
+        size_t got = 0;
+        while (got < sizeof ticks) {
+            const ssize_t n = ::read(ready[0], ticks + got, sizeof ticks - got);
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(ready[0]);
+        ASSERT_EQ(got, sizeof ticks);
+
+        platform::Preferences after(file);
+        EXPECT_FALSE(after.SetAside()) << "round " << round;
+        const auto value = after.Get("k");
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->size(), 200000u);
+        EXPECT_EQ(std::count(value->begin(), value->end(), value->front()), 200000);
+        EXPECT_EQ(Files(), std::vector<fs::path>{"preferences.json"});  // the interrupted write's leftover is gone
+    }
 }
 
 TEST_F(PreferencesFile, AtomicWritesMakeTheirFolderAndReplaceWholeFiles) {

@@ -7,7 +7,7 @@ void ConfigData::Global() {
     row.Id                    = 1;
     row.MenPaiReward          = 50000;          // daily sect welfare, times (seat + 1)
     row.DefBasicNum           = 15000;
-    row.Power                 = {{1, 100}, {2, 130}, {3, 180}, {4, 300}};  // quality bonus percent, by quality
+    row.Power                 = {{{1, 100}, {2, 130}, {3, 180}, {4, 300}}};  // quality bonus percent, by quality
     row.LevelPower            = 4;
     row.FastBattleNeed        = 20;
     row.DefDescRate           = 30;
@@ -28,7 +28,7 @@ void ConfigData::Global() {
     row.EquipWashNeed         = 9993;           // the stone one affix re-roll consumes
     row.EquipWashAll          = 9994;
     row.EquipQuality          = 9995;
-    row.QualityProbability    = {{2, 6000}, {3, 3000}, {4, 1000}};
+    row.QualityProbability    = {{{2, 6000}, {3, 3000}, {4, 1000}}};
     row.MenPaiPlacementMon    = 369;
     row.ExtendNeed            = "3001#100#10";  // storage expansion: currency, amount, cells
     row.RoleExtendNeed        = "3001#500";     // one more role slot

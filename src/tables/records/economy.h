@@ -2,6 +2,7 @@
 // sign-in rewards, chests and arena boxes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -12,8 +13,21 @@
 namespace PlanTable {
 
 using Texts = std::vector<std::string>;
-// The constants keep their pairs in the order the designer wrote them.
-using IntMap = std::vector<std::pair<int32_t, int32_t>>;
+// A small map of whole numbers that keeps its pairs in the order the designer wrote them.
+struct IntMap {
+    std::vector<std::pair<int32_t, int32_t>> pairs;
+
+    // The value under the key, or null.
+    const int32_t* Find(int32_t key) const {
+        for (const auto& [k, v] : pairs) {
+            if (k == key) return &v;
+        }
+        return nullptr;
+    }
+    auto begin() const { return pairs.begin(); }
+    auto end() const { return pairs.end(); }
+    std::size_t size() const { return pairs.size(); }
+};
 
 // The one row of game-wide constants.
 struct Global : ConfigBase {

@@ -1,0 +1,176 @@
+#include "engine/controls/input_field.h"
+
+#include <utf8.h>
+
+#include "engine/time.h"
+
+namespace engine {
+namespace {
+
+std::function<void(Rect)> startTyping;
+std::function<void()> stopTyping;
+std::function<std::string()> readClipboard;
+
+size_t CountChars(const std::string& s) { return utf8::distance(s.begin(), s.end()); }
+
+std::string Sanitised(const std::string& s) {
+    // One line: line breaks and other control characters are left out; invalid bytes are replaced.
+    std::string valid;
+    utf8::replace_invalid(s.begin(), s.end(), std::back_inserter(valid), 0xfffd);
+    std::string out;
+    for (auto it = valid.begin(); it != valid.end();) {
+        const auto start = it;
+        const uint32_t c = utf8::next(it, valid.end());
+        if (c < 0x20 || c == 0x7f) continue;
+        out.append(start, it);
+    }
+    return out;
+}
+
+}  // namespace
+
+void InputField::SetTextInputHooks(std::function<void(Rect)> start, std::function<void()> stop,
+                                   std::function<std::string()> paste) {
+    startTyping = std::move(start);
+    stopTyping = std::move(stop);
+    readClipboard = std::move(paste);
+}
+
+void InputField::SetText(const std::string& value) {
+    const std::string before = text;
+    SetTextWithoutNotify(value);
+    if (text != before) onValueChanged.Invoke(text);
+}
+
+void InputField::SetTextWithoutNotify(const std::string& value) {
+    text = Sanitised(value);
+    if (characterLimit > 0 && int(CountChars(text)) > characterLimit) {
+        auto end = text.begin();
+        utf8::advance(end, characterLimit, text.end());
+        text.erase(end, text.end());
+    }
+    Refresh();
+}
+
+std::string InputField::Shown() const {
+    std::string shown;
+    if (contentType == ContentType::Password)
+        shown.assign(CountChars(text), '*');
+    else
+        shown = text;
+    return shown + composition;
+}
+
+void InputField::Refresh() {
+    if (Text* t = textComponent.Get()) {
+        t->richText = false;  // what a player types is never markup
+        t->wrap = false;
+        t->text = Shown();
+    }
+    if (Text* p = placeholder.Get()) p->GetNode().SetActive(text.empty() && composition.empty());
+    if (Node* c = caret.Get()) c->SetActive(focused);
+}
+
+Rect InputField::CaretRect() {
+    Text* t = textComponent.Get();
+    if (!t) return GetNode().WorldRect();
+    const Rect box = t->GetNode().WorldRect();
+    const auto& layout = t->Layout();
+    float x = 0;
+    if (!t->text.empty() && !layout.glyphs.empty() && Text::DefaultFont()) {
+        const auto& last = layout.glyphs.back();
+        const float scale = std::max(0.01f, float(last.pixels) / std::max(1.f, t->fontSize));
+        x = last.x + Text::DefaultFont()->Get(last.codepoint, last.pixels).advance / scale;
+    }
+    const float h = t->fontSize * 1.2f;
+    return {box.x + x * t->GetNode().WorldScale().x, box.y + (box.h - h) / 2, 2, h};
+}
+
+void InputField::OnSelect() {
+    if (!interactable) return;
+    focused = true;
+    Refresh();
+    lastCaret = CaretRect();
+    if (startTyping) startTyping(lastCaret);
+}
+
+void InputField::OnDeselect() {
+    if (!focused) return;
+    focused = false;
+    if (!composition.empty()) composition.clear();
+    Refresh();
+    if (stopTyping) stopTyping();
+    onEndEdit.Invoke(text);
+}
+
+void InputField::Insert(const std::string& typed) {
+    std::string add = Sanitised(typed);
+    if (characterLimit > 0) {
+        const int room = characterLimit - int(CountChars(text));
+        if (room <= 0) return;
+        if (int(CountChars(add)) > room) {
+            auto end = add.begin();
+            utf8::advance(end, room, add.end());
+            add.erase(end, add.end());
+        }
+    }
+    if (add.empty()) return;
+    SetText(text + add);
+}
+
+void InputField::OnTextInput(const std::string& typed) {
+    if (!focused) return;
+    composition.clear();
+    Insert(typed);
+    Refresh();
+}
+
+void InputField::OnComposition(const std::string& composing) {
+    if (!focused) return;
+    composition = Sanitised(composing);
+    Refresh();
+}
+
+void InputField::OnKey(Key key) {
+    if (!focused) return;
+    switch (key) {
+        case Key::Backspace:
+            if (!composition.empty() || text.empty()) return;
+            {
+                auto end = text.end();
+                utf8::prior(end, text.begin());
+                SetText(std::string(text.begin(), end));
+            }
+            break;
+        case Key::Paste:
+            if (readClipboard) Insert(readClipboard());
+            break;
+        case Key::Enter: {
+            const std::string done = text;
+            focused = false;
+            Refresh();
+            if (stopTyping) stopTyping();
+            onEndEdit.Invoke(done);
+            break;
+        }
+        default: break;
+    }
+}
+
+void InputField::LateUpdate() {
+    if (!focused) return;
+    const Rect r = CaretRect();
+    if (Node* c = caret.Get()) {
+        // Blinks twice a second in real time.
+        const double t = Time::Current() ? Time::Current()->RealSinceStartup() : 0;
+        c->SetActive(int(t * 2) % 2 == 0);
+        c->SetWorldPosition(r.Center());
+        c->SetSize({2, r.h});
+    }
+    if (r != lastCaret) {
+        lastCaret = r;
+        if (startTyping) startTyping(r);  // the input method's window follows the caret
+    }
+}
+
+}  // namespace engine

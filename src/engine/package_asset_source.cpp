@@ -1,0 +1,44 @@
+#include "engine/package_asset_source.h"
+
+#include <algorithm>
+
+#include "platform/log.h"
+
+namespace engine {
+namespace {
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return out;
+}
+}  // namespace
+
+void PackageAssetSource::Add(std::shared_ptr<const platform::Package> package) {
+    if (package) packages[Lower(package->Name())] = std::move(package);
+}
+
+int PackageAssetSource::AddFolder(const std::filesystem::path& folder) {
+    int opened = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error) || entry.path().has_extension()) continue;
+        try {
+            Add(platform::Package::FromFile(entry.path()));
+            ++opened;
+        } catch (const std::exception& e) {
+            platform::log::Error("package {}: {}", entry.path().string(), e.what());
+        }
+    }
+    return opened;
+}
+
+std::optional<Asset> PackageAssetSource::Read(std::string_view path) {
+    const std::string_view first = path.substr(0, path.find_first_of("/\\"));
+    auto it = packages.find(Lower(first));
+    if (it == packages.end()) return std::nullopt;
+    const platform::PackageEntry* entry = it->second->Find(path);
+    if (!entry) return std::nullopt;
+    return Asset{entry->bytes, Lower(platform::PathExtension(entry->name))};
+}
+
+}  // namespace engine

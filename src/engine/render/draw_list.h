@@ -1,0 +1,45 @@
+// A frame's drawing as a list of textured rectangles, so that a still frame can be told from a changed one.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/render/canvas_transform.h"
+
+namespace engine {
+
+class Font;
+
+struct DrawCommand {
+    SDL_Texture* texture;
+    SDL_Rect source;
+    SDL_FRect target;  // window pixels
+    uint8_t r, g, b, a;
+    SDL_Rect clip;  // window pixels; w < 0 means none
+    bool operator==(const DrawCommand& o) const;
+};
+
+class DrawList {
+  public:
+    std::vector<DrawCommand> commands;
+    CanvasTransform transform;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* white = nullptr;  // one white pixel, for plain rectangles
+    Font* font = nullptr;
+    float alpha = 1;          // of the groups being drawn
+    std::vector<Rect> clips;  // canvas units, innermost last
+
+    void Add(SDL_Texture* texture, SDL_Rect source, const Rect& canvasRect, Color color);
+    void AddPixels(SDL_Texture* texture, SDL_Rect source, SDL_FRect target, Color color);
+    void AddRect(const Rect& canvasRect, Color color) { Add(white, {0, 0, 1, 1}, canvasRect, color); }
+    // The clip in force, or none.
+    const Rect* Clip() const { return clips.empty() ? nullptr : &clips.back(); }
+    bool Visible(const Rect& canvasRect) const;
+
+  private:
+    SDL_Rect PixelClip() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// Pictures: a texture on the renderer, and sprites cut from it, with their nine-slice borders.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+class Texture {
+  public:
+    Texture(SDL_Texture* texture, int width, int height) : texture(texture), width(width), height(height) {}
+    ~Texture() {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    SDL_Texture* Get() const { return texture; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+  private:
+    SDL_Texture* texture;
+    int width, height;
+};
+
+struct Sprite {
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    SDL_Rect rect{};  // within the texture, pixels
+    // Nine-slice borders in pixels: left, bottom, right, top.
+    float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+    bool HasBorder() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
+    Vec2 NativeSize() const { return {float(rect.w), float(rect.h)}; }
+};
+
+}  // namespace engine

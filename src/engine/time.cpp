@@ -1,0 +1,32 @@
+#include "engine/time.h"
+
+#include <algorithm>
+
+#include "engine/scene/routine.h"
+
+namespace engine {
+namespace {
+Time* current = nullptr;
+}
+
+Time::Time(platform::Clock& clock) : clock(clock), start(clock.RealSeconds()), previous(current) { current = this; }
+
+Time::~Time() {
+    if (current == this) current = previous;
+}
+
+Time* Time::Current() { return current; }
+
+void Time::BeginFrame() {
+    const double now = clock.RealSeconds() - start;
+    unscaledDelta = frames == 0 ? 0 : std::clamp(now - real, 0.0, kMaximumDelta);
+    real = now;
+    delta = unscaledDelta * timeScale;
+    scaled += delta;
+    ++frames;
+}
+
+double RoutineScaledNow() { return current ? current->ScaledTime() : 0; }
+double RoutineRealNow() { return current ? current->RealSinceStartup() : 0; }
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+// Templates: styles, nested templates, component fields, and errors that say where.
+#include <gtest/gtest.h>
+
+#include "engine/controls/button.h"
+#include "engine/controls/image.h"
+#include "engine/controls/text.h"
+#include "support/game_driver.h"
+
+namespace {
+
+using namespace engine;
+
+struct Sect : ComponentOf<Sect> {
+    int seats = 0;
+    Ref<Node> hall;
+    bool SetField(std::string_view name, const FieldValue& value) override {
+        if (name == "seats") return seats = value.Int(), true;
+        if (name == "hall") return hall = value.node, true;
+        return false;
+    }
+    void RemapRefs(const RefRemap& remap) override { remap(hall); }
+};
+
+class TemplateTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { ComponentRegistry::Register<Sect>("Sect"); }
+    driver::GameDriver game{{std::filesystem::path(DORVAN_TEST_DATA) / "engine" / "data"}};
+    Node* Build(std::string_view xml) {
+        return game.Engine().GetTemplates().BuildFromText(xml, "test.xml", &game.Scene().Root());
+    }
+};
+
+TEST_F(TemplateTest, StylesGiveTheLookAndTheElementWins) {
+    Node* n = Build(R"(<button name="go" style="button" label="出发" size="300 90"/>)");
+    EXPECT_TRUE(n->GetComponent<Button>());
+    EXPECT_EQ(n->Size(), (Vec2{300, 90}));
+    ASSERT_TRUE(n->GetComponent<Image>()->sprite);
+    EXPECT_EQ(n->GetComponent<Image>()->type, Image::Type::Sliced);
+    EXPECT_EQ(n->Require("Text").GetComponent<Text>()->text, "出发");
+    EXPECT_GE(n->Require("Text").GetComponent<Text>()->fontSize, 22);
+}
+
+TEST_F(TemplateTest, FieldsReachComponentsAndCopiesPointIntoThemselves) {
+    Node* n = Build(R"(<node name="sect"><node name="hall"/><component type="Sect" seats="12" hall="@hall"/></node>)");
+    auto* sect = n->GetComponent<Sect>();
+    ASSERT_TRUE(sect);
+    EXPECT_EQ(sect->seats, 12);
+    EXPECT_EQ(sect->hall.Get(), n->Find("hall"));
+    auto* button = n->AddComponent<Button>();
+    button->onClick.AddListener([] {});
+    Node* copy = n->Clone(&game.Scene().Root());
+    EXPECT_EQ(copy->GetComponent<Sect>()->hall.Get(), copy->Find("hall"));
+    EXPECT_EQ(copy->GetComponent<Button>()->onClick.ListenerCount(), 0u);  // code bound it to the original only
+}
+
+TEST_F(TemplateTest, ErrorsNameTheFileAndLine) {
+    struct Case {
+        const char* xml;
+        const char* says;
+    };
+    for (Case c : {Case{"<node>\n<node name='a' colour='#fff'/></node>", "test.xml:2: unknown attribute \"colour\""},
+                   Case{"<node>\n\n<use template='nowhere'/></node>", "test.xml:3: no template \"nowhere\""},
+                   Case{"<node><node", "test.xml:1:"}, Case{"<node at='1 x'/>", "test.xml:1: not a number"},
+                   Case{"<node><component type='Nobody'/></node>", "no component \"Nobody\""},
+                   Case{"<node><component type='Sect' hall='@none'/></node>", "no child \"none\""}}) {
+        try {
+            Build(c.xml);
+            ADD_FAILURE() << "built " << c.xml;
+        } catch (const TemplateError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(TemplateTest, NestedTemplatesTakeTheLayoutOfTheirPlace) {
+    Node* n = Build(R"(<node name="list"><use template="row" name="first" at="0 -10"/><use template="row"/></node>)");
+    ASSERT_EQ(n->ChildCount(), 2u);
+    EXPECT_EQ(n->Child(0)->name, "first");
+    EXPECT_EQ(n->Child(0)->anchoredPosition, (Vec2{0, -10}));
+    EXPECT_EQ(n->Child(1)->name, "row");
+    EXPECT_EQ(n->Child(1)->GetComponent<Text>()->text, "空行");
+}
+
+TEST_F(TemplateTest, AMissingAssetIsReportedToTheTest) {
+    game.ExpectError("missing asset \"ui_p/nothing\"");
+    EXPECT_FALSE(game.Engine().GetAssets().LoadSprite("ui_p/nothing"));
+    ASSERT_EQ(game.Problems().size(), 1u);
+}
+
+TEST_F(TemplateTest, AMissingChildNamesThePath) {
+    Node* n = Build(R"(<node name="page"><node name="bar"/></node>)");
+    try {
+        n->Require("bar/val");
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "no child \"bar/val\" under \"page\"");
+    }
+}
+
+TEST_F(TemplateTest, ADamagedImageIsAnErrorNotACrash) {
+    game.ExpectError("damaged image \"broken\"");
+    EXPECT_FALSE(game.Engine().GetAssets().SpriteFromBytes({'n', 'o', 't'}, "broken"));
+}
+
+}  // namespace

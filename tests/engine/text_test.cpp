@@ -1,0 +1,70 @@
+// Rich text and line breaking, on the shipped font.
+#include <gtest/gtest.h>
+
+#include "engine/package_asset_source.h"
+#include "engine/text/text_layout.h"
+#include "support/game_driver.h"
+
+namespace {
+
+using namespace engine;
+
+std::u32string Plain(const std::vector<StyledChar>& chars) {
+    std::u32string out;
+    for (auto& c : chars) out.push_back(c.codepoint);
+    return out;
+}
+
+TEST(RichText, NestedTagsApplyAndAnythingElsePrintsAsItIs) {
+    auto chars = ParseRichText("a<color=#ff0000>b<size=40>c</size></color><b>d</b><color=nope>e</size>");
+    EXPECT_EQ(Plain(chars), U"abc<b>d</b><color=nope>e</size>");
+    EXPECT_FALSE(chars[0].color);
+    EXPECT_EQ(chars[1].color, Color::Rgb(0xff0000));
+    EXPECT_EQ(chars[2].size, 40);
+    EXPECT_EQ(chars[2].color, Color::Rgb(0xff0000));
+    EXPECT_FALSE(chars[3].color);
+    EXPECT_EQ(ParseRichText("<color=#11223344>x")[0].color->a, 0x44 / 255.f);
+    EXPECT_EQ(Plain(ParseRichText("<color=red>名</color>", false)), U"<color=red>名</color>");
+    EXPECT_EQ(Plain(ParseRichText("一\r\n二\r三\n")), U"一\n二\n三\n");
+    EXPECT_EQ(Plain(ParseRichText("\xff\xfe")), U"\ufffd\ufffd");
+}
+
+class Layout : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        PackageAssetSource packages;
+        packages.AddFolder(driver::ShippedPackages());
+        auto asset = packages.Read("font_p/lxgwwenkai-regular");
+        ASSERT_TRUE(asset);
+        font = Font::FromBytes(asset->bytes).release();
+    }
+    static Font* font;
+    TextLayout Lay(std::string_view text, float width) {
+        TextSettings s;
+        s.size = 24;
+        s.width = width;
+        return LayoutText(*font, ParseRichText(text), s);
+    }
+};
+Font* Layout::font = nullptr;
+
+TEST_F(Layout, ChineseWrapsBetweenCharactersButNotBeforeClosingPunctuation) {
+    const float w = font->Get(U'江', 24).advance;
+    const auto lines = Lay("江湖险恶，人心难测", w * 4.5f);
+    EXPECT_EQ(lines.lines, 3);
+    // "江湖险" then "恶，人心": the comma never starts a line.
+    EXPECT_EQ(lines.glyphs[3].codepoint, U'恶');
+    EXPECT_EQ(lines.glyphs[3].x, 0);
+    EXPECT_EQ(Lay("hello world", font->Get('h', 24).advance * 7).lines, 2);
+    EXPECT_EQ(Lay("一\n二", 0).lines, 2);
+}
+
+TEST_F(Layout, TabsStopEveryFourSpacesAndSizeTagsGrowTheLine) {
+    const auto tabbed = Lay("a\tb", 0);
+    EXPECT_NEAR(tabbed.glyphs[1].x, font->Get(' ', 24).advance * 4, 0.01);
+    EXPECT_GT(Lay("<size=48>大</size>", 0).height, Lay("大", 0).height * 1.5f);
+}
+
+TEST(FontBytes, DamagedFontIsAnError) { EXPECT_THROW(Font::FromBytes({1, 2, 3}), std::runtime_error); }
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include "support/game_driver.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/controls/text.h"
+#include "platform/log.h"
+
+namespace driver {
+
+std::filesystem::path ShippedPackages() { return DORVAN_SHIPPED_PACKAGES; }
+
+namespace {
+// Packages never change once open, so every driver of a test program shares one reading of them.
+engine::PackageAssetSource& Shipped(int& opened) {
+    static engine::PackageAssetSource packages;
+    static const int count = packages.AddFolder(ShippedPackages());
+    opened = count;
+    return packages;
+}
+}  // namespace
+
+GameDriver::GameDriver(std::vector<std::filesystem::path> assetFolders, int width, int height)
+    : surface(width, height) {
+    observer = platform::log::AddObserver([this](platform::log::Level level, std::string_view message) {
+        const bool missing = message.find("missing asset") != std::string_view::npos;
+        if (level == platform::log::Level::Error || missing) problems.emplace_back(message);
+    });
+    int opened = 0;
+    assets.Add(Shipped(opened));
+    if (opened == 0) problems.push_back("no shipped packages in " + ShippedPackages().string());
+    for (auto& folder : assetFolders) {
+        folders.push_back(std::make_unique<engine::DirectoryAssetSource>(folder));
+        assets.Add(*folders.back());
+    }
+    engine::EngineOptions options;
+    options.audio = false;
+    engine = std::make_unique<engine::Engine>(surface, assets, clock, options);
+    engine->Frame();
+}
+
+GameDriver::~GameDriver() {
+    engine.reset();
+    platform::log::RemoveObserver(observer);
+    for (const auto& problem : problems) {
+        bool allowed = false;
+        for (const auto& e : expected) allowed = allowed || problem.find(e) != std::string::npos;
+        if (!allowed) ADD_FAILURE() << "unexpected in the log: " << problem;
+    }
+}
+
+engine::Node& GameDriver::Show(std::string_view templatePath) {
+    engine::Node* node = engine->GetTemplates().Build(templatePath, &Scene().Root());
+    Step();
+    return *node;
+}
+
+engine::Node& GameDriver::Find(std::string_view path) {
+    for (engine::Node* root : {&Scene().Root(), &Scene().PersistentRoot()})
+        if (engine::Node* node = root->Find(path)) return *node;
+    throw DriverError("no node \"" + std::string(path) + "\"");
+}
+
+void GameDriver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        clock.Advance(1.0 / 60);
+        engine->Frame();
+    }
+}
+
+void GameDriver::StepSeconds(double seconds) {
+    const int frames = std::max(1, int(seconds * 60 + 0.5));
+    Step(frames);
+}
+
+void GameDriver::WaitFor(const std::function<bool()>& condition, double timeoutSeconds, std::string_view what) {
+    const int frames = int(timeoutSeconds * 60);
+    for (int i = 0; i < frames; ++i) {
+        if (condition()) return;
+        Step();
+    }
+    if (condition()) return;
+    throw DriverError("waited " + std::to_string(timeoutSeconds) + " s for " + std::string(what));
+}
+
+engine::Vec2 GameDriver::CentreOf(engine::Node& node) { return node.WorldRect().Center(); }
+
+void GameDriver::CheckReachable(engine::Node& node) {
+    const std::string path = node.Path();
+    if (!node.ActiveInHierarchy()) throw DriverError("\"" + path + "\" is hidden");
+    const engine::Vec2 centre = CentreOf(node);
+    if (!engine::Rect{0, 0, engine::kCanvasSize.x, engine::kCanvasSize.y}.Contains(centre))
+        throw DriverError("\"" + path + "\" is off screen");
+    engine::Node* hit = engine->Events().Raycast(centre);
+    if (!hit) throw DriverError("nothing at \"" + path + "\" catches the pointer");
+    if (hit != &node && !hit->IsChildOf(&node))
+        throw DriverError("\"" + path + "\" is covered by \"" + hit->Path() + "\"");
+}
+
+void GameDriver::Press(engine::InputEvent::Kind kind, engine::Vec2 canvas) {
+    engine::InputEvent e;
+    e.kind = kind;
+    e.pointer = 1;  // a finger, as on the phone
+    e.pixel = engine->GetRenderer().Transform().ToPixels(canvas);
+    surface.Push(e);
+}
+
+void GameDriver::Tap(std::string_view path) {
+    engine::Node& node = Find(path);
+    CheckReachable(node);
+    const engine::Vec2 at = CentreOf(node);
+    Press(engine::InputEvent::Kind::PointerDown, at);
+    Step();
+    Press(engine::InputEvent::Kind::PointerUp, at);
+    Step();
+}
+
+void GameDriver::Hold(std::string_view path, double seconds) {
+    engine::Node& node = Find(path);
+    CheckReachable(node);
+    const engine::Vec2 at = CentreOf(node);
+    Press(engine::InputEvent::Kind::PointerDown, at);
+    StepSeconds(seconds);
+    Press(engine::InputEvent::Kind::PointerUp, at);
+    Step();
+}
+
+void GameDriver::DragAt(engine::Vec2 from, engine::Vec2 delta, double seconds) {
+    Press(engine::InputEvent::Kind::PointerDown, from);
+    Step();
+    const int steps = std::max(2, int(seconds * 60));
+    for (int i = 1; i <= steps; ++i) {
+        Press(engine::InputEvent::Kind::PointerMove, from + delta * (float(i) / float(steps)));
+        Step();
+    }
+    Press(engine::InputEvent::Kind::PointerUp, from + delta);
+    Step();
+}
+
+void GameDriver::Drag(std::string_view path, engine::Vec2 delta, double seconds) {
+    engine::Node& node = Find(path);
+    CheckReachable(node);
+    DragAt(CentreOf(node), delta, seconds);
+}
+
+void GameDriver::Type(std::string_view path, const std::string& text) {
+    Tap(path);
+    engine::InputEvent e;
+    e.kind = engine::InputEvent::Kind::Text;
+    e.text = text;
+    surface.Push(e);
+    Step();
+}
+
+void GameDriver::Key(engine::Key key) {
+    engine::InputEvent e;
+    e.kind = engine::InputEvent::Kind::KeyDown;
+    e.key = key;
+    surface.Push(e);
+    Step();
+    e.kind = engine::InputEvent::Kind::KeyUp;
+    surface.Push(e);
+    Step();
+}
+
+void GameDriver::Wheel(std::string_view path, float notches) {
+    engine::Node& node = Find(path);
+    CheckReachable(node);
+    engine::InputEvent e;
+    e.kind = engine::InputEvent::Kind::Wheel;
+    e.pixel = engine->GetRenderer().Transform().ToPixels(CentreOf(node));
+    e.wheel = {0, notches};
+    surface.Push(e);
+    Step();
+}
+
+std::string GameDriver::TextOf(std::string_view path) {
+    engine::Node& node = Find(path);
+    if (auto* text = node.GetComponent<engine::Text>()) return text->text;
+    if (engine::Node* child = node.Find("Text"))
+        if (auto* text = child->GetComponent<engine::Text>()) return text->text;
+    throw DriverError("\"" + std::string(path) + "\" shows no text");
+}
+
+void GameDriver::SaveScreenshot(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    surface.SavePng(file);
+}
+
+}  // namespace driver
