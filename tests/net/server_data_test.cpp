@@ -58,11 +58,11 @@ TEST_F(State, StoringTheRoleDerivesCountersPositionsCostumeAndSectAndHandsOutThe
     auto role = Shared<LogicSer::GamePlayer>::Make();
     role->UUID = 77;
     role->MapId = 3;
-    role->PassMap.insert({7, false});
+    role->PassMap.insert_or_assign(7, false);
     role->Package = Shared<LogicSer::Package>::Make();
-    role->Package->Items.insert({1, MakeItem(1, 3000, 250)});
-    role->Package->Items.insert({2, MakeItem(2, 3001, 9)});
-    role->Package->Items.insert({3, MakeItem(3, 3000, 600)});  // the last gold entry wins
+    role->Package->Items.insert_or_assign(1, MakeItem(1, 3000, 250));
+    role->Package->Items.insert_or_assign(2, MakeItem(2, 3001, 9));
+    role->Package->Items.insert_or_assign(3, MakeItem(3, 3000, 600));  // the last gold entry wins
     role->RoleAttribute = Shared<LogicSer::Attribute>::Make();
     role->RoleAttribute->Hp = 5555;
     for (const auto& [pos, skill] : {std::pair{0, 38}, {1, 40}, {0, 41}}) {
@@ -128,7 +128,7 @@ TEST_F(State, FindingByUidPrefersTheUnwornEntryAndReachesWornPiecesOnlyWhenAsked
     const auto worn = MakePiece(50, sword, 1, 1);  // wearing leaves the uid in both places for a moment
     const auto wornOnly = MakePiece(51, sword, 2, 3);
     wornOnly->ItemType = EquipType::ItemTypeCLOTH;
-    Bag().EquipList.insert({50, inBag});
+    Bag().EquipList.insert_or_assign(50, inBag);
     role->Equip = {worn, wornOnly};
 
     EXPECT_EQ(ServerData::FindItemInPackageByUid(50, true), inBag);
@@ -143,10 +143,10 @@ TEST_F(State, CheckItemEnoughSumsTheMapOfTheItemsKind) {
     auto role = EnterRole();
     const int32_t stone = statetest::Material().Id;
     const int32_t sword = statetest::AnyEquipmentId();
-    Bag().Items.insert({1, MakeItem(1, stone, 2)});
-    Bag().Items.insert({2, MakeItem(2, stone, 3)});
-    Bag().Items.insert({3, MakeItem(3, 3000, 40)});
-    Bag().EquipList.insert({4, MakePiece(4, sword, 1, 1)});
+    Bag().Items.insert_or_assign(1, MakeItem(1, stone, 2));
+    Bag().Items.insert_or_assign(2, MakeItem(2, stone, 3));
+    Bag().Items.insert_or_assign(3, MakeItem(3, 3000, 40));
+    Bag().EquipList.insert_or_assign(4, MakePiece(4, sword, 1, 1));
     role->Equip = {MakePiece(5, sword, 1, 1)};
     ServerData::SetGoldCnt(1000);
 
@@ -168,8 +168,8 @@ TEST_F(State, CheckItemEnoughSumsTheMapOfTheItemsKind) {
 TEST_F(State, AnItemChangeListAddsEverythingBeforeItRemovesAnythingAndIgnoresCover) {
     EnterRole();
     const int32_t material = statetest::Material().Id;
-    Bag().Items.insert({7, MakeItem(7, material, 3)});
-    Bag().Items.insert({8, MakeItem(8, material, 4)});
+    Bag().Items.insert_or_assign(7, MakeItem(7, material, 3));
+    Bag().Items.insert_or_assign(8, MakeItem(8, material, 4));
 
     const ItemPtr changes[] = {
         Changed(MakeItem(7, material, 2), ChangeType::Del),
@@ -190,7 +190,7 @@ TEST_F(State, GainsGoToTheirCountersTheirSkillOrTheBagByKind) {
     const auto& book = statetest::SkillBook();
     const int32_t material = statetest::Material().Id;
     const int32_t sword = statetest::AnyEquipmentId();
-    Bag().Items.insert({3000, MakeItem(3000, 3000, 70)});
+    Bag().Items.insert_or_assign(3000, MakeItem(3000, 3000, 70));
 
     const ItemPtr gains[] = {
         MakeItem(3000, 3000, 500),  MakeItem(3001, 3001, 7),   MakeItem(0, 9999, 30),
@@ -279,7 +279,7 @@ TEST_F(State, RemovingAWornUidTakesTheVeryPieceNamedAndLeavesItsTwin) {
     const auto inBag = MakePiece(50, sword, 1, 1);
     const auto worn = MakePiece(50, sword, 1, 1);
     const auto other = MakePiece(52, sword, 1, 1);
-    Bag().EquipList.insert({50, inBag});
+    Bag().EquipList.insert_or_assign(50, inBag);
     role->Equip = {worn, other};
 
     ServerData::RemoveItemFromPackage(ItemUid{50}, 1);
@@ -298,8 +298,8 @@ TEST_F(State, RemovingGoodsLowersTheirCountAndABookTakesOnlyItsSkill) {
     auto role = EnterRole();
     const int32_t material = statetest::Material().Id;
     const auto& book = statetest::SkillBook();
-    Bag().Items.insert({7, MakeItem(7, material, 5)});
-    Bag().Items.insert({8, MakeItem(8, book.Id, 1, EquipType::ItemTypeBOOK)});
+    Bag().Items.insert_or_assign(7, MakeItem(7, material, 5));
+    Bag().Items.insert_or_assign(8, MakeItem(8, book.Id, 1, EquipType::ItemTypeBOOK));
     ServerData::AddSkillToList(book.SkillId);
     ServerData::posSkillList[2] = book.SkillId;
 
@@ -317,7 +317,7 @@ TEST_F(State, RemovingGoodsLowersTheirCountAndABookTakesOnlyItsSkill) {
 
 TEST_F(State, RemovingAUidThatNobodyHoldsIsLoggedAndChangesNothing) {
     EnterRole();
-    Bag().Items.insert({7, MakeItem(7, statetest::Material().Id, 5)});
+    Bag().Items.insert_or_assign(7, MakeItem(7, statetest::Material().Id, 5));
     const ItemPtr removals[] = {MakeItem(404, 1, 1), {}};
     ServerData::RemoveItemFromPackage(removals);
     EXPECT_EQ(Logged(Level::Error, "404物品不存在"), 1);
@@ -328,8 +328,8 @@ TEST_F(State, RemovingAUidThatNobodyHoldsIsLoggedAndChangesNothing) {
 TEST_F(State, RemovingByItemIdTouchesOnlyTheFirstEntryOfThatItem) {
     EnterRole();
     const int32_t material = statetest::Material().Id;
-    Bag().Items.insert({1, MakeItem(1, material, 5)});
-    Bag().Items.insert({2, MakeItem(2, material, 5)});
+    Bag().Items.insert_or_assign(1, MakeItem(1, material, 5));
+    Bag().Items.insert_or_assign(2, MakeItem(2, material, 5));
 
     ServerData::RemoveItemFromPackage(ItemId{material}, 2);
     EXPECT_EQ(Bag().Items.at(1)->Count, 3);
