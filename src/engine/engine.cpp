@@ -106,15 +106,18 @@ void Engine::Frame() {
     }
 }
 
+int Engine::FrameRate(int target, int display, bool visible) {
+    if (!visible) return 10;
+    if (target > 0) return target;
+    return display > 0 ? display : 60;
+}
+
 void Engine::Run() {
     platform::Clock& clock = time.Clock();
     while (!quitRequested) {
         const double start = clock.RealSeconds();
         Frame();
-        // Never an unbounded loop: the target, else the display's rate; a hidden window wakes ten times a second.
-        int rate = time.TargetFrameRate() > 0 ? time.TargetFrameRate() : surface.RefreshRate();
-        if (!surface.Visible()) rate = 10;
-        rate = std::max(1, rate);
+        const int rate = FrameRate(time.TargetFrameRate(), surface.RefreshRate(), surface.Visible());
         const double wait = 1.0 / rate - (clock.RealSeconds() - start);
         if (wait > 0) SDL_Delay(Uint32(wait * 1000));
     }

@@ -209,3 +209,26 @@ TEST_F(SceneTest, AnchorsPivotAndSizeAgreeAtCreation) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::Routine StopsEverything(engine::Node& node, int& after) {
+    co_await engine::NextFrame{};
+    node.StopAllRoutines();
+    ++after;  // the running routine finishes its step safely
+    co_await engine::NextFrame{};
+    ++after;
+}
+
+TEST(Routines, ARoutineMayStopAllOfItsNodesRoutines) {
+    driver::GameDriver game;
+    engine::Node* node = engine::Node::Create("owner", &game.Scene().Root());
+    int after = 0, other = 0;
+    node->StartRoutine(StopsEverything(*node, after));
+    node->StartRoutine(Counter(other, node));
+    game.Step(3);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(node->RoutineCount(), 0u);
+}
+
+}  // namespace

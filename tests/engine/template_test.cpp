@@ -24,7 +24,7 @@ struct Sect : ComponentOf<Sect> {
 class TemplateTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { ComponentRegistry::Register<Sect>("Sect"); }
-    driver::GameDriver game;
+    driver::GameDriver game{{std::filesystem::path(DORVAN_TEST_DATA) / "engine" / "data"}};
     Node* Build(std::string_view xml) {
         return game.Engine().GetTemplates().BuildFromText(xml, "test.xml", &game.Scene().Root());
     }
@@ -46,8 +46,11 @@ TEST_F(TemplateTest, FieldsReachComponentsAndCopiesPointIntoThemselves) {
     ASSERT_TRUE(sect);
     EXPECT_EQ(sect->seats, 12);
     EXPECT_EQ(sect->hall.Get(), n->Find("hall"));
+    auto* button = n->AddComponent<Button>();
+    button->onClick.AddListener([] {});
     Node* copy = n->Clone(&game.Scene().Root());
     EXPECT_EQ(copy->GetComponent<Sect>()->hall.Get(), copy->Find("hall"));
+    EXPECT_EQ(copy->GetComponent<Button>()->onClick.ListenerCount(), 0u);  // code bound it to the original only
 }
 
 TEST_F(TemplateTest, ErrorsNameTheFileAndLine) {
@@ -67,6 +70,21 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndLine) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
     }
+}
+
+TEST_F(TemplateTest, NestedTemplatesTakeTheLayoutOfTheirPlace) {
+    Node* n = Build(R"(<node name="list"><use template="row" name="first" at="0 -10"/><use template="row"/></node>)");
+    ASSERT_EQ(n->ChildCount(), 2u);
+    EXPECT_EQ(n->Child(0)->name, "first");
+    EXPECT_EQ(n->Child(0)->anchoredPosition, (Vec2{0, -10}));
+    EXPECT_EQ(n->Child(1)->name, "row");
+    EXPECT_EQ(n->Child(1)->GetComponent<Text>()->text, "空行");
+}
+
+TEST_F(TemplateTest, AMissingAssetIsReportedToTheTest) {
+    game.ExpectError("missing asset \"ui_p/nothing\"");
+    EXPECT_FALSE(game.Engine().GetAssets().LoadSprite("ui_p/nothing"));
+    ASSERT_EQ(game.Problems().size(), 1u);
 }
 
 TEST_F(TemplateTest, AMissingChildNamesThePath) {
