@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <string>
 
+// Fontconfig keeps its caches for the life of the process, which a leak-checking build would report as leaks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libpango\n"; }
+
 namespace {
 
 int Fail(const std::string& what) {
@@ -64,7 +67,11 @@ int main(int argc, char** argv) {
     const auto temporary = out.string() + ".part";
     const cairo_status_t status = cairo_surface_write_to_png(surface, temporary.c_str());
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) return Fail(out.string() + ": " + cairo_status_to_string(status));
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return Fail(out.string() + ": " + cairo_status_to_string(status));
+    }
     std::filesystem::rename(temporary, out);
     return 0;
 }

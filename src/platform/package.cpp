@@ -1,18 +1,24 @@
 #include "platform/package.h"
 
 #include <fmt/format.h>
-#include <nettle/md5.h>
 #include <zip.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+
+#include "platform/atomic_file.h"
+#include "platform/digest.h"
 
 namespace platform {
 namespace {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string LowerText(std::string_view text) {
+    std::string lower(text);
+    for (auto& c : lower) c = Lower(c);
+    return lower;
+}
 
 bool SameLetters(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
@@ -32,23 +38,28 @@ struct Archive {
 std::vector<std::uint8_t> ReadEntry(zip_t* zip, zip_uint64_t index, std::uint64_t size, std::string_view name) {
     zip_file_t* file = zip_fopen_index(zip, index, 0);
     if (!file) throw PackageError(fmt::format("entry \"{}\" cannot be opened: {}", name, zip_strerror(zip)));
-    std::vector<std::uint8_t> bytes(size);
-    std::uint64_t done = 0;
-    bool failed = false;
-    while (done < size) {
-        const zip_int64_t got = zip_fread(file, bytes.data() + done, size - done);
+    // Grown as the data arrives, so that an entry claiming a huge size costs only what it really holds.
+    constexpr std::uint64_t kPiece = std::uint64_t{4} << 20;
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    while (bytes.size() < size) {
+        const std::size_t done = bytes.size();
+        bytes.resize(done + static_cast<std::size_t>(std::min(kPiece, size - done)));
+        const zip_int64_t got = zip_fread(file, bytes.data() + done, bytes.size() - done);
         if (got <= 0) {
-            failed = true;
+            why = got < 0 ? zip_file_strerror(file) : "it ends early";
             break;
         }
-        done += static_cast<std::uint64_t>(got);
+        bytes.resize(done + static_cast<std::size_t>(got));
     }
     // Reading one byte past the stated size makes libzip check the CRC and notice a longer stream.
     std::uint8_t extra = 0;
-    if (!failed && zip_fread(file, &extra, 1) != 0) failed = true;
-    std::string why = failed ? zip_file_strerror(file) : "";
+    if (why.empty()) {
+        const zip_int64_t got = zip_fread(file, &extra, 1);
+        if (got != 0) why = got < 0 ? zip_file_strerror(file) : "it is longer than it says";
+    }
     zip_fclose(file);
-    if (failed) throw PackageError(fmt::format("entry \"{}\" is damaged: {}", name, why));
+    if (!why.empty()) throw PackageError(fmt::format("entry \"{}\" is damaged: {}", name, why));
     return bytes;
 }
 
@@ -101,16 +112,19 @@ std::shared_ptr<const Package> Package::FromBytes(std::span<const std::uint8_t> 
         auto content = ReadEntry(archive.zip, index, stat.size, entryName);
         package->entries.push_back({std::move(entryName), std::move(content)});
     }
+    for (std::size_t i = 0; i < package->entries.size(); ++i) {
+        const std::string_view entryName = package->entries[i].name;
+        package->byName.try_emplace(LowerText(entryName), i);
+        if (!PathExtension(entryName).empty()) package->byStem[LowerText(PathWithoutExtension(entryName))].push_back(i);
+    }
     return package;
 }
 
 std::shared_ptr<const Package> Package::FromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw PackageError(fmt::format("the package file {} cannot be opened", file.string()));
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw PackageError(fmt::format("the package file {} cannot be read", file.string()));
+    const auto bytes = ReadFileBytes(file);
+    if (!bytes) throw PackageError(fmt::format("the package file {} cannot be read", file.string()));
     try {
-        return FromBytes(bytes, file.filename().string());
+        return FromBytes(*bytes, file.filename().string());
     } catch (const PackageError& error) {
         throw PackageError(fmt::format("{}: {}", file.string(), error.what()));
     }
@@ -124,36 +138,20 @@ std::vector<std::string> Package::EntryNames() const {
 }
 
 const PackageEntry* Package::Find(std::string_view path, std::span<const std::string_view> extensions) const {
-    for (const auto& entry : entries)
-        if (SameLetters(entry.name, path)) return &entry;
-    for (const auto& entry : entries) {
-        const std::string_view name = entry.name;
-        if (name.size() <= path.size() + 1 || name[path.size()] != '.') continue;
-        const std::string_view stem = PathWithoutExtension(name);
-        if (!SameLetters(stem, path)) continue;
-        if (extensions.empty()) return &entry;
-        const std::string_view extension = PathExtension(name);
+    const std::string key = LowerText(path);
+    if (const auto found = byName.find(key); found != byName.end()) return &entries[found->second];
+    const auto found = byStem.find(key);
+    if (found == byStem.end()) return nullptr;
+    for (const std::size_t index : found->second) {
+        if (extensions.empty()) return &entries[index];
+        const std::string_view extension = PathExtension(entries[index].name);
         for (auto wanted : extensions)
-            if (SameLetters(extension, wanted)) return &entry;
+            if (SameLetters(extension, wanted)) return &entries[index];
     }
     return nullptr;
 }
 
-std::string ContentHash(std::span<const std::uint8_t> bytes) {
-    md5_ctx context;
-    md5_init(&context);
-    md5_update(&context, bytes.size(), bytes.data());
-    std::uint8_t digest[MD5_DIGEST_SIZE];
-    md5_digest(&context, sizeof digest, digest);
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(2 * sizeof digest);
-    for (std::uint8_t byte : digest) {
-        text.push_back(kDigits[byte >> 4]);
-        text.push_back(kDigits[byte & 15]);
-    }
-    return text;
-}
+std::string ContentHash(std::span<const std::uint8_t> bytes) { return crypto::ToHex(crypto::Md5(bytes)); }
 
 bool IsContentHash(std::string_view text) {
     return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {

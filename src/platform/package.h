@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -32,7 +33,7 @@ class Package {
   public:
     // Limits that keep a hostile archive from exhausting memory.
     static constexpr std::size_t kMaxEntries = 100000;
-    static constexpr std::uint64_t kMaxUnpackedBytes = std::uint64_t{1} << 30;
+    static constexpr std::uint64_t kMaxUnpackedBytes = std::uint64_t{256} << 20;
 
     // The package's name is the one it was built under (kept in the archive comment); an archive without one takes
     // `fallbackName`. Throws PackageError naming what is wrong.
@@ -55,6 +56,10 @@ class Package {
     Package() = default;
     std::string name;
     std::vector<PackageEntry> entries;
+    // Lower-cased whole names and names without extension, to entry indexes in listing order: a lookup costs the
+    // same in a package of thousands of frames.
+    std::unordered_map<std::string, std::size_t> byName;
+    std::unordered_map<std::string, std::vector<std::size_t>> byStem;
 };
 
 // The 128-bit content hash that manifests and the package cache use: MD5 of the bytes as 32 lower-case hex digits.

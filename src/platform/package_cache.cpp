@@ -6,21 +6,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/package.h"
 
 namespace platform {
 namespace fs = std::filesystem;
 namespace {
-
-constexpr std::string_view kUnfinished = ".part";
 
 std::string LowerHash(std::string_view hash) {
     std::string lower(hash);
@@ -29,38 +23,12 @@ std::string LowerHash(std::string_view hash) {
     return lower;
 }
 
-std::string SystemError(std::string_view what, const fs::path& path) {
-    return fmt::format("{} {}: {}", what, path.string(), std::strerror(errno));
-}
-
 // Makes a rename or removal in `folder` survive a power cut.
 void SyncFolder(const fs::path& folder) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
     ::fsync(descriptor);
     ::close(descriptor);
-}
-
-void WriteWhole(const fs::path& file, std::span<const std::uint8_t> bytes) {
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) throw PackageCacheError(SystemError("cannot create", file));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(descriptor, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) {
-            const std::string why = SystemError("cannot write", file);
-            ::close(descriptor);
-            throw PackageCacheError(why);
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    if (::fsync(descriptor) != 0) {
-        const std::string why = SystemError("cannot flush", file);
-        ::close(descriptor);
-        throw PackageCacheError(why);
-    }
-    if (::close(descriptor) != 0) throw PackageCacheError(SystemError("cannot close", file));
 }
 
 }  // namespace
@@ -73,7 +41,8 @@ PackageCache::PackageCache(fs::path folderPath) : folder(std::move(folderPath)) 
         if (!name.is_directory(error)) continue;
         for (const auto& file : fs::directory_iterator(name.path(), error)) {
             const auto fileName = file.path().filename().string();
-            if (fileName.starts_with('.') && fileName.ends_with(kUnfinished)) fs::remove(file.path(), error);
+            // Only an unfinished write is hidden.
+            if (fileName.starts_with('.')) fs::remove(file.path(), error);
         }
     }
 }
@@ -123,9 +92,8 @@ std::vector<std::string> PackageCache::Names() const {
 std::optional<std::vector<std::uint8_t>> PackageCache::Read(std::string_view name, std::string_view hash) const {
     if (!Contains(name, hash)) return std::nullopt;
     const fs::path file = folder / name / LowerHash(hash);
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.bad() && ContentHash(bytes) == LowerHash(hash)) return bytes;
+    auto bytes = ReadFileBytes(file);
+    if (bytes && ContentHash(*bytes) == LowerHash(hash)) return bytes;
     log::Error("the cached package {} is damaged and is dropped", file.string());
     std::error_code error;
     fs::remove(file, error);
@@ -143,24 +111,13 @@ void PackageCache::Store(std::string_view name, std::string_view hash, std::span
     std::error_code error;
     fs::create_directories(home, error);
     if (error) throw PackageCacheError(fmt::format("cannot create {}: {}", home.string(), error.message()));
-    static std::atomic<unsigned> counter{0};
-    const fs::path temporary = home / fmt::format(".{}.{}.{}{}", version, ::getpid(), counter++, kUnfinished);
-    try {
-        WriteWhole(temporary, bytes);
-    } catch (...) {
-        fs::remove(temporary, error);
-        throw;
-    }
-    if (::rename(temporary.c_str(), (home / version).c_str()) != 0) {
-        const std::string why = SystemError("cannot move into place", temporary);
-        fs::remove(temporary, error);
-        throw PackageCacheError(why);
-    }
-    SyncFolder(home);
+    if (const auto failure = WriteFileAtomically(home / version, bytes); !failure.empty())
+        throw PackageCacheError(failure);
 }
 
 void PackageCache::DropOtherVersions(std::string_view name, std::string_view keep) {
-    if (!IsSafeName(name)) return;
+    // Without a version to keep there is nothing to keep it beside: a mistaken call must not empty the name.
+    if (!IsSafeName(name) || !IsContentHash(keep)) return;
     const std::string kept = LowerHash(keep);
     std::error_code error;
     for (const auto& hash : Versions(name))

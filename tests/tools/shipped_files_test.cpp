@@ -8,6 +8,7 @@
 #include <set>
 
 #include "bundle.h"
+#include "platform/atomic_file.h"
 #include "platform/package.h"
 #include "platform/package_cache.h"
 #include "platform/resource_store.h"
@@ -19,8 +20,7 @@ namespace fs = std::filesystem;
 using testing::Contains;
 
 std::vector<std::uint8_t> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return platform::ReadFileBytes(file).value_or(std::vector<std::uint8_t>{});
 }
 
 nlohmann::ordered_json Manifest() {
@@ -94,6 +94,46 @@ TEST(ShippedFiles, TheFontTheClickAndTheMusicAreThere) {
     ASSERT_NE(sounds->Find("etc_p/click"), nullptr);
     EXPECT_EQ(sounds->Find("etc_p/click")->Text().substr(0, 4), "RIFF");
     ASSERT_NE(platform::Package::FromFile(folder / "voice_p")->Find("voice_p/area/1", {{"wav"}}), nullptr);
+}
+
+// An atlas is its descriptor and its frames, each a PNG of the size the descriptor gives.
+TEST(ShippedFiles, TheSplashHitIsAnAtlasOfItsFrames) {
+    const auto package = platform::Package::FromFile(platform::ShippedFolder() / "AssetBundles" / "skill_p");
+    const auto* atlas = package->Find("skill_p/溅射/hit", {{"atlas"}});
+    ASSERT_NE(atlas, nullptr);
+    const auto frames = nlohmann::json::parse(atlas->Text())["frames"];
+    ASSERT_EQ(frames.size(), 6u);
+    for (const auto& frame : frames) {
+        const auto* image = package->Find(frame["entry"].get<std::string>());
+        ASSERT_NE(image, nullptr) << frame["entry"];
+        const auto& png = image->bytes;
+        ASSERT_GT(png.size(), 24u);
+        EXPECT_EQ(png[16] << 24 | png[17] << 16 | png[18] << 8 | png[19], frame["width"].get<int>());
+        EXPECT_EQ(png[20] << 24 | png[21] << 16 | png[22] << 8 | png[23], frame["height"].get<int>());
+    }
+}
+
+// Role creation reads the lists line by line and keeps empty lines, which would make names without a surname.
+TEST(ShippedFiles, TheNameListsHaveNoEmptyLine) {
+    const auto package = platform::Package::FromFile(platform::ShippedFolder() / "AssetBundles" / "etc_p");
+    for (const char* list : {"etc_p/NameLib/First", "etc_p/NameLib/Man", "etc_p/NameLib/Woman"}) {
+        const auto* entry = package->Find(list);
+        ASSERT_NE(entry, nullptr) << list;
+        const std::string text(entry->Text());
+        EXPECT_GT(text.size(), 100u) << list;
+        EXPECT_EQ(text.find('\r'), std::string::npos) << list;
+        EXPECT_EQ(text.find("\n\n"), std::string::npos) << list;
+        EXPECT_NE(text.front(), '\n') << list;
+        EXPECT_NE(text.back(), '\n') << list;
+    }
+}
+
+TEST(ShippedFiles, TheBuiltInResourcesHoldTheWaitingMark) {
+    platform::InstallResources(nullptr);
+    const auto frames = platform::BuiltInResources()->LoadAll("loading");
+    ASSERT_EQ(frames.size(), 8u);
+    EXPECT_EQ(frames.front()->name, "loading/0.png");
+    for (const auto* frame : frames) EXPECT_EQ(frame->Text().substr(1, 3), "PNG") << frame->name;
 }
 
 }  // namespace

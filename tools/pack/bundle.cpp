@@ -10,6 +10,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/atomic_file.h"
 #include "platform/package.h"
 #include "platform/package_writer.h"
 
@@ -58,9 +59,9 @@ std::vector<Asset> ReadAssetList(const std::filesystem::path& listFile) {
         if (tab == std::string::npos || tab == 0 || tab + 1 == line.size())
             throw std::runtime_error(fmt::format("{}:{}: expected \"entry<TAB>file\"", listFile.string(), number));
         const std::filesystem::path file = line.substr(tab + 1);
-        std::ifstream in(file, std::ios::binary);
-        if (!in) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
-        assets.push_back({line.substr(0, tab), {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}});
+        auto bytes = platform::ReadFileBytes(file);
+        if (!bytes) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+        assets.push_back({line.substr(0, tab), std::move(*bytes)});
     }
     return assets;
 }

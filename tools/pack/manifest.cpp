@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "file_output.h"
+#include "platform/atomic_file.h"
 #include "platform/package_writer.h"
 
 namespace pack {
@@ -42,9 +43,9 @@ void CollectReferences(const pugi::xml_node& node, const std::set<std::string>& 
 }
 
 std::vector<std::uint8_t> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto bytes = platform::ReadFileBytes(file);
+    if (!bytes) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+    return std::move(*bytes);
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "protocol/binary_reader.h"
+
+#include <fmt/format.h>
+#include <utf8.h>
+
+namespace Serializer {
+
+void BinaryReader::Fail(const char* what) const {
+    throw DecodeError(fmt::format("undecodable message: {} (at byte {} of {})", what, mPosition, mBuffer.size()));
+}
+
+uint64_t BinaryReader::ReadLongLength() {
+    uint64_t value = 0;
+    for (int i = 0; i < 8; ++i) {
+        const auto byte = GetUint8();
+        value |= uint64_t(byte & 0x7F) << (7 * i);
+        if ((byte & 0x80) == 0) break;
+    }
+    return value;
+}
+
+std::size_t BinaryReader::ReadCount(std::size_t minSize) {
+    const auto count = readLength();
+    if (count > static_cast<uint64_t>(mEnd - mPosition) / minSize) Fail("a count exceeds the bytes that remain");
+    return static_cast<std::size_t>(count);
+}
+
+int64_t BinaryReader::EnterBody() {
+    const auto size = GetUint32();
+    // The size word counts the body plus one: zero ends before the body starts, and none may run past its container.
+    if (size == 0) Fail("a size word of 0");
+    if (size - 1 > static_cast<uint64_t>(mEnd - mPosition)) Fail("a size word runs past the end");
+    const auto outerEnd = mEnd;
+    mEnd = mPosition + static_cast<int64_t>(size - 1);
+    return outerEnd;
+}
+
+Text BinaryReader::readString() {
+    const auto count = ReadCount(1);
+    if (count == 0) return Text(std::string());
+    const auto* begin = reinterpret_cast<const char*>(mBuffer.data() + mPosition);
+    mPosition += static_cast<int64_t>(count);
+    std::string text(begin, count);
+    // A server's broken UTF-8 becomes replacement characters here, so nothing after the wire meets it.
+    if (!utf8::is_valid(text.begin(), text.end())) text = utf8::replace_invalid(text);
+    return Text(std::move(text));
+}
+
+void BinaryReader::GetArray(uint8_t* buffer, std::size_t length) {
+    Need(length);
+    if (length != 0) std::memcpy(buffer, mBuffer.data() + mPosition, length);
+    mPosition += static_cast<int64_t>(length);
+}
+
+void BinaryReader::SkipByte(int64_t length) {
+    if (length < -mPosition || length > mEnd - mPosition) Fail("a skip leaves the structure");
+    mPosition += length;
+}
+
+}  // namespace Serializer

@@ -1,0 +1,180 @@
+// Reads the presence-bitmap encoding in place, checking every byte against the input and each structure's size word.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "protocol/byte_order.h"
+#include "protocol/decode_error.h"
+#include "protocol/serializable.h"
+
+namespace Serializer {
+
+class BinaryReader {
+  public:
+    explicit BinaryReader(std::span<const uint8_t> data, ByteOrder order = ByteOrder::LittleEndian)
+        : mBuffer(data), mByteOrder(order), mEnd(static_cast<int64_t>(data.size())) {}
+
+    uint8_t readByte() { return GetUint8(); }
+    bool readBool() { return GetUint8() != 0; }
+    int16_t readInt16() { return static_cast<int16_t>(GetUint16()); }
+    uint16_t readUInt16() { return GetUint16(); }
+    int32_t readInt32() { return static_cast<int32_t>(GetUint32()); }
+    uint32_t readUInt32() { return GetUint32(); }
+    int64_t readInt64() { return static_cast<int64_t>(GetUint64()); }
+    uint64_t readUInt64() { return GetUint64(); }
+    float readFloat32() { return UtilsExtend::Int32BitsToSingle(static_cast<int32_t>(GetUint32())); }
+    double readFloat64() { return std::bit_cast<double>(GetUint64()); }
+    Text readString();
+    // Any 32-bit value is kept, also one the enumeration does not name.
+    template <class E>
+    requires std::is_enum_v<E> E readEnum() { return static_cast<E>(readInt32()); }
+    template <class T>
+    Shared<T> readStruct();
+
+    template <ElementKind T>
+    T readElement() {
+        if constexpr (std::is_same_v<T, bool>) {
+            return readBool();
+        } else if constexpr (std::is_enum_v<T>) {
+            return readEnum<T>();
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if constexpr (sizeof(T) == 4)
+                return readFloat32();
+            else
+                return readFloat64();
+        } else if constexpr (std::is_integral_v<T>) {
+            if constexpr (sizeof(T) == 1)
+                return static_cast<T>(GetUint8());
+            else if constexpr (sizeof(T) == 2)
+                return static_cast<T>(GetUint16());
+            else if constexpr (sizeof(T) == 4)
+                return static_cast<T>(GetUint32());
+            else
+                return static_cast<T>(GetUint64());
+        } else if constexpr (std::is_same_v<T, Text>) {
+            return readString();
+        } else {
+            return readStruct<typename SharedTraits<T>::Record>();
+        }
+    }
+
+    // The presence-gated read of one field of any kind and form; an absent field gets its absent value.
+    template <class T>
+    void Read(T& field) {
+        if (!isSerialize()) {
+            // Records arrive freshly made, so this is almost always already so; clearing spares building a new one.
+            if constexpr (ListTraits<T>::value || MapTraits<T>::value)
+                field.clear();
+            else
+                field = T{};
+            return;
+        }
+        if constexpr (ListTraits<T>::value) {
+            using E = typename ListTraits<T>::Element;
+            const auto count = ReadCount(MinWireSize<E>());
+            T list;
+            if constexpr (std::is_same_v<E, uint8_t>) {
+                list.resize(count);
+                GetArray(list.data(), count);
+            } else {
+                list.reserve(count);
+                for (std::size_t i = 0; i < count; ++i) list.push_back(readElement<E>());
+            }
+            field = std::move(list);
+        } else if constexpr (MapTraits<T>::value) {
+            using K = typename MapTraits<T>::Key;
+            using V = typename MapTraits<T>::Value;
+            const auto count = ReadCount(MinWireSize<K>() + MinWireSize<V>());
+            T map;  // no room is reserved from a count the sender chose
+            for (std::size_t i = 0; i < count; ++i) {
+                auto key = readElement<K>();
+                if constexpr (SharedTraits<K>::value) {
+                    if (!key) Fail("a map key is an absent record");
+                }
+                map.insert_or_assign(std::move(key), readElement<V>());
+            }
+            field = std::move(map);
+        } else {
+            field = readElement<T>();
+        }
+    }
+
+    uint64_t readLength() {
+        // Nearly every count and presence value fits one byte.
+        if (mPosition < mEnd && mBuffer[mPosition] < 0x80) return mBuffer[mPosition++];
+        return ReadLongLength();
+    }
+    bool isSerialize() {
+        const bool present = (mFlag & 1) != 0;
+        mFlag >>= 1;
+        return present;
+    }
+
+    uint8_t GetUint8() {
+        Need(1);
+        return mBuffer[mPosition++];
+    }
+    uint16_t GetUint16() { return GetFixed<uint16_t>(); }
+    uint32_t GetUint32() { return GetFixed<uint32_t>(); }
+    uint64_t GetUint64() { return GetFixed<uint64_t>(); }
+    void GetArray(uint8_t* buffer, std::size_t length);
+    void SkipByte(int64_t length);
+
+    int64_t Position() const { return mPosition; }
+    uint64_t GetFlag() const { return mFlag; }
+    void SetFlag(uint64_t flag) { mFlag = flag; }
+
+    [[noreturn]] void Fail(const char* what) const;
+
+  private:
+    uint64_t ReadLongLength();
+    void Need(std::size_t count) const {
+        if (count > static_cast<std::size_t>(mEnd - mPosition)) Fail("the bytes end inside a value");
+    }
+    // A count of elements of at least minSize bytes each, refused when the rest of the structure cannot hold them.
+    std::size_t ReadCount(std::size_t minSize);
+    // Opens a structure body after its presence value: reads and checks the size word, returns the saved end.
+    int64_t EnterBody();
+
+    template <class U>
+    U GetFixed() {
+        Need(sizeof(U));
+        U value;
+        std::memcpy(&value, mBuffer.data() + mPosition, sizeof(U));
+        mPosition += sizeof(U);
+        if constexpr (std::endian::native == std::endian::big) value = ByteSwap(value);
+        if (mByteOrder == ByteOrder::BigEndian) value = ByteSwap(value);
+        return value;
+    }
+
+    std::span<const uint8_t> mBuffer;
+    int64_t mPosition = 0;
+    ByteOrder mByteOrder;
+    uint64_t mFlag = 0;
+    int64_t mEnd;  // the end of the structure being read: no field may reach past its size word
+};
+
+template <class T>
+Shared<T> BinaryReader::readStruct() {
+    const auto presence = readLength();
+    if (presence == 0) return nullptr;
+    const auto outerEnd = EnterBody();
+    const auto savedFlag = mFlag;
+    mFlag = presence >> 1;
+    auto record = Shared<T>::Make();
+    record->Deserialize(*this);
+    // Whatever follows the fields this class knows belongs to a newer sender; pass over it.
+    mPosition = mEnd;
+    mEnd = outerEnd;
+    mFlag = savedFlag;
+    return record;
+}
+
+}  // namespace Serializer
