@@ -134,3 +134,35 @@ TEST(Atlases, ListTheirFramesInOrderAndADamagedOneIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace engine;
+
+class SharedStyles : public ::testing::Test {
+  protected:
+    driver::GameDriver game;
+    Node* Build(const std::string& xml) {
+        return game.Engine().GetTemplates().BuildFromText(xml, "look.xml", &game.Scene().Root());
+    }
+};
+
+TEST_F(SharedStyles, KeepTextLegibleAndTouchTargetsLargeEnough) {
+    for (const char* style :
+         {"paper", "panel", "title", "body", "note", "button", "tab", "tab-on", "toggle", "input", "bar", "list"})
+        EXPECT_TRUE(game.Engine().GetTemplates().HasStyle(style)) << style;
+    for (const char* style : {"button", "tab", "tab-on", "toggle", "input", "bar", "list"}) {
+        Node* n = Build(std::string("<node style=\"") + style + "\"/>");
+        EXPECT_GE(std::min(n->Size().x, n->Size().y), 64) << style << " is too small to touch";
+    }
+    for (const char* style : {"title", "body", "note", "input", "list"}) {
+        Node* n = Build(std::string("<text style=\"") + style + "\" text=\"字\"/>");
+        EXPECT_GE(n->GetComponent<Text>()->fontSize, 22) << style;
+    }
+    for (const char* style : {"button", "tab", "tab-on", "toggle"}) {
+        Node* n = Build(std::string("<button style=\"") + style + "\" label=\"字\"/>");
+        EXPECT_GE(n->Require("Text").GetComponent<Text>()->fontSize, 22) << style;
+    }
+}
+
+}  // namespace
