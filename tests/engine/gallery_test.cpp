@@ -74,6 +74,26 @@ TEST_F(Gallery, TypingChineseShowsItAndTheLimitHolds) {
     EXPECT_FALSE(game.Find("gallery/panel/role_name/Text Area/Text").GetComponent<engine::Text>()->richText);
 }
 
+TEST_F(Gallery, TheCaretMovesAndTypingGoesWhereItIs) {
+    auto* input = game.Find("gallery/panel/role_name").GetComponent<engine::InputField>();
+    game.Type("gallery/panel/role_name", "张无忌");
+    const float end = input->CaretRect().x;
+    game.Key(engine::Key::Left);
+    game.Key(engine::Key::Left);
+    EXPECT_LT(input->CaretRect().x, end);
+    game.Type("gallery/panel/role_name", "小");
+    EXPECT_EQ(input->GetText(), "张小无忌");
+    game.Key(engine::Key::Delete);
+    EXPECT_EQ(input->GetText(), "张小忌");
+    game.Key(engine::Key::Home);
+    game.Key(engine::Key::Backspace);  // nothing before the caret
+    EXPECT_EQ(input->GetText(), "张小忌");
+    EXPECT_EQ(input->CaretIndex(), 0u);
+    game.Key(engine::Key::End);
+    game.Key(engine::Key::Backspace);
+    EXPECT_EQ(input->GetText(), "张小");
+}
+
 TEST_F(Gallery, PasswordIsMaskedAndPasteWorks) {
     game.Surface().SetClipboardText("tiger");
     game.Tap("gallery/panel/password");

@@ -8,6 +8,8 @@
 #include "engine/controls/button.h"
 #include "engine/controls/image.h"
 #include "engine/controls/text.h"
+#include "engine/package_asset_source.h"
+#include "platform/log.h"
 #include "support/game_driver.h"
 
 namespace {
@@ -163,6 +165,31 @@ TEST_F(SharedStyles, KeepTextLegibleAndTouchTargetsLargeEnough) {
         Node* n = Build(std::string("<button style=\"") + style + "\" label=\"字\"/>");
         EXPECT_GE(n->Require("Text").GetComponent<Text>()->fontSize, 22) << style;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AssetSources, ADamagedPackageIsLoggedAndLeftOutAndPathsStayInTheirFolder) {
+    const auto folder = std::filesystem::temp_directory_path() / ("dorvan-assets-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "inner");
+    std::ofstream(folder / "inner" / "broken_p") << "not a zip at all";
+    std::ofstream(folder / "secret.txt") << "outside";
+    std::vector<std::string> errors;
+    const int observer = platform::log::AddObserver([&](platform::log::Level level, std::string_view message) {
+        if (level == platform::log::Level::Error) errors.emplace_back(message);
+    });
+    engine::PackageAssetSource packages;
+    EXPECT_EQ(packages.AddFolder(folder / "inner"), 0);
+    platform::log::RemoveObserver(observer);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("broken_p"), std::string::npos);
+    EXPECT_FALSE(packages.Read("broken_p/anything"));
+    engine::DirectoryAssetSource loose(folder / "inner");
+    EXPECT_FALSE(loose.Read("../secret"));
+    EXPECT_TRUE(engine::DirectoryAssetSource(folder).Read("secret"));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
