@@ -8,6 +8,7 @@
 #include "toolkit/my_tween.h"
 #include "toolkit/progress_bars.h"
 #include "toolkit/seamless_move.h"
+#include "toolkit/src_animator.h"
 #include "toolkit/task_runner.h"
 #include "toolkit/toggle_followers.h"
 
@@ -28,6 +29,8 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<ScrollBar>("ScrollBar");
     engine::ComponentRegistry::Register<ExpBarHelper>("ExpBarHelper");
     engine::ComponentRegistry::Register<MyTween::Tween>("Tween");
+    engine::ComponentRegistry::Register<SrcAnimator>("SrcAnimator");
+    engine::ComponentRegistry::Register<FadeShow>("FadeShow");
 }
 
 }  // namespace toolkit
