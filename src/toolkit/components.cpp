@@ -5,6 +5,7 @@
 #include "toolkit/btn_press.h"
 #include "toolkit/endless_looks.h"
 #include "toolkit/infinity_scroll_view.h"
+#include "toolkit/mir_animation.h"
 #include "toolkit/my_tween.h"
 #include "toolkit/progress_bars.h"
 #include "toolkit/seamless_move.h"
@@ -31,6 +32,7 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<MyTween::Tween>("Tween");
     engine::ComponentRegistry::Register<SrcAnimator>("SrcAnimator");
     engine::ComponentRegistry::Register<FadeShow>("FadeShow");
+    engine::ComponentRegistry::Register<MirAnimation>("MirAnimation");
 }
 
 }  // namespace toolkit
