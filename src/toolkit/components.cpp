@@ -4,8 +4,10 @@
 #include "toolkit/active_state_listener.h"
 #include "toolkit/btn_press.h"
 #include "toolkit/endless_looks.h"
+#include "toolkit/floating_texts.h"
 #include "toolkit/infinity_scroll_view.h"
 #include "toolkit/mir_animation.h"
+#include "toolkit/move_stick.h"
 #include "toolkit/my_tween.h"
 #include "toolkit/progress_bars.h"
 #include "toolkit/seamless_move.h"
@@ -33,6 +35,9 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<SrcAnimator>("SrcAnimator");
     engine::ComponentRegistry::Register<FadeShow>("FadeShow");
     engine::ComponentRegistry::Register<MirAnimation>("MirAnimation");
+    engine::ComponentRegistry::Register<FlyText>("FlyText");
+    engine::ComponentRegistry::Register<Floating>("Floating");
+    engine::ComponentRegistry::Register<MoveStick>("MoveStick");
 }
 
 }  // namespace toolkit
