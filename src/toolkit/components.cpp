@@ -4,6 +4,7 @@
 #include "toolkit/active_state_listener.h"
 #include "toolkit/btn_press.h"
 #include "toolkit/endless_looks.h"
+#include "toolkit/endless_scroll.h"
 #include "toolkit/floating_texts.h"
 #include "toolkit/infinity_scroll_view.h"
 #include "toolkit/mir_animation.h"
@@ -38,6 +39,7 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<FlyText>("FlyText");
     engine::ComponentRegistry::Register<Floating>("Floating");
     engine::ComponentRegistry::Register<MoveStick>("MoveStick");
+    engine::ComponentRegistry::Register<EndlessScroll>("EndlessScroll");
 }
 
 }  // namespace toolkit

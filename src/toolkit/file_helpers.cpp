@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/clipboard.h"
 #include "platform/log.h"
 
 namespace UtilsExtend {
@@ -72,6 +73,12 @@ std::vector<std::string> LoadAllFiles(const std::string& relativeFilePath, std::
 std::string FileOrFolderName(std::string_view path) {
     const size_t last = path.find_last_of("/\\");
     return std::string(last == std::string_view::npos ? path : path.substr(last + 1));
+}
+
+bool CopyToClibord(std::string_view line) {
+    if (platform::SetClipboardText(line)) return true;
+    platform::log::Warning("the text could not be put on the clipboard");
+    return false;
 }
 
 void ShowToast(std::string_view, bool) {}

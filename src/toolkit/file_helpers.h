@@ -31,6 +31,9 @@ std::vector<std::string> LoadAllFiles(const std::string& relativeFilePath, std::
 // The text after the last "/" or "\": a/b/c.txt gives c.txt.
 std::string FileOrFolderName(std::string_view path);
 
+// Puts the text on the system clipboard; false, after a warning, when the window system is not reachable.
+bool CopyToClibord(std::string_view line);
+
 // A platform toast; this platform has none, so nothing shows.
 void ShowToast(std::string_view toastMsg, bool isLong);
 // Runs the device action; the editor action belongs to an editor this game never runs in.
