@@ -1,5 +1,7 @@
 #include "toolkit/scene_tree.h"
 
+#include <cmath>
+
 #include "engine/input/event_system.h"
 #include "engine/scene/scene.h"
 #include "platform/log.h"
@@ -103,5 +105,23 @@ engine::Vec2 CurClickPosition(const engine::Node* parent, bool worldCamera) {
     const engine::Vec2 screen = touches.empty() ? events.MousePosition() : touches.front();
     return parent->WorldToLocal(screen);
 }
+
+bool CheckIsInCarmera(const engine::Node& transform) {
+    const engine::Vec2 view = transform.WorldPosition();
+    const float x = view.x / engine::kCanvasSize.x, y = view.y / engine::kCanvasSize.y;
+    return x >= 0 && x <= 1 && y >= 0 && y <= 1;
+}
+
+bool CheckInRange(const engine::Node& self, const engine::Node& other) {
+    const float d = (self.WorldPosition() - other.WorldPosition()).Length();
+    const engine::Vec2 sum = self.Size() + other.Size();
+    return d <= std::hypot(sum.x / 2, sum.y / 2);
+}
+
+engine::Vec2 ObjPositonToUILocalPosition(const engine::Node& obj, const engine::Node& parentOfChild) {
+    return parentOfChild.WorldToLocal(obj.WorldPosition());
+}
+
+engine::Vec2 ObjPositonToUILocalPosition(const engine::Node& obj) { return obj.WorldPosition(); }
 
 }  // namespace UtilsExtend

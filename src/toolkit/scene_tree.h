@@ -49,4 +49,15 @@ engine::Node* GetClickObj();
 // world here, so worldCamera changes nothing.
 engine::Vec2 CurClickPosition(const engine::Node* parent, bool worldCamera = false);
 
+// The canvas is this game's screen and its world: positions on screen, in the world and in view are canvas points,
+// the view being the whole canvas.
+// Whether the node's position lies on the canvas.
+bool CheckIsInCarmera(const engine::Node& transform);
+// Whether the two centres are close enough to touch: no farther apart than half the diagonal of the summed sizes.
+bool CheckInRange(const engine::Node& self, const engine::Node& other);
+// The node's position in another node's local space, relative to its pivot.
+engine::Vec2 ObjPositonToUILocalPosition(const engine::Node& obj, const engine::Node& parentOfChild);
+// The node's position taken to the screen and back: the same point here.
+engine::Vec2 ObjPositonToUILocalPosition(const engine::Node& obj);
+
 }  // namespace UtilsExtend

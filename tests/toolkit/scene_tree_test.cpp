@@ -124,4 +124,24 @@ TEST_F(SceneTree, ThePointerInANodesSpace) {
     EXPECT_FLOAT_EQ(local.y, -20);
 }
 
+TEST_F(SceneTree, CanvasPositionsForViewAndTouchChecks) {
+    engine::Node* a = Make("a", nullptr);
+    a->sizeDelta = {100, 100};
+    engine::Node* b = Make("b", nullptr);
+    b->sizeDelta = {100, 100};
+    const engine::Vec2 centre = a->WorldPosition();
+    EXPECT_TRUE(UtilsExtend::CheckIsInCarmera(*a));
+    b->SetWorldPosition(centre + engine::Vec2{99, 100});  // 140.7 apart, the reach is 141.4
+    EXPECT_TRUE(UtilsExtend::CheckInRange(*a, *b));
+    b->SetWorldPosition(centre + engine::Vec2{101, 100});
+    EXPECT_FALSE(UtilsExtend::CheckInRange(*a, *b));
+    b->SetWorldPosition({-10, 50});
+    EXPECT_FALSE(UtilsExtend::CheckIsInCarmera(*b));
+    b->SetWorldPosition({5000, 50});
+    EXPECT_FALSE(UtilsExtend::CheckIsInCarmera(*b));
+    const engine::Vec2 local = UtilsExtend::ObjPositonToUILocalPosition(*b, *a);
+    EXPECT_FLOAT_EQ(local.x, 5000 - centre.x);
+    EXPECT_FLOAT_EQ(local.y, 50 - centre.y);
+}
+
 }  // namespace
