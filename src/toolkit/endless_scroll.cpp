@@ -162,7 +162,7 @@ void EndlessScroll::InitData(int32_t count) {
 }
 
 void EndlessScroll::Update() {
-    if (jump.running) StepJump();
+    if (jump.running) MoveTo();
     if (_count == 0 || _views.empty() || !_content) return;
     const float s =
         (Vertical() ? _content->anchoredPosition.y : -_content->anchoredPosition.x) - static_cast<float>(ItemSpacing);
@@ -400,7 +400,7 @@ void EndlessScroll::MoveToSide(Direction direction) {
     jump.timer = 0;
 }
 
-void EndlessScroll::StepJump() {
+void EndlessScroll::MoveTo() {
     engine::ScrollView* scroll = _scroll.Get();
     if (!scroll) {
         jump.running = false;

@@ -76,7 +76,8 @@ class EndlessScroll : public engine::ComponentOf<EndlessScroll>, public engine::
     void SetContentLength(float length);
     void OnScroll();
     void MoveDataTo(int32_t index, float size);
-    void StepJump();
+    void MoveTo();  // one frame of the jump
+    void AssignDefaultFont() { LabelsFont = "Arial.ttf"; }
     float Length(int32_t k) const;
 
     engine::Ref<engine::ScrollView> _scroll;

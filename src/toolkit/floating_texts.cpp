@@ -11,7 +11,7 @@ std::deque<engine::Ref<engine::Text>>& textPool() {
     static std::deque<engine::Ref<engine::Text>> pool;
     return pool;
 }
-constexpr engine::Vec2 kTextPunchScale{0.012f, 0.012f};
+constexpr engine::Vec2 textPunchScale{0.012f, 0.012f};
 constexpr double kDuration = 0.8;
 }  // namespace
 
@@ -50,7 +50,7 @@ void FlyText::TextFly(std::string_view line, engine::Color color) {
     engine::Node& node = text->GetNode();
     node.SetLocalPosition({p.x, p.y + 10});
     const engine::Ref<engine::Text> ref = text;
-    engine::PunchScale(node, kTextPunchScale, kDuration * 0.3, 10, 1).OnComplete([ref] {
+    engine::PunchScale(node, textPunchScale, kDuration * 0.3, 10, 1).OnComplete([ref] {
         if (ref) engine::TweenAlpha(*ref.Get(), 0.001f, kDuration * 0.6);
     });
     engine::TweenLocalPosition(node, {p.x + 20, p.y + 50}, kDuration).OnComplete([ref] {

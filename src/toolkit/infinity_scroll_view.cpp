@@ -43,8 +43,8 @@ bool InfinityScrollView::Measure() {
     const engine::Node& view = scroll && scroll->viewport ? *scroll->viewport.Get() : GetNode();
     const float viewLength = Vertical() ? LayoutRectExtensions::GetHeight(view) : LayoutRectExtensions::GetWidth(view);
     itemSize_ = Vertical() ? LayoutRectExtensions::GetHeight(*row) : LayoutRectExtensions::GetWidth(*row);
-    if (Step() <= 0) return false;
-    itemGenerate = static_cast<int32_t>(std::ceil(viewLength / Step())) + 2;
+    if (itemSize() <= 0) return false;
+    itemGenerate = static_cast<int32_t>(std::ceil(viewLength / itemSize())) + 2;
     return true;
 }
 
@@ -75,8 +75,8 @@ void InfinityScrollView::Setup() {
         return;
     }
 
-    const float length =
-        extraContentLength + std::floor(Step() * static_cast<float>(list_skip_Index.size() + size_t(totalNumberItem)));
+    const float length = extraContentLength +
+                         std::floor(itemSize() * static_cast<float>(list_skip_Index.size() + size_t(totalNumberItem)));
     if (Vertical()) {
         LayoutRectExtensions::SetHeight(*parent, length);
     } else {
@@ -149,7 +149,7 @@ void InfinityScrollView::Anchor(engine::Node& row) const {
 }
 
 engine::Vec2 InfinityScrollView::GetLocationAppear(engine::Vec2 initVec, int32_t location) const {
-    const float d = Step() * static_cast<float>(location);
+    const float d = itemSize() * static_cast<float>(location);
     if (Vertical()) return {initVec.x, verticalType == VerticalType::TopToBottom ? -d : d};
     return {horizontalType == HorizontalType::LeftToRight ? d : -d, initVec.y};
 }
@@ -181,13 +181,13 @@ int32_t InfinityScrollView::GetIndexRejectSkip(int32_t index) const {
 
 int32_t InfinityScrollView::GetCurrentIndex() const {
     const engine::Node* parent = content.Get();
-    if (!parent || Step() <= 0) return std::min(0, totalNumberItem - 1);
+    if (!parent || itemSize() <= 0) return std::min(0, totalNumberItem - 1);
     float p = Vertical() ? parent->anchoredPosition.y : parent->anchoredPosition.x;
     if ((Vertical() && verticalType == VerticalType::BottomToTop) ||
         (!Vertical() && horizontalType == HorizontalType::LeftToRight)) {
         p = -p;
     }
-    int32_t i = static_cast<int32_t>(p / Step());
+    int32_t i = static_cast<int32_t>(p / itemSize());
     i = std::max(i, 0);
     return std::min(i, totalNumberItem - 1);
 }

@@ -61,7 +61,7 @@ class InfinityScrollView : public engine::ComponentOf<InfinityScrollView> {
     int32_t GetCurrentIndex() const;
     engine::Vec2 GetLocationAppear(engine::Vec2 initVec, int32_t location) const;
     void Anchor(engine::Node& row) const;
-    float Step() const { return itemSize_ + itemGap; }
+    float itemSize() const { return itemSize_ + itemGap; }  // the step along the axis
     bool Vertical() const { return type == InfinityType::Vertical; }
 
     float itemSize_ = 0;

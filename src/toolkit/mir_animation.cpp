@@ -44,7 +44,8 @@ void MirAnimation::SetUp() {
     }
     thisImage = GetNode().GetComponent<engine::Image>();
     if (!thisImage) thisImage = GetNode().AddComponent<engine::Image>();
-    GetNode().pivot = {0, 1};
+    selfTransform = &GetNode();
+    selfTransform->pivot = {0, 1};
 }
 
 MirAnimation& MirAnimation::SetFrames(const std::string& key, SpriteList sprites, bool clearClone) {

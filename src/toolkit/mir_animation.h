@@ -75,6 +75,7 @@ class MirAnimation final : public engine::ComponentOf<MirAnimation> {
     void Update() override;
     void RemapRefs(const engine::RefRemap& remap) override {
         remap(thisImage);
+        remap(selfTransform);
         remap(parentRect);
     }
 
@@ -83,6 +84,7 @@ class MirAnimation final : public engine::ComponentOf<MirAnimation> {
     engine::Vec2 Placement(const engine::Sprite& sprite) const;
 
     engine::Ref<engine::Image> thisImage;
+    engine::Ref<engine::Node> selfTransform;
     std::map<std::string, SpriteList> spritesList;
     float playSpeed = 0.1f;
     double lastPlayTime = 0;
