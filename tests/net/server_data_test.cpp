@@ -121,6 +121,58 @@ TEST_F(State, ARoleWithoutBagOrAttributesIsStoredWithWarningsAndReadsAsEmpty) {
     EXPECT_EQ(Logged(Level::Warning, "absent item"), 1);
 }
 
+TEST_F(State, ARoleFullOfHolesIsReadAndChangedWithoutReachingIntoThem) {
+    auto role = Shared<LogicSer::GamePlayer>::Make();
+    role->UUID = 8;
+    role->MaxExp = 100;
+    role->Package = Shared<LogicSer::Package>::Make();
+    role->Package->Items.insert_or_assign(1, ItemPtr{});
+    role->Package->EquipList.insert_or_assign(2, ItemPtr{});
+    role->Equip.push_back({});
+    role->SkillList.push_back({});
+    ServerData::SetRoleData(role);
+    ServerData::storage = Shared<LogicSer::ResGetStorageData>::Make();
+    ServerData::storage->CommonStorage.push_back({});
+    ServerData::mailBox.push_back({});
+    ServerData::userInfo = Shared<LogicSer::AccountInfo>::Make();
+    auto page = Shared<LogicSer::ResSelfMenPaiData>::Make();
+    page->PersonList.insert_or_assign(3, Shared<LogicSer::MenPaiPerson>{});
+    ServerData::menPaiPageData(page);
+    const int32_t material = statetest::Material().Id;
+
+    const auto everyRule = [&] {
+        EXPECT_FALSE(ServerData::FindItemInPackageByUid(1, true));
+        EXPECT_FALSE(ServerData::FindItemInPackageByUid(2, true));
+        EXPECT_FALSE(ServerData::FindItemInPackageByItemId(material));
+        EXPECT_FALSE(ServerData::FindWearingEquipByType(EquipType::ItemTypeWEAPON));
+        EXPECT_FALSE(ServerData::CheckItemEnough(material, 1));
+        EXPECT_FALSE(ServerData::GetSkillInfo(38));
+        ServerData::AddSkillToList(38);
+        ServerData::RemoveSkill(38);
+        const ItemPtr gains[] = {MakeItem(1, material, 2), MakePiece(2, statetest::AnyEquipmentId(), 1, 0)};
+        ServerData::AddItemToPackage(gains, false);
+        ServerData::RemoveItemFromPackage(ItemId{material}, 1);
+        ServerData::RemoveItemFromPackage(ItemUid{404}, 1);
+        ServerData::AddItemToCommonStorage(MakeItem(5, material, 1));
+        ServerData::RemoveItemFromCommonStorage(6, 1);
+        EXPECT_FALSE(ServerData::FindMail("x"));
+        ServerData::DeleteMail("x");
+        EXPECT_FALSE(ServerData::HaveNotTakeMail());
+        ServerData::ResetData();
+        LogicSer::MenPaiReplaceNotify notify;
+        notify.BeforeUid = 9;
+        notify.NowPerson = Shared<LogicSer::MenPaiPerson>::Make();
+        notify.ReplacePerson = Shared<LogicSer::MenPaiPerson>::Make();
+        notify.ReplacePerson->RoleId = 3;
+        ServerData::OnMenPaiReplace(notify);
+    };
+    EXPECT_NO_THROW(everyRule());
+    EXPECT_EQ(Bag().Items.at(1)->Count, 1) << "a gain fills the hole its uid left";
+    EXPECT_TRUE(Bag().EquipList.at(2));
+    EXPECT_EQ(ServerData::storage->CommonStorage.size(), 2u);
+    EXPECT_EQ(EventCounts::seatChanged, 1);
+}
+
 TEST_F(State, FindingByUidPrefersTheUnwornEntryAndReachesWornPiecesOnlyWhenAskedTo) {
     auto role = EnterRole();
     const int32_t sword = statetest::AnyEquipmentId();
