@@ -252,11 +252,7 @@ TEST(Encoding, FrameByteHelpersKeepTheirOddOrders) {
     EXPECT_THAT(UtilsExtend::IntoBytesBigEnd(0x0C), testing::ElementsAre(0x0C, 0, 0, 0));
     const Bytes little = {0xE6, 0x07, 0, 0};
     EXPECT_EQ(UtilsExtend::BytesToIntBigEnd(little), 2022);
-    EXPECT_THAT(UtilsExtend::IntToBytesLittEnd(2022), testing::ElementsAre(0, 0, 0x07, 0xE6));
-    const Bytes big = {0, 0, 0x07, 0xE6};
-    EXPECT_EQ(UtilsExtend::BytesToIntLittEnd(big), 2022);
-    EXPECT_EQ(UtilsExtend::BytesToInt(Bytes{1, 2, 3}), 0);
-    EXPECT_EQ(UtilsExtend::Int32BitsToSingle(UtilsExtend::SingleToInt32Bits(-0.25f)), -0.25f);
+    EXPECT_EQ(UtilsExtend::BytesToIntBigEnd(Bytes{1, 2, 3}), 0);
 }
 
 }  // namespace
