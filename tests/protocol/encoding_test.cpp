@@ -88,7 +88,7 @@ TEST(Encoding, NullAndEmptyTextsTradePlaces) {
     withEmpty.Name = "";
     const auto fromEmpty = Proto::Unmarshal<Sample>(Proto::Marshal(withEmpty));
     EXPECT_TRUE(fromEmpty->Name.IsNull());  // an empty text is left out and reads back null
-    EXPECT_EQ(fromEmpty->Name.str(), "");
+    EXPECT_EQ(fmt::format("[{}|{}]", fromEmpty->Name, Text("侠")), "[|侠]");
 }
 
 TEST(Encoding, FixedWidthValuesAreLittleEndian) {
