@@ -99,6 +99,7 @@ void Engine::Frame() {
     time.BeginFrame();
     ProcessInput();
     scene.RunStarts();
+    for (int step = 0; step < time.FixedSteps(); ++step) scene.RunFixedUpdates();
     scene.RunUpdates();
     scene.RunRoutines();
     tweens.Step(time.DeltaTime(), time.UnscaledDeltaTime());

@@ -35,8 +35,8 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
     static Engine& Current();
 
-    // One frame: input, starts, updates, routines, tweens, late updates, layout, destruction, then drawing when
-    // the picture changed.
+    // One frame: input, starts, the fixed-rate steps due, updates, routines, tweens, late updates, layout, destruction,
+    // then drawing when the picture changed.
     void Frame();
     // Runs frames at the frame-rate target until asked to quit, sleeping between them; the real window's loop.
     void Run();

@@ -28,6 +28,14 @@ struct Vec2 {
 
 inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 
+// Turned counter-clockwise by degrees; an unturned point comes back exactly.
+inline Vec2 Rotated(Vec2 v, float degrees) {
+    if (degrees == 0) return v;
+    const double radians = double(degrees) * 3.14159265358979323846 / 180;
+    const double c = std::cos(radians), s = std::sin(radians);
+    return {float(v.x * c - v.y * s), float(v.x * s + v.y * c)};
+}
+
 // An axis-aligned rectangle by its lower-left corner and size.
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;

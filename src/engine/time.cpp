@@ -1,6 +1,7 @@
 #include "engine/time.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/routine.h"
 
@@ -23,6 +24,10 @@ void Time::BeginFrame() {
     real = now;
     delta = unscaledDelta * timeScale;
     scaled += delta;
+    fixedPending += delta;
+    // The small allowance keeps a frame of exactly one step from losing it to rounding.
+    fixedSteps = int(std::floor(fixedPending / kFixedDelta + 1e-9));
+    fixedPending = std::max(0.0, fixedPending - fixedSteps * kFixedDelta);
     ++frames;
 }
 

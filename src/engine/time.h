@@ -22,6 +22,10 @@ class Time {
     double DeltaTime() const { return delta; }  // scaled
     double UnscaledDeltaTime() const { return unscaledDelta; }
     int64_t FrameCount() const { return frames; }
+    // The fixed-rate step: its length in scaled seconds, and how many fall due in this frame. Whatever is left
+    // carries over to the next frame, so the steps keep the rate over time.
+    static constexpr double kFixedDelta = 0.02;
+    int FixedSteps() const { return fixedSteps; }
 
     double TimeScale() const { return timeScale; }
     void SetTimeScale(double scale) { timeScale = scale < 0 ? 0 : scale; }
@@ -42,6 +46,8 @@ class Time {
     double timeScale = 1;
     int targetFrameRate = -1;
     int64_t frames = 0;
+    double fixedPending = 0;
+    int fixedSteps = 0;
     Time* previous;
 };
 

@@ -146,4 +146,15 @@ bool AudioSource::SetField(std::string_view name, const FieldValue& value) {
     return false;
 }
 
+std::vector<std::string> Audio::MicrophoneDevices() {
+    std::vector<std::string> names;
+    // The sound system counts its users, so asking does not close it for the player.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return names;
+    const int count = SDL_GetNumAudioDevices(1);
+    for (int i = 0; i < count; ++i)
+        if (const char* name = SDL_GetAudioDeviceName(i, 1)) names.emplace_back(name);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return names;
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/asset_source.h"
 #include "engine/scene/component.h"
@@ -30,6 +31,8 @@ class Audio {
     void StopMusic();
     // Whether a clip asset exists and reads as sound.
     bool HasClip(std::string_view path);
+    // The names of the recording devices; empty when there is none or no sound system at all.
+    static std::vector<std::string> MicrophoneDevices();
 
   private:
     struct Clip;

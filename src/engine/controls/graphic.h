@@ -16,7 +16,13 @@ class Graphic : public Component {
 
     virtual void Draw(DrawList& list) = 0;
     // Whether a point in canvas units falls on this graphic.
-    virtual bool Hit(Vec2 world) const { return GetNode().WorldRect().Contains(world); }
+    // A turned node is hit inside its turned rectangle.
+    virtual bool Hit(Vec2 world) const {
+        const Node& node = GetNode();
+        const float turn = node.WorldRotation();
+        if (turn != 0) world = node.WorldPosition() + Rotated(world - node.WorldPosition(), -turn);
+        return node.WorldRect().Contains(world);
+    }
 };
 
 // Clips the drawing and the hits of a node's descendants to its rectangle.

@@ -1,6 +1,8 @@
 #include "engine/controls/image.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -56,6 +58,10 @@ void Image::Draw(DrawList& list) {
             }
         return;
     }
+    if (type == Type::Filled && fillMethod == FillMethod::Radial360) {
+        DrawRadial(list, dst);
+        return;
+    }
     if (type == Type::Filled && sprite->HasBorder()) {
         // A nine-sliced bar fills by showing part of the whole sliced picture, so its ends stay round.
         const float amount = std::clamp(fillAmount, 0.f, 1.f);
@@ -98,6 +104,49 @@ void Image::Draw(DrawList& list) {
         return;
     }
     list.Add(texture, src, dst, color);
+}
+
+// A pie of the picture: fan triangles from the centre to the rectangle's edge, through every corner the sweep passes,
+// so the edge stays straight.
+void Image::DrawRadial(DrawList& list, const Rect& dst) const {
+    const float amount = std::clamp(fillAmount, 0.f, 1.f);
+    if (amount <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    const float startDegrees[4] = {-90, 0, 90, 180};
+    const float start = startDegrees[std::clamp(fillOrigin, 0, 3)];
+    const float way = fillClockwise ? -1.f : 1.f;
+    const float sweep = amount * 360;
+    const Vec2 center = dst.Center();
+    const float hw = dst.w / 2, hh = dst.h / 2;
+    std::vector<float> offsets{0};
+    for (const Vec2 corner : {Vec2{hw, hh}, Vec2{-hw, hh}, Vec2{-hw, -hh}, Vec2{hw, -hh}}) {
+        const float angle = std::atan2(corner.y, corner.x) * 180 / 3.14159265f;
+        const float offset = std::fmod(way * (angle - start) + 720, 360.f);
+        if (offset > 0 && offset < sweep) offsets.push_back(offset);
+    }
+    offsets.push_back(sweep);
+    std::sort(offsets.begin(), offsets.end());
+    const auto edge = [&](float offset) {
+        const float radians = (start + way * offset) * 3.14159265f / 180;
+        const float c = std::cos(radians), s = std::sin(radians);
+        const float reach =
+            std::min(std::abs(c) > 1e-6f ? hw / std::abs(c) : 1e30f, std::abs(s) > 1e-6f ? hh / std::abs(s) : 1e30f);
+        return center + Vec2{c * reach, s * reach};
+    };
+    const SDL_Rect src = sprite->rect;
+    const float tw = float(sprite->texture->Width()), th = float(sprite->texture->Height());
+    const auto uv = [&](Vec2 p) {
+        const float u = (p.x - dst.x) / dst.w, v = 1 - (p.y - dst.y) / dst.h;  // texture rows run down
+        return Vec2{(float(src.x) + u * float(src.w)) / tw, (float(src.y) + v * float(src.h)) / th};
+    };
+    std::vector<Vec2> points, coords;
+    for (size_t i = 0; i + 1 < offsets.size(); ++i) {
+        if (offsets[i + 1] <= offsets[i]) continue;
+        for (const Vec2 p : {center, edge(offsets[i]), edge(offsets[i + 1])}) {
+            points.push_back(p);
+            coords.push_back(uv(p));
+        }
+    }
+    list.AddTriangles(sprite->texture->Get(), points, coords, color);
 }
 
 }  // namespace engine

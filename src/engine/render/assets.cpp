@@ -130,4 +130,76 @@ std::optional<std::string> Assets::LoadText(std::string_view path) {
     return std::string(bytes->begin(), bytes->end());
 }
 
+std::optional<std::vector<uint32_t>> Assets::Pixels(const Texture& texture) {
+    const int w = texture.Width(), h = texture.Height();
+    if (!texture.Get() || w <= 0 || h <= 0) return std::nullopt;
+    // A texture cannot be read directly: it is copied unblended and untinted onto a target, which can.
+    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) {
+        platform::log::Error("cannot read a picture's pixels: {}", SDL_GetError());
+        return std::nullopt;
+    }
+    SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    Uint8 r, g, b, a;
+    SDL_BlendMode blend;
+    SDL_GetTextureColorMod(texture.Get(), &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture.Get(), &a);
+    SDL_GetTextureBlendMode(texture.Get(), &blend);
+    SDL_SetTextureColorMod(texture.Get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture.Get(), 255);
+    SDL_SetTextureBlendMode(texture.Get(), SDL_BLENDMODE_NONE);
+    std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+    bool ok = SDL_SetRenderTarget(renderer, target) == 0;
+    if (ok) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        ok = SDL_RenderCopy(renderer, texture.Get(), nullptr, nullptr) == 0 &&
+             SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    }
+    if (!ok) platform::log::Error("cannot read a picture's pixels: {}", SDL_GetError());
+    SDL_SetRenderTarget(renderer, before);
+    SDL_RenderSetClipRect(renderer, clip.w > 0 ? &clip : nullptr);
+    SDL_SetTextureColorMod(texture.Get(), r, g, b);
+    SDL_SetTextureAlphaMod(texture.Get(), a);
+    SDL_SetTextureBlendMode(texture.Get(), blend);
+    SDL_DestroyTexture(target);
+    if (!ok) return std::nullopt;
+    return pixels;
+}
+
+std::shared_ptr<Texture> Assets::TextureFromPixels(const std::vector<uint32_t>& pixels, int width, int height,
+                                                   SDL_BlendMode blend) {
+    if (width <= 0 || height <= 0 || pixels.size() != size_t(width) * size_t(height)) {
+        platform::log::Error("a picture of {}x{} cannot hold {} pixels", width, height, pixels.size());
+        return nullptr;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4) != 0) {
+        platform::log::Error("a picture could not become a texture: {}", SDL_GetError());
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    ++version;
+    return std::make_shared<Texture>(texture, width, height);
+}
+
+std::shared_ptr<Texture> Assets::MirroredCopy(const Texture& texture, bool columns) {
+    auto pixels = Pixels(texture);
+    if (!pixels) return nullptr;
+    const int w = texture.Width(), h = texture.Height();
+    std::vector<uint32_t> mirrored(pixels->size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int from = columns ? y * w + (w - 1 - x) : (h - 1 - y) * w + x;
+            mirrored[size_t(y) * size_t(w) + size_t(x)] = (*pixels)[size_t(from)];
+        }
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture.Get(), &blend);
+    return TextureFromPixels(mirrored, w, h, blend);
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/asset_source.h"
 #include "engine/render/sprite.h"
@@ -27,6 +28,14 @@ class Assets {
     // The sprites of an atlas (a ".atlas" description listing frame images), in its order, each named by its frame;
     // empty, with a warning, when it is missing, and an error when the description is damaged.
     std::vector<std::shared_ptr<Sprite>> LoadAtlas(std::string_view path);
+    SpriteAtlas LoadSpriteAtlas(std::string_view path) { return {std::string(path), LoadAtlas(path)}; }
+    // A texture's pixels as 32-bit ARGB, rows from the top; none, with an error, when the renderer cannot read them.
+    std::optional<std::vector<uint32_t>> Pixels(const Texture& texture);
+    // A new texture of the pixels, blended as the source was; null with an error when the renderer refuses it.
+    std::shared_ptr<Texture> TextureFromPixels(const std::vector<uint32_t>& pixels, int width, int height,
+                                               SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+    // A copy with its columns (or rows) in the opposite order.
+    std::shared_ptr<Texture> MirroredCopy(const Texture& texture, bool columns);
     std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
     std::optional<std::string> LoadText(std::string_view path);
     // Makes a sprite from image bytes; null with an error naming the path when they are not an image.

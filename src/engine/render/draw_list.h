@@ -18,6 +18,12 @@ struct DrawCommand {
     SDL_FRect target;  // window pixels
     uint8_t r, g, b, a;
     SDL_Rect clip;  // window pixels; w < 0 means none
+    // Clockwise degrees on the window about center (relative to target), and mirroring.
+    double angle = 0;
+    SDL_FPoint center{};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    // When not empty, triangles drawn in place of the rectangle (a radial fill).
+    std::vector<SDL_Vertex> vertices;
     bool operator==(const DrawCommand& o) const;
 };
 
@@ -28,12 +34,19 @@ class DrawList {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* white = nullptr;  // one white pixel, for plain rectangles
     Font* font = nullptr;
-    float alpha = 1;          // of the groups being drawn
+    float alpha = 1;  // of the groups being drawn
+    // The turn and mirror of the node being drawn: counter-clockwise canvas degrees about a canvas point.
+    float turn = 0;
+    Vec2 turnPivot;
+    bool mirrorX = false, mirrorY = false;  // about mirrorCenter
+    Vec2 mirrorCenter;
     std::vector<Rect> clips;  // canvas units, innermost last
 
     void Add(SDL_Texture* texture, SDL_Rect source, const Rect& canvasRect, Color color);
     void AddPixels(SDL_Texture* texture, SDL_Rect source, SDL_FRect target, Color color);
     void AddRect(const Rect& canvasRect, Color color) { Add(white, {0, 0, 1, 1}, canvasRect, color); }
+    // Triangles of canvas points with texture coordinates 0 to 1, turned like the rest.
+    void AddTriangles(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uv, Color color);
     // The clip in force, or none.
     const Rect* Clip() const { return clips.empty() ? nullptr : &clips.back(); }
     bool Visible(const Rect& canvasRect) const;

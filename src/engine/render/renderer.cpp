@@ -31,6 +31,12 @@ void Renderer::Collect(Node& node, DrawList& list) {
         list.clips.push_back(list.clips.empty() ? rect : list.clips.back().Intersect(rect));
         clipped = true;
     }
+    const Vec2 scale = node.WorldScale();
+    list.turn = node.WorldRotation();
+    list.turnPivot = node.WorldPosition();
+    list.mirrorX = scale.x < 0;
+    list.mirrorY = scale.y < 0;
+    if (list.mirrorX || list.mirrorY) list.mirrorCenter = node.WorldRect().Center();
     for (const auto& component : node.Components())
         if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
             Guarded("drawing", [&] { graphic->Draw(list); });
@@ -76,7 +82,12 @@ void Renderer::Execute(const DrawList& list) {
         // An opaque picture drawn half faded needs blending for this one copy.
         const bool fading = c.a != 255 && SDL_GetTextureBlendMode(c.texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
         if (fading) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyF(r, c.texture, &c.source, &c.target);
+        if (!c.vertices.empty())
+            SDL_RenderGeometry(r, c.texture, c.vertices.data(), int(c.vertices.size()), nullptr, 0);
+        else if (c.angle != 0 || c.flip != SDL_FLIP_NONE)
+            SDL_RenderCopyExF(r, c.texture, &c.source, &c.target, c.angle, &c.center, c.flip);
+        else
+            SDL_RenderCopyF(r, c.texture, &c.source, &c.target);
         if (fading) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
     }
     SDL_RenderSetClipRect(r, nullptr);

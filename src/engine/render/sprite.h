@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 
@@ -35,6 +36,13 @@ struct Sprite {
     float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
     bool HasBorder() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
     Vec2 NativeSize() const { return {float(rect.w), float(rect.h)}; }
+};
+
+// The frames of one packed folder, in their order, each named by its frame.
+struct SpriteAtlas {
+    std::string name;
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    size_t SpriteCount() const { return sprites.size(); }
 };
 
 }  // namespace engine

@@ -62,6 +62,8 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
+    // At every fixed-rate step: as many per frame as the scaled time that passed holds (see Time::kFixedDelta).
+    virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}

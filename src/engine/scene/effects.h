@@ -12,16 +12,26 @@
 
 namespace engine {
 
-// Where and whether a particle effect plays; it draws nothing of its own.
+// Where and whether a particle effect plays, and how far into its play it is; it draws nothing of its own.
 class ParticleEffect final : public ComponentOf<ParticleEffect> {
   public:
     Vec2 playPosition;
     void Play() { playing = true; }
-    void Stop() { playing = false; }
+    // Stopping rewinds; playing again starts from the beginning.
+    void Stop() {
+        playing = false;
+        time = 0;
+    }
     bool IsPlaying() const { return playing; }
+    // Seconds of scaled time played.
+    double Time() const { return time; }
+    void Update() override {
+        if (playing && engine::Time::Current()) time += engine::Time::Current()->DeltaTime();
+    }
 
   private:
     bool playing = false;
+    double time = 0;
 };
 
 struct ClipEvent {

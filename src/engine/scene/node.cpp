@@ -51,6 +51,7 @@ void Node::SetParent(Node* newParent, bool keepWorld) {
     if (!parent) throw std::logic_error("a root of the scene has no parent to change");
     const Vec2 worldPosition = WorldPosition();
     const Vec2 worldScale = WorldScale();
+    const float worldRotation = WorldRotation();
     auto self = Detach();
     parent = newParent;
     newParent->children.push_back(std::move(self));
@@ -58,6 +59,9 @@ void Node::SetParent(Node* newParent, bool keepWorld) {
         const Vec2 parentScale = newParent->WorldScale();
         localScale = {parentScale.x ? worldScale.x / parentScale.x : 1,
                       parentScale.y ? worldScale.y / parentScale.y : 1};
+        const float parentRotation = newParent->WorldRotation();
+        localRotation =
+            parentScale.x * parentScale.y < 0 ? parentRotation - worldRotation : worldRotation - parentRotation;
         SetWorldPosition(worldPosition);
     }
     RefreshActive();
@@ -178,11 +182,17 @@ Vec2 Node::WorldPosition() const { return parent ? parent->LocalToWorld(LocalPos
 
 void Node::SetWorldPosition(Vec2 position) { SetLocalPosition(parent ? parent->WorldToLocal(position) : position); }
 
-Vec2 Node::LocalToWorld(Vec2 local) const { return WorldPosition() + local * WorldScale(); }
+float Node::WorldRotation() const {
+    if (!parent) return localRotation;
+    const Vec2 s = parent->WorldScale();
+    return parent->WorldRotation() + (s.x * s.y < 0 ? -localRotation : localRotation);
+}
+
+Vec2 Node::LocalToWorld(Vec2 local) const { return WorldPosition() + Rotated(local * WorldScale(), WorldRotation()); }
 
 Vec2 Node::WorldToLocal(Vec2 world) const {
     const Vec2 scale = WorldScale();
-    const Vec2 offset = world - WorldPosition();
+    const Vec2 offset = Rotated(world - WorldPosition(), -WorldRotation());
     return {scale.x ? offset.x / scale.x : 0, scale.y ? offset.y / scale.y : 0};
 }
 
@@ -232,6 +242,7 @@ Node* Node::CloneInto(Node* newParent, RefRemap& remap,
     raw->anchoredPosition = anchoredPosition;
     raw->sizeDelta = sizeDelta;
     raw->localScale = localScale;
+    raw->localRotation = localRotation;
     raw->activeSelf = activeSelf;
     raw->parent = newParent;
     remap.Add(*this, *raw);
@@ -264,6 +275,8 @@ Node* Node::Clone(Node* newParent, bool keepWorld) const {
     if (keepWorld) {
         const Vec2 hs = home->WorldScale();
         copy->localScale = {hs.x ? WorldScale().x / hs.x : 1, hs.y ? WorldScale().y / hs.y : 1};
+        const float hr = home->WorldRotation();
+        copy->localRotation = hs.x * hs.y < 0 ? hr - WorldRotation() : WorldRotation() - hr;
         copy->SetWorldPosition(WorldPosition());
     }
     copy->RefreshActive();

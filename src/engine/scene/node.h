@@ -27,6 +27,8 @@ class Node final : public Object {
     Vec2 anchoredPosition{};
     Vec2 sizeDelta{100, 100};
     Vec2 localScale{1, 1};
+    // Degrees, counter-clockwise about the pivot; children turn with their parent.
+    float localRotation = 0;
 
     ~Node() override;
 
@@ -68,8 +70,11 @@ class Node final : public Object {
     Vec2 LocalPosition() const;
     void SetLocalPosition(Vec2 position);
     Vec2 WorldScale() const;
+    // The turn of the whole chain; a mirrored parent turns its children the other way.
+    float WorldRotation() const;
     Vec2 WorldPosition() const;  // of the pivot, in canvas units
     void SetWorldPosition(Vec2 position);
+    // The rectangle before the node's own world rotation, which turns it about WorldPosition().
     Rect WorldRect() const;
     Vec2 WorldToLocal(Vec2 world) const;  // relative to the pivot
     Vec2 LocalToWorld(Vec2 local) const;

@@ -86,6 +86,10 @@ void Scene::ForEachLive(F&& f) {
     if (stale > 64 && stale * 4 > live.size()) std::erase_if(live, [](const Ref<Component>& r) { return !r; });
 }
 
+void Scene::RunFixedUpdates() {
+    ForEachLive([](Component& c) { GuardedLazy([&] { return Label(c, "FixedUpdate"); }, [&] { c.FixedUpdate(); }); });
+}
+
 void Scene::RunUpdates() {
     ForEachLive([](Component& c) { GuardedLazy([&] { return Label(c, "Update"); }, [&] { c.Update(); }); });
 }

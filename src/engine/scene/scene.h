@@ -42,6 +42,7 @@ class Scene {
 
     // The frame's steps, in the order the engine calls them.
     void RunStarts();
+    void RunFixedUpdates();
     void RunUpdates();
     void RunRoutines();
     void RunLateUpdates();

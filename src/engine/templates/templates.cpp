@@ -279,7 +279,9 @@ struct Templates::Impl {
                                                : Image::Type::Simple;
             if (auto* f = Get(a, "fill")) image->fillAmount = Number(*f);
             if (auto* m = Get(a, "fill-method"))
-                image->fillMethod = *m == "vertical" ? Image::FillMethod::Vertical : Image::FillMethod::Horizontal;
+                image->fillMethod = *m == "vertical" ? Image::FillMethod::Vertical
+                                    : *m == "radial" ? Image::FillMethod::Radial360
+                                                     : Image::FillMethod::Horizontal;
             if (auto* o = Get(a, "fill-origin")) image->fillOrigin = int(Number(*o));
             if (auto* r = Get(a, "raycast")) image->raycastTarget = Flag(*r);
             if (auto* n = Get(a, "native-size"); n && Flag(*n)) image->SetNativeSize();
