@@ -11,6 +11,7 @@
 #include "toolkit/move_stick.h"
 #include "toolkit/my_tween.h"
 #include "toolkit/progress_bars.h"
+#include "toolkit/root_mark.h"
 #include "toolkit/seamless_move.h"
 #include "toolkit/src_animator.h"
 #include "toolkit/task_runner.h"
@@ -24,6 +25,8 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<BtnPress>("BtnPress");
     engine::ComponentRegistry::Register<ActiveStateListener>("ActiveStateListener");
     engine::ComponentRegistry::Register<PunchScale>("PunchScale");
+    engine::ComponentRegistry::Register<Rolling>("Rolling");
+    engine::ComponentRegistry::Register<RootMark>("RootMark");
     engine::ComponentRegistry::Register<Shrink>("Shrink");
     engine::ComponentRegistry::Register<FadeHelper>("FadeHelper");
     engine::ComponentRegistry::Register<SeamlessMove>("SeamlessMove");

@@ -15,6 +15,20 @@ bool PunchScale::SetField(std::string_view name, const engine::FieldValue& value
     return false;
 }
 
+void Rolling::LateUpdate() {
+    if (!z) return;
+    const double dt = engine::Engine::Current().GetTime().DeltaTime();
+    GetNode().localRotation += static_cast<float>(perAngle * 100 * dt);
+}
+
+bool Rolling::SetField(std::string_view name, const engine::FieldValue& value) {
+    if (name == "perAngle") return perAngle = value.Float(), true;
+    if (name == "x") return x = value.Bool(), true;
+    if (name == "y") return y = value.Bool(), true;
+    if (name == "z") return z = value.Bool(), true;
+    return false;
+}
+
 void Shrink::Update() {
     engine::Image* image = img.Get();
     if (!image) return;

@@ -1,4 +1,4 @@
-// Endless looks placed in templates: a punching scale, a blinking image and a fading image.
+// Endless looks placed in templates: a punching scale, a spin, a blinking image and a fading image.
 #pragma once
 
 #include "engine/controls/image.h"
@@ -11,6 +11,17 @@ class PunchScale final : public engine::ComponentOf<PunchScale> {
     float speed = 1;
 
     void Awake() override;
+    bool SetField(std::string_view name, const engine::FieldValue& value) override;
+};
+
+// Spins its node by perAngle × 100 degrees a second about each chosen axis, after the frame's updates. The canvas is
+// flat, so only the turn about z shows; x and y are kept for the templates that set them.
+class Rolling final : public engine::ComponentOf<Rolling> {
+  public:
+    float perAngle = 0;
+    bool x = false, y = false, z = false;
+
+    void LateUpdate() override;
     bool SetField(std::string_view name, const engine::FieldValue& value) override;
 };
 

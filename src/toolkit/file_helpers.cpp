@@ -9,6 +9,8 @@
 
 namespace UtilsExtend {
 
+const engine::PlatformKind platForm = engine::CurrentPlatformKind();
+
 namespace {
 
 bool Matches(std::string_view name, std::string_view mask) {

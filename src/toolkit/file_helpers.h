@@ -7,9 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform_kind.h"
 #include "toolkit/json_convert.h"
 
 namespace UtilsExtend {
+
+// The kind of machine the program runs on, read once at start-up.
+extern const engine::PlatformKind platForm;
 
 // The configuration path: empty, so local files are relative to the working folder.
 std::string GetConfigPath();

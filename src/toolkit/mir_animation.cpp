@@ -169,7 +169,20 @@ MirAnimation& MirAnimation::OnStepComplete(std::function<void()> action, const s
     return *this;
 }
 
-void MirAnimation::Update() {
+std::shared_ptr<engine::Sprite> MirAnimation::HorizontalFlipPic(const engine::Sprite& sprite) {
+    if (!sprite.texture) return nullptr;
+    auto texture = engine::Assets::Current().MirroredCopy(*sprite.texture, true);
+    if (!texture) return nullptr;
+    auto copy = std::make_shared<engine::Sprite>(sprite);
+    copy->texture = std::move(texture);
+    return copy;
+}
+
+std::shared_ptr<engine::Texture> MirAnimation::VerticalFlipPic(const engine::Texture& texture) {
+    return engine::Assets::Current().MirroredCopy(texture, false);
+}
+
+void MirAnimation::FixedUpdate() {
     const double now = RealNow();
     if (now - lastPlayTime < playSpeed) return;
     lastPlayTime = now;

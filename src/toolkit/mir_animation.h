@@ -64,6 +64,11 @@ class MirAnimation final : public engine::ComponentOf<MirAnimation> {
     static std::map<std::string, engine::Vec2> ReadPlacement(const std::vector<TextAsset>& assets);
     // Mirrors by flipping the parent: scale (-1, 1) and an anchored position 50 further along x.
     void SetHorizontalFlipPic(bool mirrored);
+    // A new sprite on a copy of the sprite's texture with its pixel columns mirrored, keeping the sprite's rectangle;
+    // null, with an error, when the pixels cannot be read.
+    static std::shared_ptr<engine::Sprite> HorizontalFlipPic(const engine::Sprite& sprite);
+    // A copy of the texture with its pixel rows mirrored; null, with an error, when the pixels cannot be read.
+    static std::shared_ptr<engine::Texture> VerticalFlipPic(const engine::Texture& texture);
     MirAnimation& OnFrame(std::function<void(int32_t)> action);
     // Runs once at the end of that clip; OnStepComplete at the end of every cycle. One entry per key.
     MirAnimation& OnComplete(std::function<void()> action, const std::string& key);
@@ -72,7 +77,8 @@ class MirAnimation final : public engine::ComponentOf<MirAnimation> {
     const std::string& PlayingKey() const { return playingKey; }
 
     void Start() override { SetUp(); }
-    void Update() override;
+    // Ticks at the engine's fixed-rate step, timed on the real-time clock.
+    void FixedUpdate() override;
     void RemapRefs(const engine::RefRemap& remap) override {
         remap(thisImage);
         remap(selfTransform);

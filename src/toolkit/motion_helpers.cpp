@@ -147,4 +147,22 @@ engine::Tween WaitForSeconds(engine::Node& form, float secs) {
         .SetEase(engine::Ease::Linear);
 }
 
+std::optional<engine::ClipEvent> AddClipsEvent(engine::AnimationClip& clips, std::string_view funcName,
+                                               float percentOfAnimation) {
+    if (funcName.empty() || clips.events.empty()) return std::nullopt;
+    engine::ClipEvent event{clips.length * double(percentOfAnimation), std::string(funcName)};
+    for (auto& e : clips.events)
+        if (e.time == event.time) return e = event;
+    clips.events.push_back(event);
+    return event;
+}
+
+int64_t GetParticleSystemPlayLongMills(const engine::Node& transform) {
+    for (size_t i = 0; i < transform.ChildCount(); ++i)
+        if (const auto* effect = transform.Child(i)->GetComponent<engine::ParticleEffect>();
+            effect && effect->Time() != 0)
+            return static_cast<int64_t>(effect->Time() * 1000);
+    return 1000;
+}
+
 }  // namespace UtilsExtend

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/scene/effects.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -50,5 +53,12 @@ engine::Tween ScrollToY(engine::ScrollView& rect, float endVal, float duration);
 engine::Tween ScrollToX(engine::ScrollView& rect, float endVal, float duration);
 // A linear tween of nothing visible that lasts secs; it dies with the node's tweens, so a wait ends early with them.
 engine::Tween WaitForSeconds(engine::Node& form, float secs);
+
+// Adds an event naming funcName at that fraction of the clip's length, replacing the first event at exactly that
+// time. A clip without events, or no name, gets nothing and changes nothing.
+std::optional<engine::ClipEvent> AddClipsEvent(engine::AnimationClip& clips, std::string_view funcName,
+                                               float percentOfAnimation);
+// Milliseconds played by the first direct child whose particle effect has played at all; 1000 when none has.
+int64_t GetParticleSystemPlayLongMills(const engine::Node& transform);
 
 }  // namespace UtilsExtend

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "engine/input/event_system.h"
+#include "engine/scene/colliders.h"
 #include "engine/scene/scene.h"
 #include "platform/log.h"
+#include "toolkit/file_helpers.h"
 
 namespace UtilsExtend {
 
@@ -123,5 +125,24 @@ engine::Vec2 ObjPositonToUILocalPosition(const engine::Node& obj, const engine::
 }
 
 engine::Vec2 ObjPositonToUILocalPosition(const engine::Node& obj) { return obj.WorldPosition(); }
+
+void ObjCastRayPosition(engine::Node& transform, std::string_view tag) {
+    const auto& events = engine::EventSystem::Current();
+    engine::Vec2 screen = events.MousePosition();
+    if (!engine::IsDesktop(platForm)) {
+        const auto touches = events.Touches();
+        if (touches.empty()) return;
+        screen = touches.front();
+    }
+    const engine::Camera& camera = engine::Camera::Main();
+    const engine::Vec3 origin = camera.ScreenToWorld({screen.x, screen.y, 0});
+    const auto hit = engine::Raycast(origin, {0, 0, 1});
+    if (!hit || hit->tag != tag) return;
+    transform.SetWorldPosition({hit->point.x, hit->point.y + 0.1f});
+}
+
+engine::Vec3 GetCellCenterWorld(const engine::Tilemap& tilemap, int x, int y, int z) {
+    return tilemap.CellCenterWorld(x, y, z);
+}
 
 }  // namespace UtilsExtend

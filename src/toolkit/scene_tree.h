@@ -8,7 +8,9 @@
 
 #include "engine/geometry.h"
 #include "engine/input/pointer.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/tilemap.h"
 
 namespace UtilsExtend {
 
@@ -59,5 +61,11 @@ bool CheckInRange(const engine::Node& self, const engine::Node& other);
 engine::Vec2 ObjPositonToUILocalPosition(const engine::Node& obj, const engine::Node& parentOfChild);
 // The node's position taken to the screen and back: the same point here.
 engine::Vec2 ObjPositonToUILocalPosition(const engine::Node& obj);
+
+// Moves the node onto the surface under the pointer (the mouse on a desktop, else the first touch), 0.1 above the
+// hit, when the surface's tag is the one asked; otherwise, or with no touch down on a phone, nothing changes.
+void ObjCastRayPosition(engine::Node& transform, std::string_view tag);
+// The world position of the centre of a cell of the tile map.
+engine::Vec3 GetCellCenterWorld(const engine::Tilemap& tilemap, int x, int y, int z);
 
 }  // namespace UtilsExtend

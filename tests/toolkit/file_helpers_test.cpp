@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "toolkit/atlas_sprites.h"
 #include "toolkit/log_capture.h"
 
 namespace {
@@ -57,6 +58,25 @@ TEST(Files, OnlyTheDeviceActionRuns) {
     EXPECT_EQ(editor, 0);
     UtilsExtend::ShowToast("复制成功", false);
     EXPECT_EQ(UtilsExtend::GetConfigPath(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Files, AnAtlasGivesAllItsSpritesOrThoseOfOneNameInPlace) {
+    engine::SpriteAtlas atlas{"icons", {}};
+    for (const char* name : {"sword", "shield", "sword", "bow"}) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = name;
+        atlas.sprites.push_back(sprite);
+    }
+    EXPECT_EQ(UtilsExtend::AllSprite(atlas), atlas.sprites);
+    const auto swords = UtilsExtend::AllSprite(atlas, "sword");
+    EXPECT_EQ(swords,
+              (std::vector<std::shared_ptr<engine::Sprite>>{atlas.sprites[0], atlas.sprites[2], nullptr, nullptr}));
+    const auto bows = UtilsExtend::AllSprite(atlas, "bow");
+    EXPECT_EQ(bows, (std::vector<std::shared_ptr<engine::Sprite>>{atlas.sprites[3], nullptr, nullptr, nullptr}));
 }
 
 }  // namespace

@@ -103,4 +103,30 @@ TEST(AnimationValues, VectorsIgnoreTheirFifthValue) {
     EXPECT_EQ(Vector::defaultVal, (Vector{0, 0, 0, 0, 7}));
 }
 
+TEST_F(Mir, TicksAtTheFixedStepSoAPausedGameHoldsItsFrame) {
+    mir->SetFrames("idle", Clip("idle", 4)).SetPlaySpeed(0.05f, "idle");
+    game.Engine().GetTime().SetTimeScale(0);
+    game.StepSeconds(1);
+    EXPECT_EQ(Shown(), "idle0");
+    game.Engine().GetTime().SetTimeScale(1);
+    game.StepSeconds(0.12);
+    EXPECT_NE(Shown(), "idle0");
+}
+
+TEST_F(Mir, FlippedPicturesArePixelCopies) {
+    engine::Assets& assets = game.Engine().GetAssets();
+    const std::vector<uint32_t> source{0xff000001, 0xff000002, 0xff000003, 0xff000004};
+    engine::Sprite sprite{"wing", assets.TextureFromPixels(source, 2, 2), {0, 0, 2, 2}};
+    const auto flipped = MirAnimation::HorizontalFlipPic(sprite);
+    ASSERT_NE(flipped, nullptr);
+    EXPECT_NE(flipped->texture, sprite.texture);
+    EXPECT_EQ(flipped->name, "wing");
+    EXPECT_EQ(flipped->rect.w, 2);
+    EXPECT_EQ(assets.Pixels(*flipped->texture),
+              (std::vector<uint32_t>{0xff000002, 0xff000001, 0xff000004, 0xff000003}));
+    const auto upsideDown = MirAnimation::VerticalFlipPic(*sprite.texture);
+    ASSERT_NE(upsideDown, nullptr);
+    EXPECT_EQ(assets.Pixels(*upsideDown), (std::vector<uint32_t>{0xff000003, 0xff000004, 0xff000001, 0xff000002}));
+}
+
 }  // namespace

@@ -127,3 +127,37 @@ TEST_F(Tweened, AParabolaFlightLandsExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Motion, ClipEventsAreAddedOrReplaceOneAtTheSameTime) {
+    engine::AnimationClip clip{2, false, {{1, "hit"}}};
+    EXPECT_FALSE(UtilsExtend::AddClipsEvent(clip, "", 0.5f));
+    const auto added = UtilsExtend::AddClipsEvent(clip, "shake", 0.25f);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->time, 0.5);
+    const auto replaced = UtilsExtend::AddClipsEvent(clip, "land", 0.5f);
+    ASSERT_TRUE(replaced);
+    ASSERT_EQ(clip.events.size(), 2u);
+    EXPECT_EQ(clip.events[0].name, "land");  // the event at 1 s of a 2 s clip
+    EXPECT_EQ(clip.events[1].name, "shake");
+    engine::AnimationClip bare{2, false, {}};
+    EXPECT_FALSE(UtilsExtend::AddClipsEvent(bare, "shake", 0.5f));
+    EXPECT_TRUE(bare.events.empty());
+}
+
+TEST(Motion, TheFirstEffectThatHasPlayedGivesThePlayTime) {
+    driver::GameDriver game;
+    engine::Node* burst = engine::Node::Create("burst", &game.Scene().Root());
+    EXPECT_EQ(UtilsExtend::GetParticleSystemPlayLongMills(*burst), 1000);
+    auto* idle = engine::Node::Create("idle", burst)->AddComponent<engine::ParticleEffect>();
+    auto* sparks = engine::Node::Create("sparks", burst)->AddComponent<engine::ParticleEffect>();
+    sparks->Play();
+    game.StepSeconds(0.5);
+    EXPECT_EQ(idle->Time(), 0);
+    EXPECT_NEAR(double(UtilsExtend::GetParticleSystemPlayLongMills(*burst)), 500, 20);
+    sparks->Stop();
+    EXPECT_EQ(UtilsExtend::GetParticleSystemPlayLongMills(*burst), 1000);
+}
+
+}  // namespace

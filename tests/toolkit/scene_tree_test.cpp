@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/controls/image.h"
+#include "engine/scene/colliders.h"
 #include "engine/scene/component.h"
 #include "support/game_driver.h"
 
@@ -142,6 +143,30 @@ TEST_F(SceneTree, CanvasPositionsForViewAndTouchChecks) {
     const engine::Vec2 local = UtilsExtend::ObjPositonToUILocalPosition(*b, *a);
     EXPECT_FLOAT_EQ(local.x, 5000 - centre.x);
     EXPECT_FLOAT_EQ(local.y, 50 - centre.y);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneTree, ARayFromThePointerPlacesANodeOnlyOnTheTaggedSurface) {
+    engine::Node* ground = Make("ground", nullptr);
+    auto* box = ground->AddComponent<engine::BoxCollider>();
+    box->size = {400, 400, 2};
+    box->tag = "Ground";
+    engine::Node* marker = Make("marker", nullptr);
+    marker->anchoredPosition = {-300, -300};
+    const engine::Vec2 before = marker->WorldPosition();
+    game.Engine().Events().PointerMove(0, {400, 700});
+
+    UtilsExtend::ObjCastRayPosition(*marker, "Wall");
+    EXPECT_EQ(marker->WorldPosition(), before);
+    UtilsExtend::ObjCastRayPosition(*marker, "Ground");
+    EXPECT_NEAR(marker->WorldPosition().x, 400, 1e-3);
+    EXPECT_NEAR(marker->WorldPosition().y, 700.1, 1e-3);
+    game.Engine().Events().PointerMove(0, {100, 100});  // off the surface
+    UtilsExtend::ObjCastRayPosition(*marker, "Ground");
+    EXPECT_NEAR(marker->WorldPosition().x, 400, 1e-3);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "toolkit/endless_looks.h"
 #include "toolkit/my_tween.h"
 #include "toolkit/progress_bars.h"
+#include "toolkit/root_mark.h"
 #include "toolkit/seamless_move.h"
 #include "toolkit/toggle_followers.h"
 
@@ -150,6 +151,35 @@ TEST_F(Widgets, TweenStatesRunTheirLoopsAndCompleteOnce) {
     EXPECT_EQ(completions, 1);
     EXPECT_GT(lateSteps, 0);
     EXPECT_EQ(MyTween::Tween::Instance().Running(), 0u);
+}
+
+TEST_F(Widgets, RollingSpinsAboutZFromItsTemplate) {
+    engine::Node* button = Build(R"(<node name="start"><component type="Rolling" perAngle="0.9" z="true"/></node>)");
+    engine::Node* still = Build(R"(<node name="still"><component type="Rolling" perAngle="0.9" x="true"/></node>)");
+    game.Step();
+    const float before = button->localRotation;
+    game.StepSeconds(1);
+    EXPECT_NEAR(button->localRotation - before, 90, 0.5);
+    EXPECT_EQ(still->localRotation, 0);
+}
+
+TEST_F(Widgets, ARootMarkStretchesBetweenItsPointsWithAnUprightChild) {
+    engine::Node* bar = Make("bar");
+    engine::Node* label = Make("label", bar);
+    auto* mark = bar->AddComponent<RootMark>();
+    mark->SetStartPoint({0, 0});
+    mark->SetEndPoint({3, 4});
+    mark->FlashPosition();
+    EXPECT_NEAR(bar->Size().x, 500, 1e-3);
+    EXPECT_NEAR(bar->Size().y, 12, 1e-3);
+    EXPECT_NEAR(bar->LocalPosition().x, 1.5, 1e-4);
+    EXPECT_NEAR(bar->LocalPosition().y, 2, 1e-4);
+    EXPECT_NEAR(bar->localRotation, 53.13, 0.01);
+    EXPECT_NEAR(label->localRotation, -53.13, 0.01);
+    EXPECT_NEAR(label->WorldRotation(), 0, 1e-4);
+    mark->SetEndPoint({0, 0});  // no direction: the bar shrinks where the points are
+    mark->FlashPosition();
+    EXPECT_EQ(bar->Size().x, 0);
 }
 
 }  // namespace
