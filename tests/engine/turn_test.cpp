@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/controls/button.h"
 #include "engine/controls/image.h"
 #include "support/game_driver.h"
 
@@ -60,6 +61,19 @@ TEST(Turn, ATurnedBarCatchesThePointerWhereItIsDrawn) {
     EXPECT_EQ(along.g, 0);
     const SDL_Color aside = game.Surface().PixelAt(440, 1280 - 640);
     EXPECT_NE(aside.g, 0);
+}
+
+TEST(Turn, TheDriverPressesATurnedButtonWhereItShows) {
+    driver::GameDriver game;
+    Node* lever = Node::Create("lever", &game.Scene().Root());
+    lever->pivot = {0, 0.5f};  // turned about its left end, its middle moves
+    lever->sizeDelta = {300, 40};
+    lever->localRotation = -90;
+    lever->AddComponent<Image>();
+    int clicks = 0;
+    lever->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    game.Tap("lever");
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

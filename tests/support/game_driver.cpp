@@ -86,7 +86,8 @@ void GameDriver::WaitFor(const std::function<bool()>& condition, double timeoutS
     throw DriverError("waited " + std::to_string(timeoutSeconds) + " s for " + std::string(what));
 }
 
-engine::Vec2 GameDriver::CentreOf(engine::Node& node) { return node.WorldRect().Center(); }
+// Through the node's own space, so that a turned node is pressed where it shows.
+engine::Vec2 GameDriver::CentreOf(engine::Node& node) { return node.LocalToWorld(node.LocalRect().Center()); }
 
 void GameDriver::CheckReachable(engine::Node& node) {
     const std::string path = node.Path();
