@@ -1,7 +1,10 @@
 // Tweens as the game leans on them: timing in scaled time, loops, kills and callbacks that start and kill tweens.
 #include <gtest/gtest.h>
 
+#include "engine/controls/image.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tweens.h"
+#include "support/game_driver.h"
 
 namespace {
 
@@ -108,6 +111,68 @@ TEST(Tweens, PauseHoldsAndPlayResumes) {
     t.Play();
     tweens.Step(0.25, 0.25);
     EXPECT_FLOAT_EQ(value, 0.5f);
+}
+
+class NodeTweens : public ::testing::Test {
+  protected:
+    driver::GameDriver game;
+    Node& node = *Node::Create("unit", &game.Scene().Root());
+};
+
+TEST_F(NodeTweens, MovesRunOnHiddenNodesAndReadTheirStartWhenTheyBegin) {
+    node.anchoredPosition = {0, 0};
+    node.SetActive(false);
+    bool done = false;
+    TweenAnchoredPosition(node, {100, 50}, 0.5).SetDelay(0.5).OnComplete([&] { done = true; });
+    node.anchoredPosition = {20, 0};  // moved before the delay ran out: the move starts from here
+    game.StepSeconds(0.75);
+    EXPECT_NEAR(node.anchoredPosition.x, 60, 3);
+    game.StepSeconds(0.3);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(node.anchoredPosition, (Vec2{100, 50}));
+}
+
+TEST_F(NodeTweens, PunchesAndShakesComeBackToRest) {
+    node.localScale = {1, 1};
+    node.anchoredPosition = {5, 5};
+    PunchScale(node, {0.1f, 0.1f}, 0.05, 10, 1);
+    ShakePosition(node, 0.4, {12, 12}, 20);
+    game.Step();
+    EXPECT_NE(node.anchoredPosition, (Vec2{5, 5}));
+    game.StepSeconds(0.5);
+    EXPECT_EQ(node.localScale, (Vec2{1, 1}));
+    EXPECT_EQ(node.anchoredPosition, (Vec2{5, 5}));
+}
+
+TEST_F(NodeTweens, CountUpsAreExactAtTheEndsAndPathsPassTheirPoints) {
+    int64_t shown = 0;
+    const int64_t big = (int64_t{1} << 60) + 7;
+    TweenInt64(
+        big - 1000, big, 1, [&](int64_t v) { shown = v; }, &node);
+    node.anchoredPosition = {0, 0};
+    node.anchorMin = node.anchorMax = node.pivot = {0, 0};
+    TweenPath(node, {{100, 0}, {100, 100}}, 2);
+    game.StepSeconds(1.0);
+    EXPECT_EQ(shown, big);
+    EXPECT_NEAR(node.LocalPosition().x, 100, 3);
+    EXPECT_NEAR(node.LocalPosition().y, 0, 3);
+    game.StepSeconds(1.1);
+    EXPECT_EQ(node.LocalPosition(), (Vec2{100, 100}));
+}
+
+TEST_F(NodeTweens, KillingByTargetWithCompletionLandsAtTheEnd) {
+    auto* image = node.AddComponent<Image>();
+    image->fillAmount = 0;
+    TweenFill(*image, 0.8f, 10);
+    TweenAlpha(*image, 0.25f, 10).SetDelay(5);
+    game.Step();
+    EXPECT_EQ(KillTweens(*image, true), 2);
+    EXPECT_FLOAT_EQ(image->fillAmount, 0.8f);
+    EXPECT_FLOAT_EQ(image->color.a, 0.25f);
+    node.Destroy();
+    TweenScale(node, {2, 2}, 1);
+    game.StepSeconds(2);  // the node is gone; its tween went with it, quietly
+    EXPECT_EQ(game.Engine().GetTweens().ActiveCount(), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/window_surface.h"
 
+#include <SDL_syswm.h>
+
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -63,6 +65,16 @@ WindowSurface::~WindowSurface() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+unsigned long WindowSurface::NativeId() const {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info)) return 0;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (info.subsystem == SDL_SYSWM_X11) return static_cast<unsigned long>(info.info.x11.window);
+#endif
+    return 0;
 }
 
 SDL_Point WindowSurface::PixelSize() {

@@ -25,6 +25,8 @@ class WindowSurface final : public Surface {
     int RefreshRate() override;
     bool Visible() override { return !minimised; }
     SDL_Window* Window() const { return window; }
+    // The window system's own id of the window (an X11 window), or 0; tools that drive the window need it.
+    unsigned long NativeId() const;
 
   private:
     Vec2 ToPixels(float x, float y) const;  // window points to drawable pixels

@@ -140,6 +140,7 @@ int Tweens::KillTarget(const Object* target, bool complete) {
             Data& t = *list[i];
             if (t.dead || !t.hasTarget || t.target.Get() != target) continue;
             ++killed;
+            if (complete && !t.started && t.begin) Guarded("tween start", t.begin);
             if (complete) Guarded("tween", [&] { t.ApplyAt(1); });
             Finish(t, complete);
         }
