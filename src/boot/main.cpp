@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -76,9 +77,14 @@ int main(int argc, char** argv) {
     assets.Add(HotfixHost::ContentAssets());
     assets.Add(builtIn);
 
-    engine::WindowSurface surface("Dorvan");
+    std::unique_ptr<engine::WindowSurface> surface;
+    try {
+        surface = std::make_unique<engine::WindowSurface>("Dorvan");
+    } catch (const std::exception& e) {
+        return Refuse(std::string("no window: ") + e.what());
+    }
     platform::SystemClock clock;
-    engine::Engine game(surface, assets, clock);
+    engine::Engine game(*surface, assets, clock);
     HotfixHost::RegisterScenes(game.GetScene());
     game.GetScene().LoadScene(0);
     game.Run();
