@@ -68,14 +68,26 @@ bool ClientProcess::ReadSome(double seconds) {
 }
 
 bool ClientProcess::WaitForLine(const std::string& text, double seconds) {
-    if (Saw(text)) return true;
+    return WaitForLineWithAll({text}, seconds);
+}
+
+bool ClientProcess::WaitForLineWithAll(const std::vector<std::string>& texts, double seconds) {
+    auto holds = [&texts](const std::string& line) {
+        for (const auto& text : texts)
+            if (line.find(text) == std::string::npos) return false;
+        return true;
+    };
+    for (const auto& line : lines)
+        if (holds(line)) return true;
     const double until = Now() + seconds;
     size_t checked = lines.size();
     while (Now() < until) {
-        if (!ReadSome(until - Now())) return Saw(text);
+        if (!ReadSome(until - Now())) break;
         for (; checked < lines.size(); ++checked)
-            if (lines[checked].find(text) != std::string::npos) return true;
+            if (holds(lines[checked])) return true;
     }
+    for (; checked < lines.size(); ++checked)
+        if (holds(lines[checked])) return true;
     return false;
 }
 

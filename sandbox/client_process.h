@@ -20,6 +20,8 @@ class ClientProcess {
 
     // Reads output until a line holds the text; false when the child ended or the seconds passed first.
     bool WaitForLine(const std::string& text, double seconds);
+    // Reads output until a line holds every one of the texts.
+    bool WaitForLineWithAll(const std::vector<std::string>& texts, double seconds);
     // Every line read so far, standard output and error together.
     const std::vector<std::string>& Lines() const { return lines; }
     std::string Output() const;

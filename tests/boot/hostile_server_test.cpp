@@ -58,7 +58,7 @@ const Hostility kHostile[] = {
                                        });
          return true;
      },
-     "scripts_p"},
+     "transfer closed"},
     {"EndlessBody", [](Content& c) { c.Put("scripts_p", SecondModulePackage()); },
      [](const std::string& rest, int, httplib::Response& response) {
          if (rest != "AssetBundles/scripts_p") return false;
@@ -70,7 +70,7 @@ const Hostility kHostile[] = {
          });
          return true;
      },
-     "scripts_p"},
+     "larger than its limit"},
     {"GarbageManifest", [](Content&) {},
      [](const std::string& rest, int, httplib::Response& response) {
          if (rest != "UpdateManifest.txt") return false;
@@ -91,9 +91,9 @@ TEST_P(HostileServers, AreRefusedAndTheNextStartWorks) {
         HostileServer server(lies.folder, hostility.override);
         PointAt(server.Port());
         auto client = StartClient();
-        ASSERT_TRUE(client->WaitForLine(hostility.expectedError, 60)) << client->Output();
-        // The player is asked to retry or quit; the game logic from the server never ran.
-        ASSERT_TRUE(client->WaitForLine("error", 5));
+        // Logged as an error, then handed to the update screen, which asks the player to retry or quit.
+        ASSERT_TRUE(client->WaitForLineWithAll({" error ", hostility.expectedError}, 60)) << client->Output();
+        ASSERT_TRUE(client->WaitForLineWithAll({" info ", hostility.expectedError}, 5)) << client->Output();
         EXPECT_FALSE(client->Saw("\"second\"")) << client->Output();
         EXPECT_FALSE(client->Saw("module second mapped"));
         client->Terminate();
