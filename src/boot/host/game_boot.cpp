@@ -1,6 +1,8 @@
 #include "boot/host/game_boot.h"
 
 #include "boot/host/host_context.h"
+#include "boot/plugins/android_delegate.h"
+#include "boot/plugins/gmu_delegate.h"
 #include "boot/host/package_loader.h"
 #include "boot/host/script_component.h"
 #include "boot/host/script_domain.h"
@@ -43,6 +45,9 @@ std::string PrepareBoot(const BootSetup& setup, platform::Preferences& preferenc
     }
     PlayerCache::Use(&preferences);
     engine::ComponentRegistry::Register<ScriptComponent>("ScriptComponent");
+    // No plug-in exists on the desktop: stand-ins keep their calls, maps and events.
+    RegisterDesktopLoginPlugin();
+    GroMoreBridge::DesktopAdvert::Register();
     return {};
 }
 
