@@ -13,9 +13,7 @@
 namespace sandbox {
 namespace {
 
-double Now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 }  // namespace
 
@@ -67,9 +65,7 @@ bool ClientProcess::ReadSome(double seconds) {
     return true;
 }
 
-bool ClientProcess::WaitForLine(const std::string& text, double seconds) {
-    return WaitForLineWithAll({text}, seconds);
-}
+bool ClientProcess::WaitForLine(const std::string& text, double seconds) { return WaitForLineWithAll({text}, seconds); }
 
 bool ClientProcess::WaitForLineWithAll(const std::vector<std::string>& texts, double seconds) {
     auto holds = [&texts](const std::string& line) {

@@ -1,9 +1,9 @@
 // dorvan-sandbox: the stand-in servers for playing and testing the game on this computer, until stopped.
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 #include "platform/shipped_files.h"
 #include "sandbox.h"

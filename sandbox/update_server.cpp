@@ -34,22 +34,22 @@ UpdateServer::UpdateServer(std::filesystem::path folder, std::string platform) :
     impl->folder = std::move(folder);
     impl->platform = std::move(platform);
     auto* state = impl.get();
-    impl->server.Get(R"(/download/4kvnet/([^/]+)/(.+))", [state](const httplib::Request& request,
-                                                                  httplib::Response& response) {
-        ++state->served;
-        const auto file = request.matches[1] == state->platform
-                              ? ServedFile(state->folder, std::string(request.matches[2]))
-                              : std::nullopt;
-        std::ifstream in;
-        if (file) in.open(*file, std::ios::binary);
-        if (!file || !in || std::filesystem::is_directory(*file)) {
-            response.status = 404;
-            response.set_content("not found", "text/plain");
-            return;
-        }
-        std::string body{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        response.set_content(std::move(body), "application/octet-stream");
-    });
+    impl->server.Get(R"(/download/4kvnet/([^/]+)/(.+))",
+                     [state](const httplib::Request& request, httplib::Response& response) {
+                         ++state->served;
+                         const auto file = request.matches[1] == state->platform
+                                               ? ServedFile(state->folder, std::string(request.matches[2]))
+                                               : std::nullopt;
+                         std::ifstream in;
+                         if (file) in.open(*file, std::ios::binary);
+                         if (!file || !in || std::filesystem::is_directory(*file)) {
+                             response.status = 404;
+                             response.set_content("not found", "text/plain");
+                             return;
+                         }
+                         std::string body{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+                         response.set_content(std::move(body), "application/octet-stream");
+                     });
 }
 
 UpdateServer::~UpdateServer() { Stop(); }

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <string>
 
-
 namespace {
 
 namespace fs = std::filesystem;

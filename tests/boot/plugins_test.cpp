@@ -117,8 +117,12 @@ TEST_F(AdvertBridge, ARewardArrivesFromThePluginsThreadWithTheMapsItExpects) {
     EXPECT_NE(seen.thread, std::this_thread::get_id());
     const auto show = DesktopAdvert::LastShow();
     ASSERT_EQ(show.size(), 2u);
-    EXPECT_EQ(show[0], (TextMap{{"UnitID", ""}, {"Volume", "0"}, {"IsMute", "False"}, {"Orientation", "2"},
-                                {"Name", "奖励"}, {"Count", "1"}}));
+    EXPECT_EQ(show[0], (TextMap{{"UnitID", ""},
+                                {"Volume", "0"},
+                                {"IsMute", "False"},
+                                {"Orientation", "2"},
+                                {"Name", "奖励"},
+                                {"Count", "1"}}));
     EXPECT_EQ(show[1].at("adType"), "未设定广告场景");
     EXPECT_EQ(Show(DesktopAdvert::Outcome::Rewarded, "chest").played, 1);
     EXPECT_EQ(DesktopAdvert::LastShow()[1].at("adType"), "chest");

@@ -2,8 +2,8 @@
 // the stored update and goes on from the shipped files, and the update brings the packages back.
 #include <gtest/gtest.h>
 
-#include "boot_fixture.h"
 #include <fstream>
+#include "boot_fixture.h"
 
 #include "platform/package.h"
 

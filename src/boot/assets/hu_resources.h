@@ -29,8 +29,7 @@ class HUResources {
     // The registered package a path names; none, with an error line when it is not registered.
     static PackagePtr ParsePath(std::string_view path);
     // The asset named by the whole path, as the caller wrote it; with extensions, only of those kinds.
-    static const platform::PackageEntry* Load(std::string_view path,
-                                              std::span<const std::string_view> extensions = {});
+    static const platform::PackageEntry* Load(std::string_view path, std::span<const std::string_view> extensions = {});
     // Every asset whose name is longer than the path and holds it anywhere, case-sensitively, in listing order;
     // an asset not of the kinds asked for leaves a null in its place. Empty when the package is not registered.
     static std::vector<const platform::PackageEntry*> LoadAll(std::string_view path,

@@ -29,8 +29,9 @@ std::shared_ptr<Pending> Start(platform::HttpRequest request, bool counting = fa
     auto pending = std::make_shared<Pending>();
     PackageLoader::Http().Start(
         std::move(request), [pending](platform::HttpResponse response) { pending->response = std::move(response); },
-        counting ? platform::HttpClient::Progress([pending](int64_t received, int64_t) { pending->received = received; })
-                 : platform::HttpClient::Progress());
+        counting
+            ? platform::HttpClient::Progress([pending](int64_t received, int64_t) { pending->received = received; })
+            : platform::HttpClient::Progress());
     return pending;
 }
 

@@ -31,13 +31,27 @@ class ScriptComponent final : public engine::ComponentOf<ScriptComponent>, publi
 
     bool SetField(std::string_view field, const engine::FieldValue& value) override;
     void Awake() override;
-    void OnEnable() override { Forward([](LogicObject& o) { o.OnEnable(); }); }
-    void Start() override { Forward([](LogicObject& o) { o.Start(); }); }
-    void OnDisable() override { Forward([](LogicObject& o) { o.OnDisable(); }); }
-    void OnDestroy() override { Forward([](LogicObject& o) { o.OnDestroy(); }); }
-    void OnApplicationQuit() override { Forward([](LogicObject& o) { o.OnApplicationQuit(); }); }
-    void OnApplicationFocus(bool focus) override { Forward([focus](LogicObject& o) { o.OnApplicationFocus(focus); }); }
-    void OnApplicationPause(bool pause) override { Forward([pause](LogicObject& o) { o.OnApplicationPause(pause); }); }
+    void OnEnable() override {
+        Forward([](LogicObject& o) { o.OnEnable(); });
+    }
+    void Start() override {
+        Forward([](LogicObject& o) { o.Start(); });
+    }
+    void OnDisable() override {
+        Forward([](LogicObject& o) { o.OnDisable(); });
+    }
+    void OnDestroy() override {
+        Forward([](LogicObject& o) { o.OnDestroy(); });
+    }
+    void OnApplicationQuit() override {
+        Forward([](LogicObject& o) { o.OnApplicationQuit(); });
+    }
+    void OnApplicationFocus(bool focus) override {
+        Forward([focus](LogicObject& o) { o.OnApplicationFocus(focus); });
+    }
+    void OnApplicationPause(bool pause) override {
+        Forward([pause](LogicObject& o) { o.OnApplicationPause(pause); });
+    }
 
     bool HandlesPointer(engine::PointerKind kind) const override;
     void OnPointer(engine::PointerKind kind, engine::PointerEventData& data) override;

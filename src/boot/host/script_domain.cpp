@@ -45,7 +45,6 @@ int HexValue(char c) {
 
 }  // namespace
 
-
 std::string CheckModuleSignature(std::span<const uint8_t> module, std::span<const uint8_t> signature,
                                  const platform::crypto::Ed25519PublicKey& key, std::string_view interfaceId) {
     if (signature.empty()) return "the game-logic module is not signed";
@@ -64,8 +63,8 @@ std::string CheckModulePackage(const platform::Package& package) {
     const auto* module = package.Find(kModuleAsset, kBytes);
     if (!module) return "the package " + package.Name() + " holds no game-logic module";
     const auto* signature = package.Find(kModuleSignatureAsset);
-    return CheckModuleSignature(module->bytes, signature ? std::span<const uint8_t>(signature->bytes)
-                                                         : std::span<const uint8_t>(), *key);
+    return CheckModuleSignature(
+        module->bytes, signature ? std::span<const uint8_t>(signature->bytes) : std::span<const uint8_t>(), *key);
 }
 
 std::optional<platform::crypto::Ed25519PublicKey> ReadPublicKey(const std::filesystem::path& file) {
@@ -140,9 +139,7 @@ const LogicClass& ScriptDomain::GetType(std::string_view fullName) {
     throw MissingNameError("the game-logic module has no type " + std::string(fullName));
 }
 
-std::unique_ptr<LogicObject> ScriptDomain::Instantiate(std::string_view fullName) {
-    return GetType(fullName).create();
-}
+std::unique_ptr<LogicObject> ScriptDomain::Instantiate(std::string_view fullName) { return GetType(fullName).create(); }
 
 Value ScriptDomain::Invoke(std::string_view nameSpace, std::string_view className, std::string_view method,
                            const Values& arguments) {

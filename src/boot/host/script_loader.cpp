@@ -3,11 +3,11 @@
 #include "boot/host/host_context.h"
 #include "boot/host/package_loader.h"
 #include "boot/host/script_domain.h"
+#include "boot/host/updateable.h"
 #include "engine/controls/text.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
-#include "boot/host/updateable.h"
 #include "platform/log.h"
 #include "toolkit/player_cache.h"
 

@@ -10,7 +10,8 @@ namespace HotfixHost {
 bool UpdateItem::SameHash(const UpdateItem& other) const {
     if (Hash.size() != other.Hash.size()) return false;
     for (size_t i = 0; i < Hash.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(Hash[i])) != std::tolower(static_cast<unsigned char>(other.Hash[i])))
+        if (std::tolower(static_cast<unsigned char>(Hash[i])) !=
+            std::tolower(static_cast<unsigned char>(other.Hash[i])))
             return false;
     return true;
 }

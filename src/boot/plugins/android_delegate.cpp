@@ -35,16 +35,18 @@ void AndroidDelegate::Init() {
         };
     };
     receiver->Define("LoginSuccess", forward([](AndroidDelegate& b, const plugins::Arguments& a) {
-        b.LoginSuccess(plugins::TextAt(a, 0));
-    }));
+                         b.LoginSuccess(plugins::TextAt(a, 0));
+                     }));
     receiver->Define("LoginFailed", forward([](AndroidDelegate& b, const plugins::Arguments& a) {
-        b.LoginFailed(plugins::TextAt(a, 0));
-    }));
-    receiver->Define("NVLoginSuccess", forward([](AndroidDelegate& b, const plugins::Arguments&) { b.NVLoginSuccess(); }));
-    receiver->Define("NVUserSuccess", forward([](AndroidDelegate& b, const plugins::Arguments&) { b.NVUserSuccess(); }));
+                         b.LoginFailed(plugins::TextAt(a, 0));
+                     }));
+    receiver->Define("NVLoginSuccess",
+                     forward([](AndroidDelegate& b, const plugins::Arguments&) { b.NVLoginSuccess(); }));
+    receiver->Define("NVUserSuccess",
+                     forward([](AndroidDelegate& b, const plugins::Arguments&) { b.NVUserSuccess(); }));
     receiver->Define("NVGameSuccess", forward([](AndroidDelegate& b, const plugins::Arguments& a) {
-        b.NVGameSuccess(plugins::TextAt(a, 0));
-    }));
+                         b.NVGameSuccess(plugins::TextAt(a, 0));
+                     }));
     receiver->Define("NVFail", forward([](AndroidDelegate& b, const plugins::Arguments&) { b.NVFail(); }));
     plugins::SceneMessages::Instance().SetReceiver("AndroidDelegate", receiver);
 }
@@ -116,8 +118,9 @@ void RegisterDesktopLoginPlugin() {
         plugin->Define("Init", [receiver](const plugins::Arguments& a) { *receiver = plugins::TextAt(a, 1); })
             .Define("Login", [answer](const plugins::Arguments&) { answer("LoginSuccess", "desktop-player"); })
             .Define("LoginOneButton", [answer](const plugins::Arguments&) { answer("LoginSuccess", "desktop-player"); })
-            .Define("LoginByRole",
-                    [answer](const plugins::Arguments& a) { answer("LoginSuccess", "desktop-" + plugins::TextAt(a, 0)); })
+            .Define(
+                "LoginByRole",
+                [answer](const plugins::Arguments& a) { answer("LoginSuccess", "desktop-" + plugins::TextAt(a, 0)); })
             .Define("SelectRole",
                     [](const plugins::Arguments& a) {
                         platform::log::Info("login plug-in: role {} of server {} entered", plugins::TextAt(a, 1),

@@ -49,12 +49,9 @@ TextMap NetworkMap(const PangleOption& option) {
 }
 
 TextMap ParameterMap(const RewardAdConfig& config) {
-    return {{"UnitID", config.UnitID},
-            {"Volume", Number(config.Volume)},
-            {"IsMute", Flag(config.IsMute)},
-            {"Orientation", std::to_string(int(config.Orientation))},
-            {"Name", config.Reward.Name},
-            {"Count", std::to_string(config.Reward.Count)}};
+    return {{"UnitID", config.UnitID},       {"Volume", Number(config.Volume)},
+            {"IsMute", Flag(config.IsMute)}, {"Orientation", std::to_string(int(config.Orientation))},
+            {"Name", config.Reward.Name},    {"Count", std::to_string(config.Reward.Count)}};
 }
 
 engine::Ref<GMUDelegate> GMUDelegate::_instance;
@@ -93,9 +90,9 @@ void GMUDelegate::InitSdk(const ConfigUserInfo& userInfo, const GMAdInfo& adInfo
         define(event);
     _notifyDelegate = notify;
     try {
-        _libMainInstance->Call("InitGMUMain", {UserMap(userInfo), userInfo.CustomInfo, AppMap(adInfo),
-                                               NetworkMap(adInfo.PangleOption), adInfo.LocalExtra, _mainActivity,
-                                               _notifyDelegate});
+        _libMainInstance->Call("InitGMUMain",
+                               {UserMap(userInfo), userInfo.CustomInfo, AppMap(adInfo), NetworkMap(adInfo.PangleOption),
+                                adInfo.LocalExtra, _mainActivity, _notifyDelegate});
     } catch (const std::exception& e) {
         platform::log::Error("调用初始化失败：{}", e.what());
     }
@@ -247,8 +244,14 @@ void DesktopAdvert::Register() {
                 switch (outcome) {
                     case Outcome::LoadFails: raise("OnRewardVideoLoadFail", "no advert to show"); return;
                     case Outcome::ShowFails: raise("OnRewardedAdShowFail", "the player is busy"); return;
-                    case Outcome::VideoError: raise("OnRewardedAdShow"); raise("OnVideoError"); return;
-                    case Outcome::Skipped: raise("OnRewardedAdShow"); raise("OnSkippedVideo"); return;
+                    case Outcome::VideoError:
+                        raise("OnRewardedAdShow");
+                        raise("OnVideoError");
+                        return;
+                    case Outcome::Skipped:
+                        raise("OnRewardedAdShow");
+                        raise("OnSkippedVideo");
+                        return;
                     case Outcome::Rewarded: {
                         RewardItem item;
                         item.Name = reward.count("Name") ? reward.at("Name") : item.Name;

@@ -69,7 +69,8 @@ engine::Routine PackageUpdate::Start(Progress progress, Completion complete, Err
     };
     if (!stored) {
         if (remote.Version > local.Version) {
-            auto first = LoadLocalPackage(local, progress, [] {}, error);
+            auto first = LoadLocalPackage(
+                local, progress, [] {}, error);
             co_await first;
             platform::log::Info("Load From Remote");
             cacheManifest = local;
@@ -157,8 +158,8 @@ engine::Routine PackageUpdate::LoadPackageIndex(ErrorCallback error, std::functi
     }
 }
 
-engine::Routine PackageUpdate::LoadLocalPackage(const UpdateManifest& manifest, Progress progress,
-                                                Completion complete, ErrorCallback error) {
+engine::Routine PackageUpdate::LoadLocalPackage(const UpdateManifest& manifest, Progress progress, Completion complete,
+                                                ErrorCallback error) {
     PackagePtr index;
     {
         auto read = LoadPackageIndex(error, [&index](PackagePtr p) { index = std::move(p); });
@@ -176,14 +177,14 @@ engine::Routine PackageUpdate::LoadLocalPackage(const UpdateManifest& manifest, 
     FixedLoading<UpdateItem, PackagePtr> queue;
     const UpdateManifest* entries = &manifest;
     queue.Handler = [this, entries, &dependencies, error](const UpdateItem& item,
-                                                         std::function<void(PackagePtr)> result) -> engine::Routine {
+                                                          std::function<void(PackagePtr)> result) -> engine::Routine {
         return [](PackageUpdate* self, UpdateItem item, const UpdateManifest* entries, const nlohmann::json* deps,
                   ErrorCallback error, std::function<void(PackagePtr)> result) -> engine::Routine {
             if (auto found = deps->find(item.Name); found != deps->end() && found->is_array())
                 for (const auto& dependency : *found) {
                     if (!dependency.is_string()) continue;
-                    auto load = self->LoadPackage(self->LocalPackageFolder, dependency.get<std::string>(), entries,
-                                                  {}, error);
+                    auto load =
+                        self->LoadPackage(self->LocalPackageFolder, dependency.get<std::string>(), entries, {}, error);
                     co_await load;
                 }
             auto load = self->LoadPackage(self->LocalPackageFolder, item.Name, entries, result, error);
@@ -199,8 +200,8 @@ engine::Routine PackageUpdate::LoadLocalPackage(const UpdateManifest& manifest, 
     co_await run;
 }
 
-engine::Routine PackageUpdate::LoadCachePackage(const UpdateManifest& manifest, Progress progress,
-                                                Completion complete, ErrorCallback error) {
+engine::Routine PackageUpdate::LoadCachePackage(const UpdateManifest& manifest, Progress progress, Completion complete,
+                                                ErrorCallback error) {
     HUResources::RemoveAllPackage(false);
     FixedLoading<UpdateItem, PackagePtr> queue;
     const UpdateManifest* entries = &manifest;
@@ -217,8 +218,8 @@ engine::Routine PackageUpdate::LoadCachePackage(const UpdateManifest& manifest, 
     co_await run;
 }
 
-engine::Routine PackageUpdate::LoadRemotePackage(const UpdateManifest& manifest, Progress progress,
-                                                 Completion complete, ErrorCallback error) {
+engine::Routine PackageUpdate::LoadRemotePackage(const UpdateManifest& manifest, Progress progress, Completion complete,
+                                                 ErrorCallback error) {
     HUResources::RemoveAllPackage(false);
     FixedLoading<UpdateItem, PackagePtr> queue;
     queue.Handler = [this, error](const UpdateItem& item, std::function<void(PackagePtr)> result) {
@@ -248,12 +249,11 @@ engine::Routine PackageUpdate::Download(UpdateItem entry, Result result, ErrorCa
     for (;;) {
         std::string failure;
         PackagePtr package;
-        auto request =
-            PackageLoader::LoadPackage(RemotePackage, entry.Name, entry.Hash, entry.Size, CheckFor(entry.Name),
-                                       [&](const std::string& e, PackagePtr p) {
-                                           failure = e;
-                                           package = std::move(p);
-                                       });
+        auto request = PackageLoader::LoadPackage(RemotePackage, entry.Name, entry.Hash, entry.Size,
+                                                  CheckFor(entry.Name), [&](const std::string& e, PackagePtr p) {
+                                                      failure = e;
+                                                      package = std::move(p);
+                                                  });
         co_await request;
         if (failure.empty() && package) {
             HUResources::AddPackage(package);
