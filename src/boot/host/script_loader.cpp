@@ -23,6 +23,15 @@ std::string failureText;
 
 std::string ScriptLoader::PackageFolder() { return (CurrentHost().shippedFolder / "AssetBundles").string(); }
 
+std::string ScriptLoader::GetCache() { return PackageLoader::Cache().Folder().string(); }
+
+std::optional<std::string> ScriptLoader::GetPackageHash(const std::string& name) {
+    if (!platform::PackageCache::IsSafeName(name)) return std::nullopt;
+    const auto versions = PackageLoader::Cache().Versions(name);
+    if (versions.empty()) return std::nullopt;
+    return versions.front();
+}
+
 void ScriptLoader::OnEnable() {
     if (handedOver || unloadedListener) return;
     unloadedListener = engine::Scene::Current()->sceneUnloaded.AddListener(&ScriptLoader::OnSceneUnloaded);

@@ -3,6 +3,7 @@
 // newest game-logic package and hands it every open package.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "boot/host/module_interface.h"
@@ -19,6 +20,9 @@ class ScriptLoader final : public engine::ComponentOf<ScriptLoader> {
     static constexpr std::string_view ScriptName = "scripts";
     static constexpr std::string_view ScriptPackage = "scripts_p";
     static std::string PackageFolder();
+    // The package cache's folder, and the newest cached version of a package (none when none is cached).
+    static std::string GetCache();
+    static std::optional<std::string> GetPackageHash(const std::string& name);
 
     std::string UpdateScriptName = "hotupdate";
 

@@ -7,13 +7,12 @@
 
 namespace HotfixHost {
 
-bool UpdateItem::SameHash(const UpdateItem& other) const {
-    if (Hash.size() != other.Hash.size()) return false;
-    for (size_t i = 0; i < Hash.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(Hash[i])) !=
-            std::tolower(static_cast<unsigned char>(other.Hash[i])))
-            return false;
-    return true;
+std::array<uint8_t, 16> UpdateItem::GetHash() const {
+    std::array<uint8_t, 16> value{};
+    if (!platform::IsContentHash(Hash)) return value;  // a parsed manifest holds only valid hashes
+    auto digit = [](char c) { return uint8_t(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10); };
+    for (size_t i = 0; i < value.size(); ++i) value[i] = uint8_t(digit(Hash[2 * i]) << 4 | digit(Hash[2 * i + 1]));
+    return value;
 }
 
 const UpdateItem* UpdateManifest::Find(std::string_view name) const {

@@ -2,6 +2,7 @@
 // shipped as UpdateManifest.txt and stored under the preference "Version".
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,8 +17,9 @@ struct UpdateItem {
     uint32_t CRC = 0;  // carried, never checked
     int64_t Size = 0;
 
-    // Two hashes are the same value whatever the case of their digits.
-    bool SameHash(const UpdateItem& other) const;
+    // The hash as its 128-bit value; two hashes are the same value whatever the case of their digits.
+    std::array<uint8_t, 16> GetHash() const;
+    bool SameHash(const UpdateItem& other) const { return GetHash() == other.GetHash(); }
 };
 
 struct UpdateManifest {

@@ -23,15 +23,48 @@ PackageLoader::PackageCheck CheckFor(const std::string& name) {
 }  // namespace
 
 PackageUpdate::PackageUpdate(const std::string& updateServer, const std::string& localPath) {
+    SetRemoteAddress(updateServer);
+    SetLocalPath(localPath);
+}
+
+void PackageUpdate::SetRemoteAddress(const std::string& updateServer) {
     RemoteAddress = "http://" + updateServer;
     RemoteAssetAddress = RemoteAddress + "/" + CurrentHost().platformName;
     RemotePackage = RemoteAssetAddress + "/AssetBundles/";
     RemotePackageConfig = RemoteAssetAddress + "/UpdateManifest.txt";
+}
+
+void PackageUpdate::SetLocalPath(const std::string& localPath) {
     UpdateManifestPath = PackageLoader::Join(localPath, "UpdateManifest.txt");
     LocalPackageFolder = PackageLoader::Join(localPath, "AssetBundles");
 }
 
-std::string PackageUpdate::CacheFolder() const { return PackageLoader::Cache().Folder().string(); }
+std::string PackageUpdate::GetCache() { return PackageLoader::Cache().Folder().string(); }
+
+std::unique_ptr<PackageUpdate::Queue> PackageUpdate::CreateFixedLoading(const UpdateManifest& manifest,
+                                                                        Progress progress, Completion complete,
+                                                                        OnHandle<UpdateItem, PackagePtr> handler) {
+    auto queue = std::make_unique<Queue>();
+    queue->Handler = std::move(handler);
+    for (const auto& item : manifest.Items) queue->AddItem(item, [size = item.Size] { return size; });
+    queue->Inner().OnUpdate = [progress](const UpdateItem&, const PackagePtr&, const LoadingItem& at) {
+        if (progress) progress(at);
+    };
+    queue->Inner().OnComplete = std::move(complete);
+    return queue;
+}
+
+engine::Routine PackageUpdate::LoadDependencies(UpdateItem entry, Result result, const nlohmann::json* index,
+                                                const UpdateManifest* entries, ErrorCallback error) {
+    if (auto found = index->find(entry.Name); found != index->end() && found->is_array())
+        for (const auto& dependency : *found) {
+            if (!dependency.is_string()) continue;
+            auto load = LoadPackage(LocalPackageFolder, dependency.get<std::string>(), entries, {}, error);
+            co_await load;
+        }
+    auto load = LoadPackage(LocalPackageFolder, entry.Name, entries, std::move(result), error);
+    co_await load;
+}
 
 engine::Routine PackageUpdate::WaitForRetry() {
     engine::WaitUntil until{[this] { return !TryContinue || TryContinue(); }};
@@ -174,63 +207,34 @@ engine::Routine PackageUpdate::LoadLocalPackage(const UpdateManifest& manifest, 
         }
     }
     HUResources::RemoveAllPackage(false);
-    FixedLoading<UpdateItem, PackagePtr> queue;
     const UpdateManifest* entries = &manifest;
-    queue.Handler = [this, entries, &dependencies, error](const UpdateItem& item,
-                                                          std::function<void(PackagePtr)> result) -> engine::Routine {
-        return [](PackageUpdate* self, UpdateItem item, const UpdateManifest* entries, const nlohmann::json* deps,
-                  ErrorCallback error, std::function<void(PackagePtr)> result) -> engine::Routine {
-            if (auto found = deps->find(item.Name); found != deps->end() && found->is_array())
-                for (const auto& dependency : *found) {
-                    if (!dependency.is_string()) continue;
-                    auto load =
-                        self->LoadPackage(self->LocalPackageFolder, dependency.get<std::string>(), entries, {}, error);
-                    co_await load;
-                }
-            auto load = self->LoadPackage(self->LocalPackageFolder, item.Name, entries, result, error);
-            co_await load;
-        }(this, item, entries, &dependencies, error, std::move(result));
-    };
-    for (const auto& item : manifest.Items) queue.AddItem(item, [size = item.Size] { return size; });
-    queue.Inner().OnUpdate = [progress](const UpdateItem&, const PackagePtr&, const LoadingItem& at) {
-        if (progress) progress(at);
-    };
-    queue.Inner().OnComplete = complete;
-    auto run = queue.Handle();
+    auto queue = CreateFixedLoading(manifest, progress, complete,
+                                    [this, entries, &dependencies, error](const UpdateItem& item, Result result) {
+                                        return LoadDependencies(item, std::move(result), &dependencies, entries, error);
+                                    });
+    auto run = queue->Handle();
     co_await run;
 }
 
 engine::Routine PackageUpdate::LoadCachePackage(const UpdateManifest& manifest, Progress progress, Completion complete,
                                                 ErrorCallback error) {
     HUResources::RemoveAllPackage(false);
-    FixedLoading<UpdateItem, PackagePtr> queue;
     const UpdateManifest* entries = &manifest;
-    const std::string folder = CacheFolder();
-    queue.Handler = [this, entries, folder, error](const UpdateItem& item, std::function<void(PackagePtr)> result) {
-        return LoadPackage(folder, item.Name, entries, std::move(result), error);
-    };
-    for (const auto& item : manifest.Items) queue.AddItem(item, [size = item.Size] { return size; });
-    queue.Inner().OnUpdate = [progress](const UpdateItem&, const PackagePtr&, const LoadingItem& at) {
-        if (progress) progress(at);
-    };
-    queue.Inner().OnComplete = complete;
-    auto run = queue.Handle();
+    auto queue = CreateFixedLoading(manifest, progress, complete,
+                                    [this, entries, folder = GetCache(), error](const UpdateItem& item, Result result) {
+                                        return LoadPackage(folder, item.Name, entries, std::move(result), error);
+                                    });
+    auto run = queue->Handle();
     co_await run;
 }
 
 engine::Routine PackageUpdate::LoadRemotePackage(const UpdateManifest& manifest, Progress progress, Completion complete,
                                                  ErrorCallback error) {
     HUResources::RemoveAllPackage(false);
-    FixedLoading<UpdateItem, PackagePtr> queue;
-    queue.Handler = [this, error](const UpdateItem& item, std::function<void(PackagePtr)> result) {
+    auto queue = CreateFixedLoading(manifest, progress, complete, [this, error](const UpdateItem& item, Result result) {
         return Download(item, std::move(result), error);
-    };
-    for (const auto& item : manifest.Items) queue.AddItem(item, [size = item.Size] { return size; });
-    queue.Inner().OnUpdate = [progress](const UpdateItem&, const PackagePtr&, const LoadingItem& at) {
-        if (progress) progress(at);
-    };
-    queue.Inner().OnComplete = complete;
-    auto run = queue.Handle();
+    });
+    auto run = queue->Handle();
     co_await run;
 }
 
@@ -242,7 +246,7 @@ engine::Routine PackageUpdate::Download(UpdateItem entry, Result result, ErrorCa
             platform::log::Info("local cache");
             UpdateManifest only;
             only.Items.push_back(*cached);
-            auto load = LoadPackage(CacheFolder(), entry.Name, &only, std::move(result), error);
+            auto load = LoadPackage(GetCache(), entry.Name, &only, std::move(result), error);
             co_await load;
             co_return;
         }

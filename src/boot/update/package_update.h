@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -23,6 +25,10 @@ class PackageUpdate {
 
     // updateServer is "host:port/download/4kvnet"; localPath the shipped-files folder.
     PackageUpdate(const std::string& updateServer, const std::string& localPath);
+    void SetRemoteAddress(const std::string& updateServer);
+    void SetLocalPath(const std::string& localPath);
+    // The first folder of the package cache.
+    static std::string GetCache();
 
     std::string RemoteAddress, RemoteAssetAddress, RemotePackage, RemotePackageConfig, UpdateManifestPath;
     std::string LocalPackageFolder;
@@ -46,9 +52,15 @@ class PackageUpdate {
     engine::Routine Download(UpdateItem entry, Result result, ErrorCallback error);
     engine::Routine LoadPackage(std::string folder, std::string name, const UpdateManifest* entries, Result result,
                                 ErrorCallback error);
+    // The entry's dependencies from the index, then the entry, from the shipped folder.
+    engine::Routine LoadDependencies(UpdateItem entry, Result result, const nlohmann::json* index,
+                                     const UpdateManifest* entries, ErrorCallback error);
+    using Queue = FixedLoading<UpdateItem, PackagePtr>;
+    // One item per entry in the manifest's order, weighed by its size.
+    static std::unique_ptr<Queue> CreateFixedLoading(const UpdateManifest& manifest, Progress progress,
+                                                     Completion complete, OnHandle<UpdateItem, PackagePtr> handler);
     engine::Routine LoadPackageIndex(ErrorCallback error, std::function<void(PackagePtr)> done);
     engine::Routine WaitForRetry();
-    std::string CacheFolder() const;
 };
 
 }  // namespace HotfixHost
