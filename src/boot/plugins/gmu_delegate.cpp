@@ -79,15 +79,7 @@ void GMUDelegate::InitSelf() {
 
 void GMUDelegate::InitSdk(const ConfigUserInfo& userInfo, const GMAdInfo& adInfo) {
     if (!_libMainInstance) return;
-    auto notify = std::make_shared<plugins::Object>("com.game.gromorebridge.IAndroidNotify");
-    auto define = [&](const char* event) {
-        notify->Define(event, [slot = _adListener, event](const plugins::Arguments& arguments) {
-            slot->Notify(event, arguments.empty() ? std::string() : plugins::TextAt(arguments, 0));
-        });
-    };
-    for (const char* event : {"OnRewardVideoLoadFail", "OnRewardedAdShow", "OnRewardedAdShowFail", "OnVideoError",
-                              "OnRewardVerify", "OnSkippedVideo", "OnRewardedAdClosed"})
-        define(event);
+    auto notify = std::make_shared<AndroidNotify>(_adListener);
     _notifyDelegate = notify;
     try {
         _libMainInstance->Call("InitGMUMain",
@@ -104,7 +96,30 @@ void GMUDelegate::ShowAd(const RewardAdConfig& config, AdListener listener) {
         std::lock_guard guard(_adListener->lock);
         _adListener->listener = std::make_shared<const AdListener>(std::move(listener));
     }
-    _libMainInstance->Call("ShowRewardAd", {ParameterMap(config), config.Reward.CustomData});
+    auto parameters = ConvertToJavaMap(ParameterMap(config));
+    auto custom = ConvertToJavaMap(config.Reward.CustomData);
+    if (!parameters || !custom) return;
+    _libMainInstance->Call("ShowRewardAd", {std::move(*parameters), std::move(*custom)});
+}
+
+std::optional<plugins::StringMap> GMUDelegate::ConvertToJavaMap(const TextMap& map) {
+    try {
+        plugins::StringMap converted;
+        for (const auto& [key, value] : map) converted.emplace(key, value);
+        return converted;
+    } catch (const std::exception&) {
+        platform::log::Error("转“Java.Map”失败");
+        return std::nullopt;
+    }
+}
+
+AndroidNotify::AndroidNotify(std::shared_ptr<GMUDelegate::ListenerSlot> slot)
+    : Object("com.game.gromorebridge.IAndroidNotify") {
+    for (const char* event : {"OnRewardVideoLoadFail", "OnRewardedAdShow", "OnRewardedAdShowFail", "OnVideoError",
+                              "OnRewardVerify", "OnSkippedVideo", "OnRewardedAdClosed"})
+        Define(event, [slot, event](const plugins::Arguments& arguments) {
+            slot->Notify(event, arguments.empty() ? std::string() : plugins::TextAt(arguments, 0));
+        });
 }
 
 void GMUDelegate::ListenerSlot::Notify(const std::string& event, const std::string& argument) {

@@ -89,6 +89,9 @@ class GMUDelegate final : public engine::ComponentOf<GMUDelegate> {
     bool HasPlugin() const { return _libMainInstance != nullptr; }
     void OnDestroy() override;
 
+    // Copies a map into the form the plug-in takes; none, logged, when that fails.
+    static std::optional<platform::plugins::StringMap> ConvertToJavaMap(const TextMap& map);
+
     // The listener of the latest video. The plug-in raises its events on its own thread while a new video may
     // replace the listener from the main thread, so the slot is read and written under its lock; the plug-in's
     // proxy shares the slot, so a late event after this component is gone finds it empty.
@@ -102,6 +105,12 @@ class GMUDelegate final : public engine::ComponentOf<GMUDelegate> {
     static engine::Ref<GMUDelegate> _instance;
     std::shared_ptr<platform::plugins::Object> _mainActivity, _libMainInstance, _notifyDelegate;
     std::shared_ptr<ListenerSlot> _adListener = std::make_shared<ListenerSlot>();
+};
+
+// The plug-in's listener interface: it forwards each event the plug-in raises to the bridge's listener slot.
+class AndroidNotify final : public platform::plugins::Object {
+  public:
+    explicit AndroidNotify(std::shared_ptr<GMUDelegate::ListenerSlot> slot);
 };
 
 // Shows one rewarded video for the game and says whether it was watched to its reward.
