@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <string>
 
+// Fontconfig keeps its caches for the life of the process, which a leak-checking build would report as leaks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libpango\n"; }
+
 namespace {
 
 int Fail(const std::string& what) {

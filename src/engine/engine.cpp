@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/controls/input_field.h"
 #include "engine/controls/layout_group.h"
@@ -72,9 +73,15 @@ void Engine::ProcessInput() {
                 break;
             case InputEvent::Kind::KeyUp: held.erase(e.key); break;
             case InputEvent::Kind::Resized:
-            case InputEvent::Kind::Exposed:
-            case InputEvent::Kind::Restored: forceDraw = true; break;
-            case InputEvent::Kind::Minimised: break;
+            case InputEvent::Kind::Exposed: forceDraw = true; break;
+            // A minimised window is the desktop's form of a phone app sent to the background.
+            case InputEvent::Kind::Restored:
+                forceDraw = true;
+                if (std::exchange(paused, false)) scene.BroadcastPause(false);
+                break;
+            case InputEvent::Kind::Minimised:
+                if (!std::exchange(paused, true)) scene.BroadcastPause(true);
+                break;
             case InputEvent::Kind::FocusGained:
             case InputEvent::Kind::FocusLost:
                 focused = e.kind == InputEvent::Kind::FocusGained;
@@ -106,15 +113,18 @@ void Engine::Frame() {
     }
 }
 
+int Engine::FrameRate(int target, int display, bool visible) {
+    if (!visible) return 10;
+    if (target > 0) return target;
+    return display > 0 ? display : 60;
+}
+
 void Engine::Run() {
     platform::Clock& clock = time.Clock();
     while (!quitRequested) {
         const double start = clock.RealSeconds();
         Frame();
-        // Never an unbounded loop: the target, else the display's rate; a hidden window wakes ten times a second.
-        int rate = time.TargetFrameRate() > 0 ? time.TargetFrameRate() : surface.RefreshRate();
-        if (!surface.Visible()) rate = 10;
-        rate = std::max(1, rate);
+        const int rate = FrameRate(time.TargetFrameRate(), surface.RefreshRate(), surface.Visible());
         const double wait = 1.0 / rate - (clock.RealSeconds() - start);
         if (wait > 0) SDL_Delay(Uint32(wait * 1000));
     }

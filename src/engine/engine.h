@@ -41,6 +41,9 @@ class Engine {
     // Runs frames at the frame-rate target until asked to quit, sleeping between them; the real window's loop.
     void Run();
     void Quit() { quitRequested = true; }
+    // Frames per second the loop runs at: the target, else the display's rate (60 when it tells none); a hidden
+    // window wakes ten times a second. Never unbounded.
+    static int FrameRate(int target, int display, bool visible);
     bool QuitRequested() const { return quitRequested; }
 
     Scene& GetScene() { return scene; }
@@ -79,6 +82,7 @@ class Engine {
     bool forceDraw = true;
     bool drew = false;
     bool focused = true;
+    bool paused = false;
     Engine* previous;
 };
 

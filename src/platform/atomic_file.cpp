@@ -102,16 +102,19 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
     std::size_t done = 0;
-    // The file may grow or shrink while it is read: read until its end, whatever fstat said.
+    // The file may grow or shrink while it is read: read to its end, whatever fstat said.
+    std::uint8_t more[65536];
     for (;;) {
-        if (done == bytes.size()) bytes.resize(bytes.size() + 65536);
-        const ssize_t got = ::read(descriptor, bytes.data() + done, bytes.size() - done);
+        const bool inside = done < bytes.size();
+        const ssize_t got = inside ? ::read(descriptor, bytes.data() + done, bytes.size() - done)
+                                   : ::read(descriptor, more, sizeof more);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             ::close(descriptor);
             return std::nullopt;
         }
         if (got == 0) break;
+        if (!inside) bytes.insert(bytes.end(), more, more + got);
         done += static_cast<std::size_t>(got);
     }
     ::close(descriptor);

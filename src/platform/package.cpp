@@ -38,23 +38,28 @@ struct Archive {
 std::vector<std::uint8_t> ReadEntry(zip_t* zip, zip_uint64_t index, std::uint64_t size, std::string_view name) {
     zip_file_t* file = zip_fopen_index(zip, index, 0);
     if (!file) throw PackageError(fmt::format("entry \"{}\" cannot be opened: {}", name, zip_strerror(zip)));
-    std::vector<std::uint8_t> bytes(size);
-    std::uint64_t done = 0;
-    bool failed = false;
-    while (done < size) {
-        const zip_int64_t got = zip_fread(file, bytes.data() + done, size - done);
+    // Grown as the data arrives, so that an entry claiming a huge size costs only what it really holds.
+    constexpr std::uint64_t kPiece = std::uint64_t{4} << 20;
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    while (bytes.size() < size) {
+        const std::size_t done = bytes.size();
+        bytes.resize(done + static_cast<std::size_t>(std::min(kPiece, size - done)));
+        const zip_int64_t got = zip_fread(file, bytes.data() + done, bytes.size() - done);
         if (got <= 0) {
-            failed = true;
+            why = got < 0 ? zip_file_strerror(file) : "it ends early";
             break;
         }
-        done += static_cast<std::uint64_t>(got);
+        bytes.resize(done + static_cast<std::size_t>(got));
     }
     // Reading one byte past the stated size makes libzip check the CRC and notice a longer stream.
     std::uint8_t extra = 0;
-    if (!failed && zip_fread(file, &extra, 1) != 0) failed = true;
-    std::string why = failed ? zip_file_strerror(file) : "";
+    if (why.empty()) {
+        const zip_int64_t got = zip_fread(file, &extra, 1);
+        if (got != 0) why = got < 0 ? zip_file_strerror(file) : "it is longer than it says";
+    }
     zip_fclose(file);
-    if (failed) throw PackageError(fmt::format("entry \"{}\" is damaged: {}", name, why));
+    if (!why.empty()) throw PackageError(fmt::format("entry \"{}\" is damaged: {}", name, why));
     return bytes;
 }
 

@@ -33,7 +33,7 @@ class Package {
   public:
     // Limits that keep a hostile archive from exhausting memory.
     static constexpr std::size_t kMaxEntries = 100000;
-    static constexpr std::uint64_t kMaxUnpackedBytes = std::uint64_t{1} << 30;
+    static constexpr std::uint64_t kMaxUnpackedBytes = std::uint64_t{256} << 20;
 
     // The package's name is the one it was built under (kept in the archive comment); an archive without one takes
     // `fallbackName`. Throws PackageError naming what is wrong.

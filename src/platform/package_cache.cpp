@@ -116,7 +116,8 @@ void PackageCache::Store(std::string_view name, std::string_view hash, std::span
 }
 
 void PackageCache::DropOtherVersions(std::string_view name, std::string_view keep) {
-    if (!IsSafeName(name)) return;
+    // Without a version to keep there is nothing to keep it beside: a mistaken call must not empty the name.
+    if (!IsSafeName(name) || !IsContentHash(keep)) return;
     const std::string kept = LowerHash(keep);
     std::error_code error;
     for (const auto& hash : Versions(name))

@@ -9,7 +9,7 @@ void BinaryReader::Fail(const char* what) const {
     throw DecodeError(fmt::format("undecodable message: {} (at byte {} of {})", what, mPosition, mBuffer.size()));
 }
 
-uint64_t BinaryReader::readLength() {
+uint64_t BinaryReader::ReadLongLength() {
     uint64_t value = 0;
     for (int i = 0; i < 8; ++i) {
         const auto byte = GetUint8();

@@ -69,7 +69,11 @@ class BinaryReader {
     template <class T>
     void Read(T& field) {
         if (!isSerialize()) {
-            field = T{};
+            // Records arrive freshly made, so this is almost always already so; clearing spares building a new one.
+            if constexpr (ListTraits<T>::value || MapTraits<T>::value)
+                field.clear();
+            else
+                field = T{};
             return;
         }
         if constexpr (ListTraits<T>::value) {
@@ -102,7 +106,11 @@ class BinaryReader {
         }
     }
 
-    uint64_t readLength();
+    uint64_t readLength() {
+        // Nearly every count and presence value fits one byte.
+        if (mPosition < mEnd && mBuffer[mPosition] < 0x80) return mBuffer[mPosition++];
+        return ReadLongLength();
+    }
     bool isSerialize() {
         const bool present = (mFlag & 1) != 0;
         mFlag >>= 1;
@@ -126,6 +134,7 @@ class BinaryReader {
     [[noreturn]] void Fail(const char* what) const;
 
   private:
+    uint64_t ReadLongLength();
     void Need(std::size_t count) const {
         if (count > static_cast<std::size_t>(mEnd - mPosition)) Fail("the bytes end inside a value");
     }
@@ -159,13 +168,13 @@ Shared<T> BinaryReader::readStruct() {
     const auto outerEnd = EnterBody();
     const auto savedFlag = mFlag;
     mFlag = presence >> 1;
-    auto record = std::make_shared<T>();
+    auto record = Shared<T>::Make();
     record->Deserialize(*this);
     // Whatever follows the fields this class knows belongs to a newer sender; pass over it.
     mPosition = mEnd;
     mEnd = outerEnd;
     mFlag = savedFlag;
-    return Shared<T>(std::move(record));
+    return record;
 }
 
 }  // namespace Serializer

@@ -70,7 +70,7 @@ class BinaryWriter {
         if (!isSerialize()) return;
         if constexpr (ListTraits<T>::value) {
             writeLength(field.size());
-            if constexpr (std::is_same_v<T, std::vector<uint8_t>>) {
+            if constexpr (std::is_same_v<typename ListTraits<T>::Element, uint8_t>) {
                 PutBytes(field);
             } else {
                 for (const auto& element : field) writeElement(element);

@@ -9,7 +9,7 @@
 
 #include "protocol/shared.h"
 #include "protocol/text.h"
-#include "protocol/wire_map.h"
+#include "protocol/wire_containers.h"
 
 namespace Serializer {
 
@@ -34,8 +34,8 @@ struct SharedTraits<Shared<T>> : std::true_type {
 
 template <class T>
 struct ListTraits : std::false_type {};
-template <class T>
-struct ListTraits<std::vector<T>> : std::true_type {
+template <class T, class A>
+struct ListTraits<std::vector<T, A>> : std::true_type {
     using Element = T;
 };
 

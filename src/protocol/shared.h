@@ -9,6 +9,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "protocol/record_pool.h"
+
 // Thrown when code reaches into a record that the server left out; the frame loop logs it and the game goes on.
 class AbsentRecord : public std::logic_error {
   public:
@@ -24,7 +26,7 @@ class Shared {
 
     template <class... Args>
     static Shared Make(Args&&... args) {
-        return Shared(std::make_shared<T>(std::forward<Args>(args)...));
+        return Shared(std::allocate_shared<T>(Serializer::PoolAllocator<T>(), std::forward<Args>(args)...));
     }
 
     T* operator->() const { return &Deref(); }

@@ -36,7 +36,11 @@ class ConfigData {
         return std::get<PlanTable::Table<T>>(tables);
     }
 
-    // The builders, one per table, each in its own file under data/. They run once, in this order.
+  private:
+    ConfigData();
+
+    // The builders, one per table, each in its own file under data/. They run once, in this order, and
+    // only while a set of tables is being built.
     static void GradeWeight();
     static void GameBox();
     static void ChestWeight();
@@ -74,9 +78,6 @@ class ConfigData {
     static void Practicevalue();
     static void Monster();
     static void EndlessTower();
-
-  private:
-    ConfigData();
 
     // A builder's table, emptied and given room for exactly its rows.
     template <class T>

@@ -63,8 +63,9 @@ class Table final : public TableBase {
         if (sorted.empty()) return;
         low = sorted.front().first;
         const int64_t span = int64_t{sorted.back().first} - low + 1;
-        // Most tables number their rows closely: a direct slot per id is then the fastest index.
-        if (span <= int64_t(4 * rows.size() + 64)) {
+        // The tables number their rows closely: a direct slot per id is the fastest index, and even the goods, whose
+        // ids spread over 9000 numbers, take only 36 kB for it. A table spread wider is searched by halves.
+        if (span <= std::max<int64_t>(int64_t(4 * rows.size() + 64), 16384)) {
             dense.assign(static_cast<std::size_t>(span), -1);
             for (const auto& [id, index] : sorted) dense[static_cast<std::size_t>(int64_t{id} - low)] = index;
             sorted.clear();

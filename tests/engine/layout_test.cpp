@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.h"
+#include "engine/controls/image.h"
 #include "engine/controls/layout_group.h"
 #include "engine/controls/text.h"
 #include "engine/render/canvas_transform.h"
@@ -98,6 +99,37 @@ TEST(Sound, NoDeviceMeansSilenceNotFailure) {
     source.clip = "etc_p/click";
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrameRate, TheTargetElseTheDisplayAndSlowWhileHidden) {
+    struct Case {
+        int target, display;
+        bool visible;
+        int rate;
+    };
+    for (Case c : {Case{-1, 144, true, 144}, Case{30, 144, true, 30}, Case{-1, 0, true, 60}, Case{60, 60, false, 10}})
+        EXPECT_EQ(engine::Engine::FrameRate(c.target, c.display, c.visible), c.rate);
+}
+
+TEST(FrameRate, NothingIsDrawnWhenNothingChangedOrWhileHidden) {
+    driver::GameDriver game;
+    auto* n = engine::Node::Create("moving", &game.Scene().Root());
+    n->AddComponent<engine::Image>();
+    game.Step();
+    const int presents = game.Surface().Presents();
+    game.Step(5);
+    EXPECT_EQ(game.Surface().Presents(), presents);
+    n->anchoredPosition.x += 10;
+    game.Step();
+    EXPECT_EQ(game.Surface().Presents(), presents + 1);
+    game.Surface().SetVisible(false);
+    n->anchoredPosition.x += 10;
+    game.Step();
+    EXPECT_EQ(game.Surface().Presents(), presents + 1);
 }
 
 }  // namespace

@@ -209,3 +209,52 @@ TEST_F(SceneTest, AnchorsPivotAndSizeAgreeAtCreation) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::Routine StopsEverything(engine::Node& node, int& after) {
+    co_await engine::NextFrame{};
+    node.StopAllRoutines();
+    ++after;  // the running routine finishes its step safely
+    co_await engine::NextFrame{};
+    ++after;
+}
+
+TEST(Routines, ARoutineMayStopAllOfItsNodesRoutines) {
+    driver::GameDriver game;
+    engine::Node* node = engine::Node::Create("owner", &game.Scene().Root());
+    int after = 0, other = 0;
+    node->StartRoutine(StopsEverything(*node, after));
+    node->StartRoutine(Counter(other, node));
+    game.Step(3);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(node->RoutineCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+struct Moments : engine::ComponentOf<Moments> {
+    std::vector<std::string> seen;
+    void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+    void OnApplicationQuit() override { seen.push_back("quit"); }
+};
+
+TEST(Application, MomentsReachComponentsOnceEach) {
+    driver::GameDriver game;
+    auto* moments = engine::Node::Create("m", &game.Scene().Root())->AddComponent<Moments>();
+    game.Step();
+    using K = engine::InputEvent::Kind;
+    for (K kind : {K::FocusLost, K::Minimised, K::Minimised, K::Restored, K::FocusGained, K::Quit}) {
+        engine::InputEvent e;
+        e.kind = kind;
+        game.Surface().Push(e);
+    }
+    game.Step();
+    EXPECT_EQ(moments->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
+    EXPECT_TRUE(game.Engine().QuitRequested());
+}
+
+}  // namespace

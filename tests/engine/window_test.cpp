@@ -21,6 +21,10 @@
 #include "engine/render/window_surface.h"
 #include "support/game_driver.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 extern char** environ;
 
 namespace {
@@ -88,6 +92,13 @@ TEST(RealWindow, TakesAClickAndChineseTyping) {
     if (!Installed("Xvfb") || !Installed("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
     VirtualDisplay x;
     if (x.display.empty()) GTEST_SKIP() << "the virtual display did not start";
+#if defined(__SANITIZE_ADDRESS__)
+    // The window system's libraries keep caches for the life of the process, which the leak check would report.
+    __lsan_disable();
+    struct Enable {
+        ~Enable() { __lsan_enable(); }
+    } enable;
+#endif
     setenv("DISPLAY", x.display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
 

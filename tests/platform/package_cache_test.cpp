@@ -65,6 +65,8 @@ TEST_F(PackageCacheTest, StoresReadsAndDropsVersionsByNameAndHash) {
     EXPECT_EQ(cache.Versions("ui_p").size(), 2u);
     EXPECT_THAT(cache.Names(), ElementsAre("ui_p"));
 
+    cache.DropOtherVersions("ui_p", "not a hash");
+    EXPECT_EQ(cache.Versions("ui_p").size(), 2u);
     cache.DropOtherVersions("ui_p", hashTwo);
     EXPECT_THAT(cache.Versions("ui_p"), ElementsAre(hashTwo));
     EXPECT_FALSE(cache.Contains("ui_p", hashOne));

@@ -30,7 +30,7 @@ struct SampleHead : Serializer::Message<SampleHead> {
 
 struct Outer : Serializer::Message<Outer> {
     Shared<Sample> Inner;
-    std::vector<Shared<Sample>> List;
+    Serializer::List<Shared<Sample>> List;
     int32_t After = 0;
 
     auto Fields() { return std::tie(Inner, List, After); }
@@ -49,8 +49,8 @@ struct EveryKind : Serializer::Message<EveryKind> {
     double Float64 = 0;
     Text String;
     LogicSer::ChangeType Enum{};
-    std::vector<Text> Texts;
-    std::vector<float> Floats;
+    Serializer::List<Text> Texts;
+    Serializer::List<float> Floats;
     Serializer::Map<LogicSer::ChangeType, Shared<Sample>> EnumToRecord;
     Serializer::Map<Shared<Sample>, int16_t> RecordToNumber;
 
@@ -150,7 +150,7 @@ TEST(Encoding, ReadersOfOtherVersionsSkipOrDefault) {
     // A reader with fewer fields continues exactly after the writer's body.
     struct OuterOfHeads : Serializer::Message<OuterOfHeads> {
         Shared<SampleHead> Inner;
-        std::vector<Shared<SampleHead>> List;
+        Serializer::List<Shared<SampleHead>> List;
         int32_t After = 0;
         auto Fields() { return std::tie(Inner, List, After); }
     };

@@ -19,7 +19,7 @@ struct Sample : Serializer::Message<Sample> {
 
 struct Holder : Serializer::Message<Holder> {
     Shared<Sample> Inner;
-    std::vector<Shared<Sample>> List;
+    Serializer::List<Shared<Sample>> List;
     Serializer::Map<Shared<Sample>, int32_t> ByRecord;
 
     auto Fields() { return std::tie(Inner, List, ByRecord); }

@@ -9,15 +9,25 @@ namespace driver {
 
 std::filesystem::path ShippedPackages() { return DORVAN_SHIPPED_PACKAGES; }
 
+namespace {
+// Packages never change once open, so every driver of a test program shares one reading of them.
+engine::PackageAssetSource& Shipped(int& opened) {
+    static engine::PackageAssetSource packages;
+    static const int count = packages.AddFolder(ShippedPackages());
+    opened = count;
+    return packages;
+}
+}  // namespace
+
 GameDriver::GameDriver(std::vector<std::filesystem::path> assetFolders, int width, int height)
     : surface(width, height) {
     observer = platform::log::AddObserver([this](platform::log::Level level, std::string_view message) {
         const bool missing = message.find("missing asset") != std::string_view::npos;
         if (level == platform::log::Level::Error || missing) problems.emplace_back(message);
     });
-    if (packages.AddFolder(ShippedPackages()) == 0)
-        problems.push_back("no shipped packages in " + ShippedPackages().string());
-    assets.Add(packages);
+    int opened = 0;
+    assets.Add(Shipped(opened));
+    if (opened == 0) problems.push_back("no shipped packages in " + ShippedPackages().string());
     for (auto& folder : assetFolders) {
         folders.push_back(std::make_unique<engine::DirectoryAssetSource>(folder));
         assets.Add(*folders.back());
@@ -31,11 +41,15 @@ GameDriver::GameDriver(std::vector<std::filesystem::path> assetFolders, int widt
 GameDriver::~GameDriver() {
     engine.reset();
     platform::log::RemoveObserver(observer);
+    std::vector<bool> came(expected.size(), false);
     for (const auto& problem : problems) {
         bool allowed = false;
-        for (const auto& e : expected) allowed = allowed || problem.find(e) != std::string::npos;
+        for (size_t i = 0; i < expected.size(); ++i)
+            if (problem.find(expected[i]) != std::string::npos) allowed = came[i] = true;
         if (!allowed) ADD_FAILURE() << "unexpected in the log: " << problem;
     }
+    for (size_t i = 0; i < expected.size(); ++i)
+        if (!came[i]) ADD_FAILURE() << "the log never said: " << expected[i];
 }
 
 engine::Node& GameDriver::Show(std::string_view templatePath) {

@@ -73,7 +73,6 @@ class GameDriver {
 
     platform::ManualClock clock;
     engine::OffscreenSurface surface;
-    engine::PackageAssetSource packages;
     std::vector<std::unique_ptr<engine::DirectoryAssetSource>> folders;
     engine::LayeredAssetSource assets;
     std::unique_ptr<engine::Engine> engine;

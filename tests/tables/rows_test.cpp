@@ -449,6 +449,13 @@ TEST(TableRows, StatedSumsAndCountsHold) {
     EXPECT_EQ(Sum<EquipAttributeKind>([](const EquipAttributeKind& a) { return a.types; }), 252);
     EXPECT_EQ(Sum<EquipAttributeKind>([](const EquipAttributeKind& a) { return a.AttributeName.empty(); }), 90);
     EXPECT_EQ(Sum<Shop>([](const Shop& s) { return s.ShopType == 1; }), 85);
+    std::set<std::string> heads;
+    for (const auto* monster : ConfigManager::GetConfigList<Monster>()) heads.insert(monster->Icon);
+    EXPECT_EQ(heads.size(), 188u);
+    std::set<std::string> affixNames;
+    for (const auto* affix : ConfigManager::GetConfigList<EquipAttributeKind>())
+        affixNames.insert(affix->AttributeName);
+    EXPECT_EQ(affixNames.size(), 169u);  // 168 names and the empty one
     int64_t quality = 0;
     for (const auto& [rank, share] : ConfigManager::GetGlobalData().QualityProbability) quality += share;
     EXPECT_EQ(quality, 10000);

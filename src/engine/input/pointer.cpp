@@ -4,6 +4,11 @@
 
 namespace engine {
 
+EventTrigger::EventTrigger(const EventTrigger& other) : ComponentOf<EventTrigger>(other), PointerHandler(other) {
+    for (const auto& entry : other.entries)
+        entries.push_back({entry.kind, std::make_shared<Event<PointerEventData&>>("pointer handler")});
+}
+
 void EventTrigger::Add(PointerKind kind, std::function<void(PointerEventData&)> handler) {
     auto callback = std::make_shared<Event<PointerEventData&>>("pointer handler");
     callback->AddListener(std::move(handler));

@@ -55,6 +55,10 @@ class EventTrigger final : public ComponentOf<EventTrigger>, public PointerHandl
     };
     std::vector<Entry> entries;
 
+    EventTrigger() = default;
+    // A copy keeps the kinds of its entries, each with no handler yet, like a copied button.
+    EventTrigger(const EventTrigger& other);
+
     // Appends an entry of that kind holding one handler.
     void Add(PointerKind kind, std::function<void(PointerEventData&)> handler);
     // Replaces the first entry of that kind, or appends one.

@@ -17,6 +17,18 @@ class Event {
     using Listener = std::function<void(Args...)>;
 
     explicit Event(std::string name = "event") : name(std::move(name)) {}
+    // A copy (as when a node is copied) starts without listeners: they were bound by code to the original, and
+    // would act on it.
+    Event(const Event& other) : name(other.name) {}
+    Event& operator=(const Event& other) {
+        if (this != &other) {
+            name = other.name;
+            listeners.clear();
+        }
+        return *this;
+    }
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
 
     int AddListener(Listener listener) {
         if (!listener) return 0;

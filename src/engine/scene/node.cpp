@@ -276,8 +276,14 @@ void Node::StartRoutine(Routine routine, std::string routineName) {
     scene->WatchRoutines(*this);
     // It runs at once up to its first wait, as a caller expects of a routine it starts.
     Ref<Node> self(this);
+    const uint32_t epoch = routineEpoch;
     const bool ok = Guarded(entry->first, [&] { entry->second.Step(); });
-    if (self && (!ok || entry->second.Done())) routines.erase(entry);
+    if (self && routineEpoch == epoch && (!ok || entry->second.Done())) routines.erase(entry);
+}
+
+void Node::StopAllRoutines() {
+    ++routineEpoch;
+    scene->RetireRoutines(routines);
 }
 
 }  // namespace engine

@@ -113,7 +113,8 @@ class Node final : public Object {
 
     // Starts a routine that this node owns: it is stepped once per frame and dies with the node.
     void StartRoutine(Routine routine, std::string name = "routine");
-    void StopAllRoutines() { routines.clear(); }
+    // Stops every routine of the node, also from inside one of them; their frames are freed at the end of the frame.
+    void StopAllRoutines();
     size_t RoutineCount() const { return routines.size(); }
 
   private:
@@ -129,6 +130,7 @@ class Node final : public Object {
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;
     std::list<std::pair<std::string, Routine>> routines;  // stable, as routines start routines
+    uint32_t routineEpoch = 0;                            // rises when they are all stopped
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool destroyRequested = false;

@@ -104,10 +104,11 @@ void Scene::RunRoutines() {
         for (auto& r : routineOwners) kept = kept || r == ref;
         if (!kept) routineOwners.push_back(ref);
         size_t count = node->routines.size();
+        const uint32_t epoch = node->routineEpoch;
         for (auto it = node->routines.begin(); count-- > 0 && it != node->routines.end();) {
             auto& [name, routine] = *it;
             const bool ok = Guarded(name, [&] { routine.Step(); });
-            if (!ref) break;  // the routine's owner is gone (only at the end of a frame, but be safe)
+            if (!ref || node->routineEpoch != epoch) break;  // the routines were stopped from inside one
             it = (!ok || routine.Done()) ? node->routines.erase(it) : std::next(it);
         }
     }
@@ -165,6 +166,7 @@ void Scene::EndFrame() {
         for (auto& ref : nodes)
             if (Node* node = ref.Get(); node && node->parent) DestroyNow(*node);
     }
+    retired.clear();
     if (pendingIndex >= 0) ChangeScene();
 }
 

@@ -57,6 +57,8 @@ class Scene {
     void QueueDestroy(Node& node);
     void QueueDestroy(Component& component);
     void WatchRoutines(Node& node) { routineOwners.emplace_back(&node); }
+    // Keeps stopped routines until the end of the frame: one of them may be running now.
+    void RetireRoutines(std::list<std::pair<std::string, Routine>>& from) { retired.splice(retired.end(), from); }
 
   private:
     void DestroyNow(Node& node);
@@ -70,6 +72,7 @@ class Scene {
     std::vector<Ref<Component>> toStart;  // enabled, waiting for their first update
     std::vector<Ref<Node>> nodesToDestroy;
     std::vector<Ref<Node>> routineOwners;
+    std::list<std::pair<std::string, Routine>> retired;
     std::vector<Ref<Component>> componentsToDestroy;
     struct SceneEntry {
         std::string name;

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <tuple>
-#include <vector>
 
 #include "protocol/catalogue/game_enums.h"
 #include "protocol/message.h"
@@ -39,7 +38,7 @@ struct RoleBaseInfo : Serializer::Message<RoleBaseInfo> {
 // Record: carried by ResLogin.Info and ResCreateNewRole.Info.
 struct AccountInfo : Serializer::Message<AccountInfo> {
     Shared<::LogicSer::AdTimesInfo> TodayAdTimesInfo;
-    std::vector<Shared<::LogicSer::RoleBaseInfo>> Roles;
+    ::Serializer::List<Shared<::LogicSer::RoleBaseInfo>> Roles;
     int32_t MaxRoleCnt = 0;
     Text AccountName;
 
@@ -94,7 +93,7 @@ struct Item : Serializer::Message<Item> {
     int64_t Count = 0;
     int32_t ItemId = 0;
     bool Locked = false;
-    std::vector<int32_t> Kinds;
+    ::Serializer::List<int32_t> Kinds;
     int32_t Rank = 0;
     int32_t Lv = 0;
     int32_t StrengthLevel = 0;
@@ -171,7 +170,7 @@ struct GamePlayer : Serializer::Message<GamePlayer> {
     Text HeadImg;
     Text Name;
     int32_t MapId = 0;
-    std::vector<Shared<::LogicSer::Item>> Equip;
+    ::Serializer::List<Shared<::LogicSer::Item>> Equip;
     Shared<::LogicSer::Package> Package;
     int64_t ServerTime = 0;
     int64_t MaxExp = 0;
@@ -179,8 +178,8 @@ struct GamePlayer : Serializer::Message<GamePlayer> {
     Shared<::LogicSer::Attribute> RoleAttribute;
     Text SerName;
     int32_t MonthCardSecLeft = 0;
-    std::vector<Shared<::LogicSer::SkillInfo>> SkillList;
-    std::vector<Shared<::LogicSer::PosSkill>> PosSkill;
+    ::Serializer::List<Shared<::LogicSer::SkillInfo>> SkillList;
+    ::Serializer::List<Shared<::LogicSer::PosSkill>> PosSkill;
     ::Serializer::Map<int32_t, bool> PassMap;
     ::Serializer::Map<Text, int32_t> MapBossKill;
     Shared<::LogicSer::MenPaiData> RoleMenPaiData;
@@ -189,7 +188,7 @@ struct GamePlayer : Serializer::Message<GamePlayer> {
     int32_t EndlessFailedTime = 0;
     ::LogicSer::LianGongType CurLianGong{};
     Shared<::LogicSer::SimpleItem> DanYao;
-    std::vector<int32_t> TakedSevenDayReward;
+    ::Serializer::List<int32_t> TakedSevenDayReward;
     int32_t NowCreateDay = 0;
     int32_t FastBattleTimes = 0;
     int32_t SignDay = 0;
@@ -197,7 +196,7 @@ struct GamePlayer : Serializer::Message<GamePlayer> {
     int64_t LianDanEndRewardTimeSec = 0;
     int64_t LianDanUpgradeTimeSec = 0;
     int32_t DanLuLevel = 0;
-    std::vector<Shared<::LogicSer::LianGongData>> LianGongDataList;
+    ::Serializer::List<Shared<::LogicSer::LianGongData>> LianGongDataList;
 
     auto Fields() {
         return std::tie(UUID, Level, Sex, HeadImg, Name, MapId, Equip, Package, ServerTime, MaxExp, CurExp,
@@ -222,7 +221,7 @@ struct Mail : Serializer::Message<Mail> {
     Text Msg;
     bool Read = false;
     bool TakeReward = false;
-    std::vector<Shared<::LogicSer::SimpleItem>> ItemList;
+    ::Serializer::List<Shared<::LogicSer::SimpleItem>> ItemList;
     int64_t SendTime = 0;
     int64_t EndTime = 0;
     Text Title;
@@ -280,7 +279,7 @@ struct RankBean : Serializer::Message<RankBean> {
 struct SinglePkData : Serializer::Message<SinglePkData> {
     int32_t Point = 0;
     int32_t LeftTimes = 0;
-    std::vector<int32_t> TakeList;
+    ::Serializer::List<int32_t> TakeList;
 
     auto Fields() { return std::tie(Point, LeftTimes, TakeList); }
 };
@@ -326,8 +325,8 @@ struct AchievementVal : Serializer::Message<AchievementVal> {
 
 // Record: ResAchievementData.Data.
 struct Achievement : Serializer::Message<Achievement> {
-    std::vector<Shared<::LogicSer::AchievementVal>> List;
-    std::vector<int32_t> TakedList;
+    ::Serializer::List<Shared<::LogicSer::AchievementVal>> List;
+    ::Serializer::List<int32_t> TakedList;
 
     auto Fields() { return std::tie(List, TakedList); }
 };

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <tuple>
-#include <vector>
 
 #include "protocol/catalogue/account_records.h"
 #include "protocol/catalogue/game_enums.h"
@@ -39,7 +38,7 @@ struct BattleRole : Serializer::Message<BattleRole> {
     Text RoleName;
     int32_t Lv = 0;
     Shared<::LogicSer::Vector2> Position;
-    std::vector<Shared<::LogicSer::Buff>> BuffList;
+    ::Serializer::List<Shared<::LogicSer::Buff>> BuffList;
     int32_t FashionId = 0;
     bool IsClone = false;
 
@@ -60,7 +59,7 @@ struct BattleDamageInfo : Serializer::Message<BattleDamageInfo> {
     int32_t SuckBlood = 0;
     bool TargetDead = false;
     bool Split = false;
-    std::vector<Shared<::LogicSer::Buff>> BuffList;
+    ::Serializer::List<Shared<::LogicSer::Buff>> BuffList;
     int32_t KillRecover = 0;
     int32_t RealDmg = 0;
 
@@ -80,7 +79,7 @@ struct BuffDamage : Serializer::Message<BuffDamage> {
 
 // Record: BattleData.BattlePerSecData: one per-second tick of a unit.
 struct BattlePerSecData : Serializer::Message<BattlePerSecData> {
-    std::vector<Shared<::LogicSer::BuffDamage>> BuffDamage;
+    ::Serializer::List<Shared<::LogicSer::BuffDamage>> BuffDamage;
     int32_t SelfRecover = 0;
 
     auto Fields() { return std::tie(BuffDamage, SelfRecover); }
@@ -92,13 +91,13 @@ struct BattleData : Serializer::Message<BattleData> {
     int64_t SelfCurHp = 0;
     int32_t UseSkill = 0;
     Shared<::LogicSer::Vector2> MovingTo;
-    std::vector<Shared<::LogicSer::BattleDamageInfo>> BattleDamageInfoList;
-    std::vector<Shared<::LogicSer::BattleDamageInfo>> DoubleDamage;
+    ::Serializer::List<Shared<::LogicSer::BattleDamageInfo>> BattleDamageInfoList;
+    ::Serializer::List<Shared<::LogicSer::BattleDamageInfo>> DoubleDamage;
     bool SelfDead = false;
     int32_t Speed = 0;
-    std::vector<Shared<::LogicSer::Item>> DropItem;
+    ::Serializer::List<Shared<::LogicSer::Item>> DropItem;
     Shared<::LogicSer::BattlePerSecData> BattlePerSecData;
-    std::vector<Shared<::LogicSer::Buff>> BuffList;
+    ::Serializer::List<Shared<::LogicSer::Buff>> BuffList;
     ::Serializer::Map<int64_t, Shared<::LogicSer::Vector2>> AttrackInfo;
 
     auto Fields() {
@@ -109,15 +108,15 @@ struct BattleData : Serializer::Message<BattleData> {
 
 // Record: element of CleanBattleData.Rounds: one round.
 struct BattleRound : Serializer::Message<BattleRound> {
-    std::vector<Shared<::LogicSer::BattleData>> Data;
+    ::Serializer::List<Shared<::LogicSer::BattleData>> Data;
 
     auto Fields() { return std::tie(Data); }
 };
 
 // Record: one whole battle.
 struct CleanBattleData : Serializer::Message<CleanBattleData> {
-    std::vector<Shared<::LogicSer::BattleRole>> Roles;
-    std::vector<Shared<::LogicSer::BattleRound>> Rounds;
+    ::Serializer::List<Shared<::LogicSer::BattleRole>> Roles;
+    ::Serializer::List<Shared<::LogicSer::BattleRound>> Rounds;
     bool Succeed = false;
 
     auto Fields() { return std::tie(Roles, Rounds, Succeed); }
@@ -125,8 +124,8 @@ struct CleanBattleData : Serializer::Message<CleanBattleData> {
 
 // Record: BattleDataNotify.Data, a push the client does not handle.
 struct BattleSingleData : Serializer::Message<BattleSingleData> {
-    std::vector<Shared<::LogicSer::BattleRole>> Roles;
-    std::vector<Shared<::LogicSer::BattleData>> Data;
+    ::Serializer::List<Shared<::LogicSer::BattleRole>> Roles;
+    ::Serializer::List<Shared<::LogicSer::BattleData>> Data;
 
     auto Fields() { return std::tie(Roles, Data); }
 };

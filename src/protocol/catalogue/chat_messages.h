@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <tuple>
-#include <vector>
 
 #include "protocol/catalogue/game_enums.h"
 #include "protocol/message.h"
@@ -42,7 +41,7 @@ struct ResChat : Serializer::Message<ResChat> {
 struct ResAssignToServer : Serializer::Message<ResAssignToServer> {
     bool Succeed = false;
     int64_t ServerTime = 0;
-    std::vector<Shared<::Chat::ResChat>> HistoryChat;
+    ::Serializer::List<Shared<::Chat::ResChat>> HistoryChat;
 
     auto Fields() { return std::tie(Succeed, ServerTime, HistoryChat); }
 };
@@ -54,7 +53,7 @@ struct ReqChat : Serializer::Message<ReqChat> {
     Text ToWho;
     Text Way;
     Text Emotion;
-    std::vector<uint8_t> Voice;
+    ::Serializer::List<uint8_t> Voice;
 
     auto Fields() { return std::tie(Msg, Kind, ToWho, Way, Emotion, Voice); }
 };
@@ -68,7 +67,7 @@ struct ReqListenVoice : Serializer::Message<ReqListenVoice> {
 
 // Id 512 (ListenVoice): chat server to client.
 struct ResListenVoice : Serializer::Message<ResListenVoice> {
-    std::vector<uint8_t> Voice;
+    ::Serializer::List<uint8_t> Voice;
 
     auto Fields() { return std::tie(Voice); }
 };
@@ -83,14 +82,14 @@ struct ReqChangeTroop : Serializer::Message<ReqChangeTroop> {
 // Id 501 (ChangeTroop): chat server to client.
 struct ResChangeTroop : Serializer::Message<ResChangeTroop> {
     bool Succeed = false;
-    std::vector<Shared<::Chat::ResChat>> HistoryChat;
+    ::Serializer::List<Shared<::Chat::ResChat>> HistoryChat;
 
     auto Fields() { return std::tie(Succeed, HistoryChat); }
 };
 
 // Id 604 (PlayerOnlineState): client to chat server.
 struct ReqPlayerOnlineState : Serializer::Message<ReqPlayerOnlineState> {
-    std::vector<Text> PersonList;
+    ::Serializer::List<Text> PersonList;
 
     auto Fields() { return std::tie(PersonList); }
 };

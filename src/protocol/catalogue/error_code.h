@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <tuple>
-#include <vector>
 
 #include "protocol/catalogue/game_enums.h"
 #include "protocol/message.h"

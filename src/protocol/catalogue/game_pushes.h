@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <tuple>
-#include <vector>
 
 #include "protocol/catalogue/account_records.h"
 #include "protocol/catalogue/battle_records.h"
@@ -36,7 +35,7 @@ struct MenPaiReplaceNotify : Serializer::Message<MenPaiReplaceNotify> {
 
 // Id 3003 (ItemChangeNotify): pushed by the game server.
 struct ItemChangeNotify : Serializer::Message<ItemChangeNotify> {
-    std::vector<Shared<::LogicSer::Item>> List;
+    ::Serializer::List<Shared<::LogicSer::Item>> List;
     bool Show = false;
 
     auto Fields() { return std::tie(List, Show); }
@@ -45,7 +44,7 @@ struct ItemChangeNotify : Serializer::Message<ItemChangeNotify> {
 // Id 3004 (EventTriggerNotify): pushed by the game server.
 struct EventTriggerNotify : Serializer::Message<EventTriggerNotify> {
     Text Msg;
-    std::vector<Shared<::LogicSer::Item>> Reward;
+    ::Serializer::List<Shared<::LogicSer::Item>> Reward;
     int32_t Cnf = 0;
 
     auto Fields() { return std::tie(Msg, Reward, Cnf); }
@@ -62,7 +61,7 @@ struct PkBattleNotify : Serializer::Message<PkBattleNotify> {
 
 // Id 3604 (NewMailNotify): pushed by the game server.
 struct NewMailNotify : Serializer::Message<NewMailNotify> {
-    std::vector<Shared<::LogicSer::Mail>> MailList;
+    ::Serializer::List<Shared<::LogicSer::Mail>> MailList;
 
     auto Fields() { return std::tie(MailList); }
 };
@@ -84,7 +83,7 @@ struct BattleCdNotify : Serializer::Message<BattleCdNotify> {
 // No id names it: nothing sends or handles it.
 struct ChargeNotify : Serializer::Message<ChargeNotify> {
     int32_t Count = 0;
-    std::vector<Shared<::LogicSer::Item>> Item;
+    ::Serializer::List<Shared<::LogicSer::Item>> Item;
 
     auto Fields() { return std::tie(Count, Item); }
 };

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <tuple>
-#include <vector>
 
 #include "protocol/catalogue/account_records.h"
 #include "protocol/catalogue/game_enums.h"
@@ -18,7 +17,7 @@ struct ReqGetStorageData : Serializer::Message<ReqGetStorageData> {
 
 // Id 2012 (GetStorageData): game server to client.
 struct ResGetStorageData : Serializer::Message<ResGetStorageData> {
-    std::vector<Shared<::LogicSer::Item>> CommonStorage;
+    ::Serializer::List<Shared<::LogicSer::Item>> CommonStorage;
     uint32_t CommonPackageSize = 0;
 
     auto Fields() { return std::tie(CommonStorage, CommonPackageSize); }
@@ -103,7 +102,7 @@ struct ReqEquipRefine : Serializer::Message<ReqEquipRefine> {
 // Id 2024 (EquipRefine): game server to client.
 struct ResEquipRefine : Serializer::Message<ResEquipRefine> {
     int64_t ItemUid = 0;
-    std::vector<int32_t> ItemKinds;
+    ::Serializer::List<int32_t> ItemKinds;
     int32_t AttributeRate = 0;
 
     auto Fields() { return std::tie(ItemUid, ItemKinds, AttributeRate); }
@@ -120,7 +119,7 @@ struct ReqRankUpEquip : Serializer::Message<ReqRankUpEquip> {
 struct ResRankUpEquip : Serializer::Message<ResRankUpEquip> {
     int64_t ItemUid = 0;
     int32_t Rank = 0;
-    std::vector<int32_t> Kinds;
+    ::Serializer::List<int32_t> Kinds;
     int32_t AttributeRate = 0;
 
     auto Fields() { return std::tie(ItemUid, Rank, Kinds, AttributeRate); }
@@ -128,7 +127,7 @@ struct ResRankUpEquip : Serializer::Message<ResRankUpEquip> {
 
 // Id 2023 (TakePartEquip): client to game server.
 struct ReqTakePartEquip : Serializer::Message<ReqTakePartEquip> {
-    std::vector<int64_t> ItemUid;
+    ::Serializer::List<int64_t> ItemUid;
     bool IsAuto = false;
 
     auto Fields() { return std::tie(ItemUid, IsAuto); }
@@ -142,7 +141,7 @@ struct ResTakePartEquip : Serializer::Message<ResTakePartEquip> {
 // Id 2043 (UseItem): client to game server.
 struct ReqUsedItem : Serializer::Message<ReqUsedItem> {
     int32_t UseType = 0;
-    std::vector<Shared<::LogicSer::Item>> List;
+    ::Serializer::List<Shared<::LogicSer::Item>> List;
 
     auto Fields() { return std::tie(UseType, List); }
 };
@@ -217,7 +216,7 @@ struct ReqShowSelfSelling : Serializer::Message<ReqShowSelfSelling> {
 
 // No id names it: nothing sends or handles it.
 struct ResShowSelfSelling : Serializer::Message<ResShowSelfSelling> {
-    std::vector<Shared<::LogicSer::SellBean>> List;
+    ::Serializer::List<Shared<::LogicSer::SellBean>> List;
 
     auto Fields() { return std::tie(List); }
 };
@@ -231,7 +230,7 @@ struct ReqShowSellItem : Serializer::Message<ReqShowSellItem> {
 
 // No id names it: nothing sends or handles it.
 struct ResShowSellItem : Serializer::Message<ResShowSellItem> {
-    std::vector<Shared<::LogicSer::SellBean>> List;
+    ::Serializer::List<Shared<::LogicSer::SellBean>> List;
 
     auto Fields() { return std::tie(List); }
 };

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <tuple>
-#include <vector>
 
 #include "protocol/catalogue/game_enums.h"
 #include "protocol/message.h"
@@ -36,7 +35,7 @@ struct ServerInfo : Serializer::Message<ServerInfo> {
 
 // Id 2000 (LoginToSer): login server to client.
 struct ResLoginToSer : Serializer::Message<ResLoginToSer> {
-    std::vector<Shared<::LoginSer::ServerInfo>> ServerList;
+    ::Serializer::List<Shared<::LoginSer::ServerInfo>> ServerList;
     bool IdChecked = false;
     int32_t AccountId = 0;
 
@@ -122,7 +121,7 @@ struct ReqSDKLogin : Serializer::Message<ReqSDKLogin> {
 
 // Id 1999 (SDKLogin): login server to client.
 struct ResSDKLogin : Serializer::Message<ResSDKLogin> {
-    std::vector<Shared<::LoginSer::ServerInfo>> ServerList;
+    ::Serializer::List<Shared<::LoginSer::ServerInfo>> ServerList;
     Text Account;
     Text Pwd;
 

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <tuple>
-#include <vector>
 
 #include "protocol/catalogue/account_records.h"
 #include "protocol/catalogue/battle_records.h"
@@ -107,7 +106,7 @@ struct ReqOfflineReward : Serializer::Message<ReqOfflineReward> {
 
 // Id 2005 (OfflineReward): game server to client.
 struct ResOfflineReward : Serializer::Message<ResOfflineReward> {
-    std::vector<Shared<::LogicSer::Item>> List;
+    ::Serializer::List<Shared<::LogicSer::Item>> List;
     int32_t Long = 0;
 
     auto Fields() { return std::tie(List, Long); }
@@ -120,7 +119,7 @@ struct ReqFastBattleData : Serializer::Message<ReqFastBattleData> {
 
 // Id 2046 (FastBattleData): game server to client.
 struct ResFastBattleData : Serializer::Message<ResFastBattleData> {
-    std::vector<Shared<::LogicSer::Item>> List;
+    ::Serializer::List<Shared<::LogicSer::Item>> List;
     int32_t Time = 0;
 
     auto Fields() { return std::tie(List, Time); }
@@ -135,7 +134,7 @@ struct ReqStartEndlessBattle : Serializer::Message<ReqStartEndlessBattle> {
 struct ResStartEndlessBattle : Serializer::Message<ResStartEndlessBattle> {
     Shared<::LogicSer::CleanBattleData> Data;
     int32_t CurTower = 0;
-    std::vector<Shared<::LogicSer::Item>> List;
+    ::Serializer::List<Shared<::LogicSer::Item>> List;
 
     auto Fields() { return std::tie(Data, CurTower, List); }
 };
@@ -151,7 +150,7 @@ struct ReqWorldBossBattle : Serializer::Message<ReqWorldBossBattle> {
 struct ResWorldBossBattle : Serializer::Message<ResWorldBossBattle> {
     Shared<::LogicSer::CleanBattleData> BattleData;
     int32_t DmgCntCur = 0;
-    std::vector<Shared<::LogicSer::Item>> TotalReward;
+    ::Serializer::List<Shared<::LogicSer::Item>> TotalReward;
 
     auto Fields() { return std::tie(BattleData, DmgCntCur, TotalReward); }
 };
@@ -167,7 +166,7 @@ struct ReqCommonRankList : Serializer::Message<ReqCommonRankList> {
 // Id 2030 (CommonRankList): game server to client.
 struct ResCommonRankList : Serializer::Message<ResCommonRankList> {
     ::LogicSer::RankType RankType{};
-    std::vector<Shared<::LogicSer::RankBean>> List;
+    ::Serializer::List<Shared<::LogicSer::RankBean>> List;
     Shared<::LogicSer::RankBean> Self;
 
     auto Fields() { return std::tie(RankType, List, Self); }
@@ -182,7 +181,7 @@ struct ReqWatchBattleHistory : Serializer::Message<ReqWatchBattleHistory> {
 
 // Id 2020 (WatchBattleHistory): game server to client.
 struct ResWatchBattleHistory : Serializer::Message<ResWatchBattleHistory> {
-    std::vector<uint8_t> Data;
+    ::Serializer::List<uint8_t> Data;
 
     auto Fields() { return std::tie(Data); }
 };

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <tuple>
-#include <vector>
 
 #include "protocol/catalogue/account_records.h"
 #include "protocol/catalogue/game_enums.h"
@@ -137,7 +136,7 @@ struct ReqMailList : Serializer::Message<ReqMailList> {
 
 // Id 3600 (MailList): game server to client.
 struct ResMailList : Serializer::Message<ResMailList> {
-    std::vector<Shared<::LogicSer::Mail>> MailList;
+    ::Serializer::List<Shared<::LogicSer::Mail>> MailList;
 
     auto Fields() { return std::tie(MailList); }
 };
@@ -151,7 +150,7 @@ struct ReqReadMail : Serializer::Message<ReqReadMail> {
 
 // Id 3601 (ReadMail): game server to client.
 struct ResReadMail : Serializer::Message<ResReadMail> {
-    std::vector<Text> MailUidList;
+    ::Serializer::List<Text> MailUidList;
 
     auto Fields() { return std::tie(MailUidList); }
 };
@@ -165,7 +164,7 @@ struct ReqDeleteMail : Serializer::Message<ReqDeleteMail> {
 
 // Id 3602 (DeleteMail): game server to client.
 struct ResDeleteMail : Serializer::Message<ResDeleteMail> {
-    std::vector<Text> MailUidList;
+    ::Serializer::List<Text> MailUidList;
 
     auto Fields() { return std::tie(MailUidList); }
 };
@@ -179,8 +178,8 @@ struct ReqTakeRewardMail : Serializer::Message<ReqTakeRewardMail> {
 
 // Id 3603 (TakeRewardMail): game server to client.
 struct ResTakeRewardMail : Serializer::Message<ResTakeRewardMail> {
-    std::vector<Text> MailUidList;
-    std::vector<Text> TimeOutList;
+    ::Serializer::List<Text> MailUidList;
+    ::Serializer::List<Text> TimeOutList;
 
     auto Fields() { return std::tie(MailUidList, TimeOutList); }
 };
@@ -192,8 +191,8 @@ struct ReqDailyTaskList : Serializer::Message<ReqDailyTaskList> {
 
 // Id 2077 (DailyTaskList): game server to client.
 struct ResDailyTaskList : Serializer::Message<ResDailyTaskList> {
-    std::vector<Shared<::LogicSer::DailyTaskData>> DailyTasks;
-    std::vector<Shared<::LogicSer::DailyTaskData>> WeeklyTasks;
+    ::Serializer::List<Shared<::LogicSer::DailyTaskData>> DailyTasks;
+    ::Serializer::List<Shared<::LogicSer::DailyTaskData>> WeeklyTasks;
     int32_t WeekLeft = 0;
 
     auto Fields() { return std::tie(DailyTasks, WeeklyTasks, WeekLeft); }

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <tuple>
-#include <vector>
 
 #include "protocol/catalogue/account_records.h"
 #include "protocol/catalogue/battle_records.h"
@@ -15,7 +14,7 @@ namespace LogicSer {
 // Id 2013 (LevelUpSkill): client to game server.
 struct ReqLevelUpSkill : Serializer::Message<ReqLevelUpSkill> {
     int32_t SkillId = 0;
-    std::vector<Shared<::LogicSer::Item>> List;
+    ::Serializer::List<Shared<::LogicSer::Item>> List;
 
     auto Fields() { return std::tie(SkillId, List); }
 };
@@ -31,14 +30,14 @@ struct ResLevelUpSkill : Serializer::Message<ResLevelUpSkill> {
 
 // Id 2014 (SetSkillPos): client to game server.
 struct ReqSetSkillPos : Serializer::Message<ReqSetSkillPos> {
-    std::vector<Shared<::LogicSer::PosInfo>> PosInfos;
+    ::Serializer::List<Shared<::LogicSer::PosInfo>> PosInfos;
 
     auto Fields() { return std::tie(PosInfos); }
 };
 
 // Id 2014 (SetSkillPos): game server to client.
 struct ResSetSkillPos : Serializer::Message<ResSetSkillPos> {
-    std::vector<Shared<::LogicSer::PosSkill>> List;
+    ::Serializer::List<Shared<::LogicSer::PosSkill>> List;
 
     auto Fields() { return std::tie(List); }
 };
@@ -114,7 +113,7 @@ struct ReqMenPaiList : Serializer::Message<ReqMenPaiList> {
 
 // Id 2038 (MenPaiList): game server to client.
 struct ResMenPaiList : Serializer::Message<ResMenPaiList> {
-    std::vector<Shared<::LogicSer::MenPaiBaseInfo>> List;
+    ::Serializer::List<Shared<::LogicSer::MenPaiBaseInfo>> List;
 
     auto Fields() { return std::tie(List); }
 };
@@ -222,7 +221,7 @@ struct ReqMenPaiBoss : Serializer::Message<ReqMenPaiBoss> {
 struct ResMenPaiBoss : Serializer::Message<ResMenPaiBoss> {
     Shared<::LogicSer::CleanBattleData> Data;
     int32_t Hp = 0;
-    std::vector<Shared<::LogicSer::Item>> Reward;
+    ::Serializer::List<Shared<::LogicSer::Item>> Reward;
 
     auto Fields() { return std::tie(Data, Hp, Reward); }
 };

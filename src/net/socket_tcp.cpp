@@ -1,0 +1,51 @@
+#include "net/socket_tcp.h"
+
+#include <stdexcept>
+
+#include "net/presenter.h"
+
+namespace net {
+
+std::unique_ptr<SocketTcp> SocketTcp::NewInstance(std::string addr, int32_t port, TcpNet::Callback connected,
+                                                  TcpNet::Options options) {
+    return std::unique_ptr<SocketTcp>(
+        new SocketTcp(TcpNet::NewInstance(std::move(addr), port, std::move(connected), options)));
+}
+
+SocketTcp::SocketTcp(std::unique_ptr<TcpNet> net) : netSupport(std::move(net)) {}
+
+std::vector<uint8_t> SocketTcp::BuildFrame(int32_t msgId, std::span<const uint8_t> encrypted) {
+    std::vector<uint8_t> frame;
+    frame.reserve(TCPDataLen + TCPMsgIdLen + encrypted.size());
+    const auto length = UtilsExtend::IntoBytesBigEnd(static_cast<int32_t>(TCPMsgIdLen + encrypted.size()));
+    const auto id = UtilsExtend::IntoBytesBigEnd(msgId);
+    frame.insert(frame.end(), length.begin(), length.end());
+    frame.insert(frame.end(), id.begin(), id.end());
+    frame.insert(frame.end(), encrypted.begin(), encrypted.end());
+    return frame;
+}
+
+void SocketTcp::SendFrame(int32_t id, const std::vector<uint8_t>& payload, bool needWait) {
+    const auto& keys = netSupport->Keys();
+    const auto encrypted = UtilsExtend::EncryptFromBytes(payload, keys.key, keys.iv);
+    if (!encrypted)
+        throw std::runtime_error("message " + std::to_string(id) + " not sent: the payload key is unusable");
+    netSupport->SendDataToServer(BuildFrame(id, *encrypted));
+    if (!needWait) return;
+    // The mask opens after the frame is handed over, also when the send failed; it closes itself after 10 s.
+    auto& presenter = CurrentPresenter();
+    const auto mask = presenter.Loading("<color=white>connecting...</color>", kWaitMaskSeconds);
+    ListenMsgIdWait(id, [mask](bool) { CurrentPresenter().EndMask(mask); });
+}
+
+void SocketTcp::InvokeWaitingEvent(int32_t id, bool error) {
+    const auto found = waitingEvent.find(id);
+    if (found == waitingEvent.end()) return;
+    const auto waiters = std::move(found->second);  // a waiter may add new ones for the next answer
+    waitingEvent.erase(found);
+    for (const auto& waiter : waiters) {
+        if (waiter) waiter(error);
+    }
+}
+
+}  // namespace net
