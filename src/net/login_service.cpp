@@ -1,5 +1,6 @@
 #include "net/login_service.h"
 
+#include <exception>
 #include <utility>
 
 #include "net/chat_service.h"
@@ -11,6 +12,17 @@
 namespace {
 
 constexpr int32_t kFullServer = 2;
+
+// The digits of the version text; a text whose digits do not make a number sends 0.
+int32_t VersionNumber() {
+    try {
+        return UtilsExtend::FindDigit(LoginService::environment.version);
+    } catch (const std::exception& error) {
+        platform::log::Warning("the version text \"{}\" has no usable number: {}", LoginService::environment.version,
+                               error.what());
+        return 0;
+    }
+}
 
 }  // namespace
 
@@ -53,7 +65,7 @@ void LoginService::SendSignIn() {
     net->SendDataToServer<LoginSer::ReqLoginToSer>(LoginSer::MsgId::LoginToSer, [](LoginSer::ReqLoginToSer& req) {
         req.Account = Text(account);
         req.Pwd = Text(pwd);
-        req.Version = UtilsExtend::FindDigit(environment.version);
+        req.Version = VersionNumber();
     });
 }
 
@@ -63,13 +75,15 @@ void LoginService::LoginToServer(std::string account_, std::string pwd_, Answer<
         pwd = std::move(pwd_);
         req.Account = Text(account);
         req.Pwd = Text(pwd);
-        req.Version = UtilsExtend::FindDigit(environment.version);
+        req.Version = VersionNumber();
     });
-    net->RegistFunc<LoginSer::ResLoginToSer>(LoginSer::MsgId::LoginToSer,
-                                             [call = std::move(call)](const Shared<LoginSer::ResLoginToSer>& res) {
-                                                 SortServerList(res->ServerList);
-                                                 if (call) call(res);
-                                             });
+    net->RegistFunc<LoginSer::ResLoginToSer>(
+        LoginSer::MsgId::LoginToSer, [call = std::move(call)](const Shared<LoginSer::ResLoginToSer>& res) {
+            const auto empty = std::erase_if(res->ServerList, [](const auto& info) { return !info; });
+            if (empty > 0) platform::log::Warning("{} empty entries of the server list were skipped", empty);
+            SortServerList(res->ServerList);
+            if (call) call(res);
+        });
 }
 
 void LoginService::ReqBulletin(Answer<LoginSer::ResBulletin> res) {
@@ -127,12 +141,12 @@ void LoginService::ConnectToLogin(engine::Node& node, std::function<void(const s
     Open(
         node,
         [this, done] {
-            net->SendDataToServer<LoginSer::ReqLoginToSer>(
-                LoginSer::MsgId::LoginToSer, [](LoginSer::ReqLoginToSer& req) {
-                    req.Account = Text(account);
-                    req.Pwd = Text(pwd);
-                    req.Version = UtilsExtend::FindDigit(environment.version);
-                });
+            net->SendDataToServer<LoginSer::ReqLoginToSer>(LoginSer::MsgId::LoginToSer,
+                                                           [](LoginSer::ReqLoginToSer& req) {
+                                                               req.Account = Text(account);
+                                                               req.Pwd = Text(pwd);
+                                                               req.Version = VersionNumber();
+                                                           });
             net->RegistFunc<LoginSer::ResLoginToSer>(LoginSer::MsgId::LoginToSer, [this, done](const auto&) {
                 net->SendDataToServer<LoginSer::ReqChooseGameSer>(
                     LoginSer::MsgId::ChooseGameSer,
