@@ -30,6 +30,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "toolkit/event_manager.h"
+#include "toolkit/log_push.h"
 #include "toolkit/player_cache.h"
 #include "toolkit/task_helper.h"
 
@@ -189,6 +190,7 @@ class SessionTest : public ::testing::Test {
         LoginService::remoteAddr = "127.0.0.1";
         LoginService::remotePort = login.Port();
         LoginService::environment = {false, "1.0.7", "Linux", "device-1"};
+        LogPush::Configure({"127.0.0.1:1", "device-1", "desk"});  // usage logs fail at once, without a name lookup
         EventManager::Add(LogicService::kDisconnectEvent, EventListener::Of(&BusCounts::OnDisconnect));
         EventManager::Add(EventManager::EType::ZeroTime_Out, EventListener::Of(&BusCounts::OnZeroTime));
         EventManager::Add(EventManager::EType::NewMail_Received, EventListener::Of(&BusCounts::OnNewMail));
