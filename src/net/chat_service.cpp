@@ -23,7 +23,14 @@ void ChatService::OnDestroy() {
 void ChatService::StartServer() {
     if (addr_old.empty() || port_old <= 0) return;
     handlersRegistered = false;
-    net = net::ConnectionUpdater::Open(GetNode(), addr_old, port_old, [this] { Join(); });
+    try {
+        net = net::ConnectionUpdater::Open(GetNode(), addr_old, port_old, [this] { Join(); });
+    } catch (const net::ConnectError& error) {
+        // The address came from the login server; the chat stays idle rather than follow an unusable one.
+        platform::log::Error("the chat server cannot be reached: {}", error.what());
+        net.reset();
+        return;
+    }
     Extend::RegisterErrorMsg(
         net, [this] { Rejoin(); }, false);
 }
@@ -83,7 +90,7 @@ void ChatService::Changed() {
 }
 
 void ChatService::SendChatMsg(const std::function<void(Chat::ReqChat&)>& req) {
-    if (!net) return;
+    if (!net::HasConnection(net, "the chat line")) return;
     net->SendDataToServer<Chat::ReqChat>(Chat::MsgId::Chat, req);
 }
 

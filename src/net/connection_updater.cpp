@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "engine/scene/node.h"
+#include "platform/log.h"
 
 namespace net {
+
+bool HasConnection(const std::shared_ptr<SocketTcp>& connection, std::string_view what) {
+    if (connection) return true;
+    platform::log::Warning("{} not sent: there is no connection", what);
+    return false;
+}
 
 std::shared_ptr<SocketTcp> ConnectionUpdater::Open(engine::Node& node, std::string addr, int32_t port,
                                                    TcpNet::Callback connected) {

@@ -6,12 +6,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "net/socket_tcp.h"
 
 namespace net {
+
+// False, with a warning naming what was not sent, while a session has no connection.
+bool HasConnection(const std::shared_ptr<SocketTcp>& connection, std::string_view what);
 
 class ConnectionUpdater : public engine::ComponentOf<ConnectionUpdater> {
   public:

@@ -31,7 +31,7 @@ void Reopen(const std::weak_ptr<net::SocketTcp>& weak, std::function<void()> con
         connection->Reconnect(std::move(connected));
     } catch (const std::exception& error) {
         platform::log::Error("reopening {} failed: {}", connection->GetNetUrl(), error.what());
-        net::CurrentPresenter().Alert(std::string("连接失败，请重新登录\n") + error.what(), Quit, false);
+        ShowConnectFailure(error.what());
     }
 }
 
@@ -72,6 +72,10 @@ void BindNotice(const std::shared_ptr<net::SocketTcp>& net) {
 }
 
 }  // namespace
+
+void ShowConnectFailure(std::string_view reason) {
+    net::CurrentPresenter().Alert(std::string("连接失败，请重新登录\n").append(reason), Quit, false);
+}
 
 void ShowErrorNotice(const std::shared_ptr<net::SocketTcp>& net, const CommonProtocol::ErrorCode& notice) {
     net->InvokeWaitingEvent(notice.RpcCode, true);

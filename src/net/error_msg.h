@@ -28,6 +28,9 @@ void RegisterErrorMsg(const std::shared_ptr<net::SocketTcp>& net, std::function<
 // Binds only the error notice: for connections that a session opens for a short errand.
 void RegisterErrorNotice(const std::shared_ptr<net::SocketTcp>& net);
 
+// A connection that cannot even be opened: the alert "连接失败，请重新登录" with the reason; its button quits.
+void ShowConnectFailure(std::string_view reason);
+
 // The reaction to one error notice received on the connection: its waiters are released, then its level decides.
 void ShowErrorNotice(const std::shared_ptr<net::SocketTcp>& net, const CommonProtocol::ErrorCode& notice);
 

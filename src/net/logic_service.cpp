@@ -88,12 +88,21 @@ void LogicService::InitSer(std::string addr_, int32_t port_, std::string token, 
     port = port_;
     if (net) net->CloseAll();
     handlersRegistered = false;
-    net = net::ConnectionUpdater::Open(GetNode(), addr, port,
-                                       [this, token = std::move(token), connected = std::move(connected)] {
-                                           RegisterConnectionHandlers();
-                                           LoginToSer(token, connected);
-                                           if (const auto call = NetConnected) call();
-                                       });
+    try {
+        net = net::ConnectionUpdater::Open(GetNode(), addr, port,
+                                           [this, token = std::move(token), connected = std::move(connected)] {
+                                               RegisterConnectionHandlers();
+                                               LoginToSer(token, connected);
+                                               if (const auto call = NetConnected) call();
+                                           });
+    } catch (const net::ConnectError& error) {
+        // The address came from the login server; an unusable one is shown, not followed.
+        platform::log::Error("the game server cannot be reached: {}", error.what());
+        net.reset();
+        ServerData::UseGameConnection(nullptr);
+        Extend::ShowConnectFailure(error.what());
+        return;
+    }
     ServerData::UseGameConnection(net.get());
     Extend::RegisterErrorMsg(
         net, [this] { ReEnter(); }, true);
@@ -108,6 +117,7 @@ void LogicService::RegisterConnectionHandlers() {
 }
 
 void LogicService::LoginToSer(std::string token, Answer<LogicSer::ResLogin> res) {
+    if (!net::HasConnection(net, "the game login")) return;
     net->SendDataToServer<LogicSer::ReqLogin>(
         LogicSer::MsgId::Login, [&](LogicSer::ReqLogin& req) { req.Token = Text(std::move(token)); }, true);
     net->RegistFunc<LogicSer::ResLogin>(LogicSer::MsgId::Login, std::move(res));
@@ -115,23 +125,27 @@ void LogicService::LoginToSer(std::string token, Answer<LogicSer::ResLogin> res)
 
 void LogicService::CreateRole(const std::function<void(LogicSer::ReqCreateNewRole&)>& req,
                               Answer<LogicSer::ResCreateNewRole> res) {
+    if (!net::HasConnection(net, "the role creation")) return;
     net->SendDataToServer<LogicSer::ReqCreateNewRole>(LogicSer::MsgId::CreateNewRole, req, true);
     net->RegistFunc<LogicSer::ResCreateNewRole>(LogicSer::MsgId::CreateNewRole, std::move(res));
 }
 
 void LogicService::ReadMail(Answer<LogicSer::ResReadMail> res, std::span<const std::string> uids) {
+    if (!net::HasConnection(net, "the mail reading")) return;
     net->SendAndListen<LogicSer::ReqReadMail, LogicSer::ResReadMail>(
         LogicSer::MsgId::ReadMail, [&](LogicSer::ReqReadMail& req) { req.MailUidList = UidMap(uids); }, std::move(res),
         true);
 }
 
 void LogicService::TakeMailReward(Answer<LogicSer::ResTakeRewardMail> res, std::span<const std::string> uids) {
+    if (!net::HasConnection(net, "the mail reward request")) return;
     net->SendAndListen<LogicSer::ReqTakeRewardMail, LogicSer::ResTakeRewardMail>(
         LogicSer::MsgId::TakeRewardMail, [&](LogicSer::ReqTakeRewardMail& req) { req.MailUidList = UidMap(uids); },
         std::move(res), true);
 }
 
 void LogicService::DeleteMail(Answer<LogicSer::ResDeleteMail> res, std::span<const std::string> uids) {
+    if (!net::HasConnection(net, "the mail deletion")) return;
     net->SendAndListen<LogicSer::ReqDeleteMail, LogicSer::ResDeleteMail>(
         LogicSer::MsgId::DeleteMail, [&](LogicSer::ReqDeleteMail& req) { req.MailUidList = UidMap(uids); },
         std::move(res), true);
@@ -139,6 +153,7 @@ void LogicService::DeleteMail(Answer<LogicSer::ResDeleteMail> res, std::span<con
 
 void LogicService::FindBattleDataByUid(std::string uid,
                                        std::function<void(const Shared<LogicSer::CleanBattleData>&)> call) {
+    if (!net::HasConnection(net, "the battle record request")) return;
     net->SendDataToServer<LogicSer::ReqWatchBattleHistory>(
         LogicSer::MsgId::WatchBattleHistory,
         [&](LogicSer::ReqWatchBattleHistory& req) { req.HexUid = Text(std::move(uid)); });
@@ -162,10 +177,12 @@ void LogicService::FindBattleDataByUid(std::string uid,
 }
 
 void LogicService::ListenZeroTimeNotify(Answer<LogicSer::ZeroOClockTimeNotify> action) {
+    if (!net::HasConnection(net, "the midnight listener")) return;
     net->RegistFunc<LogicSer::ZeroOClockTimeNotify>(LogicSer::MsgId::ZeroOClockTimeNotify, std::move(action));
 }
 
 void LogicService::ListenItemChangeNotify(Answer<LogicSer::ItemChangeNotify> action) {
+    if (!net::HasConnection(net, "the item-change listener")) return;
     net->RegistFunc<LogicSer::ItemChangeNotify>(LogicSer::MsgId::ItemChangeNotify, std::move(action));
 }
 

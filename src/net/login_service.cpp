@@ -45,8 +45,14 @@ void LoginService::OnDestroy() {
 }
 
 void LoginService::Open(engine::Node& node, std::function<void()> connected, bool askOnLoss) {
-    net = net::ConnectionUpdater::Open(node, addr, port, std::move(connected));
-    if (!net) return;
+    try {
+        net = net::ConnectionUpdater::Open(node, addr, port, std::move(connected));
+    } catch (const net::ConnectError& error) {
+        platform::log::Error("the login server cannot be reached: {}", error.what());
+        net.reset();
+        Extend::ShowConnectFailure(error.what());
+        return;
+    }
     // Every login connection shows the server's error notices, or a refused sign-in would show nothing.
     if (askOnLoss)
         Extend::RegisterErrorMsg(
@@ -70,6 +76,7 @@ void LoginService::SendSignIn() {
 }
 
 void LoginService::LoginToServer(std::string account_, std::string pwd_, Answer<LoginSer::ResLoginToSer> call) {
+    if (!net::HasConnection(net, "the sign-in")) return;
     net->SendDataToServer<LoginSer::ReqLoginToSer>(LoginSer::MsgId::LoginToSer, [&](LoginSer::ReqLoginToSer& req) {
         account = std::move(account_);
         pwd = std::move(pwd_);
@@ -87,11 +94,13 @@ void LoginService::LoginToServer(std::string account_, std::string pwd_, Answer<
 }
 
 void LoginService::ReqBulletin(Answer<LoginSer::ResBulletin> res) {
+    if (!net::HasConnection(net, "the bulletin request")) return;
     net->SendDataToServer<LoginSer::ReqBulletin>(LoginSer::MsgId::Bulletin);
     net->RegistFunc<LoginSer::ResBulletin>(LoginSer::MsgId::Bulletin, std::move(res));
 }
 
 void LoginService::SwitchToServer(std::string serUid, Answer<LoginSer::ResChooseGameSer> res) {
+    if (!net::HasConnection(net, "the server choice")) return;
     net->SendDataToServer<LoginSer::ReqChooseGameSer>(
         LoginSer::MsgId::ChooseGameSer,
         [&](LoginSer::ReqChooseGameSer& req) {
@@ -107,6 +116,7 @@ void LoginService::SwitchToServer(std::string serUid, Answer<LoginSer::ResChoose
 }
 
 void LoginService::CreateAccount(std::string account_, std::string pwd_, Answer<LoginSer::ResRegisterNewUser> call) {
+    if (!net::HasConnection(net, "the sign-up")) return;
     net->SendDataToServer<LoginSer::ReqRegisterNewUser>(LoginSer::MsgId::RegisterNewUser,
                                                         [&](LoginSer::ReqRegisterNewUser& req) {
                                                             req.Account = Text(std::move(account_));
@@ -119,6 +129,7 @@ void LoginService::CreateAccount(std::string account_, std::string pwd_, Answer<
 
 void LoginService::ChangePwd(std::string account_, std::string oldPwd, std::string newPwd,
                              Answer<LoginSer::ResChangePwd> call) {
+    if (!net::HasConnection(net, "the password change")) return;
     net->SendDataToServer<LoginSer::ReqChangePwd>(LoginSer::MsgId::ChangePwd, [&](LoginSer::ReqChangePwd& req) {
         req.Account = Text(std::move(account_));
         req.OldPwd = Text(std::move(oldPwd));

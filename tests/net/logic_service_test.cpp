@@ -160,6 +160,19 @@ TEST_F(GameSession, ARefusedGameLoginReleasesTheMaskAndReachesNobody) {
     EXPECT_FALSE(answered);
 }
 
+TEST_F(GameSession, AnUnusableAddressFromTheLoginServerIsShownAndNothingIsSent) {
+    auto& session = MakeLogicService();
+    session.InitSer("game.example", 7001, "token",
+                    [](const auto&) { ADD_FAILURE() << "no login without a connection"; });
+    ASSERT_EQ(presenter.alerts.size(), 1u);
+    EXPECT_EQ(presenter.alerts[0].text.rfind("连接失败，请重新登录\n", 0), 0u);
+    EXPECT_FALSE(session.net);
+    session.CreateRole([](auto&) {}, [](const auto&) {});
+    EXPECT_EQ(Logged("the role creation not sent"), 1);
+    presenter.alerts[0].first();
+    EXPECT_EQ(presenter.quits, 1);
+}
+
 TEST_F(GameSession, ErrorNoticesAreShownByTheirLevel) {
     struct Case {
         int32_t level;
