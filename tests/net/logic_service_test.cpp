@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "net/session_fixture.h"
+#include "tables/config_manager.h"
+#include "tables/records/economy.h"
 
 namespace {
 
@@ -408,6 +410,61 @@ TEST_F(GameSession, AFirstConnectThatFailsLeavesThePushesToTheFirstThatSucceeds)
     game.Send(LogicSer::MsgId::NewMailNotify, push);
     ASSERT_TRUE(PumpUntil([&] { return ServerData::mailBox.size() == 1; }));
     EXPECT_EQ(Logged("没有注册"), 0);
+}
+
+// Two skill books of the shipped goods table that teach different skills.
+std::pair<const PlanTable::Stuff*, const PlanTable::Stuff*> TwoBooks() {
+    const PlanTable::Stuff* first = nullptr;
+    for (const auto* row : ConfigManager::GetConfigList<PlanTable::Stuff>()) {
+        if (row->ItemType != 1 || row->SkillId == 0) continue;
+        if (!first)
+            first = row;
+        else if (row->SkillId != first->SkillId)
+            return {first, row};
+    }
+    throw std::logic_error("the goods table has no two skill books");
+}
+
+TEST_F(SessionTest, AnEventsSkillChangeSwapsTheSkillsOfItsTwoBooks) {
+    const auto [bookA, bookB] = TwoBooks();
+    const auto a = bookA->SkillId, b = bookB->SkillId;
+    const auto change = std::to_string(bookA->Id) + "#1#" + std::to_string(bookB->Id) + "#1";
+    const auto skill = [](int32_t id) {
+        auto info = Shared<LogicSer::SkillInfo>::Make();
+        info->SkillId = id;
+        return info;
+    };
+    const auto ids = [] {
+        std::vector<int32_t> out;
+        for (const auto& info : ServerData::GetRoleData()->SkillList) out.push_back(info->SkillId);
+        return out;
+    };
+    struct Case {
+        std::vector<int32_t> learnt;
+        std::string change;
+        std::vector<int32_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {{a, 5}, change, {b, 5}},                               // the first book's skill becomes the second's
+        {{a, b}, change, {b, a}},                               // both learnt: exchanged, never one twice
+        {{5}, change, {5}},                                     // neither learnt: nothing
+        {{a}, std::to_string(bookA->Id) + "#1", {a}},           // a book and a count: nothing
+        {{a}, "x#1#" + std::to_string(bookB->Id) + "#1", {a}},  // a part that is no number names no book
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto role = Role(kRoleUid, 1);
+        for (const auto id : c.learnt) role->SkillList.push_back(skill(id));
+        auto pos = Shared<LogicSer::PosSkill>::Make();
+        pos->SkillId = c.learnt.front();
+        role->PosSkill.push_back(pos);
+        ServerData::SetRoleData(role);
+        ServerData::posSkillList[0] = c.learnt.front();
+        LogicService::ChangeSkills(c.change);
+        EXPECT_EQ(ids(), c.expected);
+        EXPECT_EQ(role->PosSkill[0]->SkillId, c.expected.front());
+        EXPECT_EQ(ServerData::posSkillList[0], c.expected.front());
+    }
 }
 
 }  // namespace
