@@ -26,6 +26,10 @@ class ConnectionUpdater : public engine::ComponentOf<ConnectionUpdater> {
     // How the sessions' connections are made; tests set a quiet heartbeat.
     static inline TcpNet::Options options{};
 
+    ConnectionUpdater() = default;
+    // A copied object dispatches nothing: each connection has one dispatcher.
+    ConnectionUpdater(const ConnectionUpdater& other) : ComponentOf(other) {}
+
     void Update() override;
     void OnApplicationFocus(bool focus) override;
     void OnApplicationQuit() override;
