@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/controls/input_field.h"
 #include "engine/controls/layout_group.h"
@@ -72,9 +73,15 @@ void Engine::ProcessInput() {
                 break;
             case InputEvent::Kind::KeyUp: held.erase(e.key); break;
             case InputEvent::Kind::Resized:
-            case InputEvent::Kind::Exposed:
-            case InputEvent::Kind::Restored: forceDraw = true; break;
-            case InputEvent::Kind::Minimised: break;
+            case InputEvent::Kind::Exposed: forceDraw = true; break;
+            // A minimised window is the desktop's form of a phone app sent to the background.
+            case InputEvent::Kind::Restored:
+                forceDraw = true;
+                if (std::exchange(paused, false)) scene.BroadcastPause(false);
+                break;
+            case InputEvent::Kind::Minimised:
+                if (!std::exchange(paused, true)) scene.BroadcastPause(true);
+                break;
             case InputEvent::Kind::FocusGained:
             case InputEvent::Kind::FocusLost:
                 focused = e.kind == InputEvent::Kind::FocusGained;

@@ -82,6 +82,7 @@ class Engine {
     bool forceDraw = true;
     bool drew = false;
     bool focused = true;
+    bool paused = false;
     Engine* previous;
 };
 

@@ -20,17 +20,17 @@ class Presenter {
     // The engine's request to end the application.
     virtual void QuitApplication() = 0;
 
-    // What the client state asks of the top bar and the combat screen when it changes; each does nothing until the
-    // interface is up.
-    // The top bar redraws gold, diamonds, name and level.
+    // What the client state asks of the top bar (TopUI), the combat-power popup (BattleCntFly) and the player's
+    // battle figure (Role) when it changes. Each does nothing until the interface installs its presenter.
+    // TopUI.Show: the top bar redraws gold, diamonds, name and level.
     virtual void TopUIShow() {}
-    // A gain of count of itemId flies to the top bar.
-    virtual void TopUIGoodsAnimation(int32_t /*itemId*/, int64_t /*count*/) {}
-    // The top bar redraws the role's name, level and experience bar.
-    virtual void TopUIFlashRoleLevel() {}
-    // The combat power that the next change animates from, taken without animation.
+    // TopUI.GoodsAnimation: a gain of count of itemId flies to the top bar.
+    virtual void GoodsAnimation(int32_t /*itemId*/, int64_t /*count*/) {}
+    // TopUI.FlashRoleLevel: the top bar redraws the role's name, level and experience bar.
+    virtual void FlashRoleLevel() {}
+    // BattleCntFly.oldCnt: the combat power of these attributes becomes the one the next change animates from.
     virtual void SetBattleCntBaseline(const LogicSer::Attribute& /*attribute*/) {}
-    // The player's battle figure, when there is one, wears this costume; 0 hides it.
+    // Role.ChangeFashion on the main-line figure, when there is one: it wears this costume, 0 hides it.
     virtual void ChangeFashion(int32_t /*fashionId*/) {}
 
     // What the sessions show. Each does nothing until the interface is up; an action given may be empty.

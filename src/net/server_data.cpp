@@ -238,7 +238,7 @@ void ServerData::AddItemToPackage(std::span<const ItemPtr> items, bool show) {
     bool equipmentCame = false;
     for (const auto& item : items) {
         if (!Present(item, "item gain")) continue;
-        if (show) net::CurrentPresenter().TopUIGoodsAnimation(item->ItemId, item->Count);
+        if (show) net::CurrentPresenter().GoodsAnimation(item->ItemId, item->Count);
         if (item->ItemId == kExperience) {
             AddExp(item->Count);
             continue;
@@ -357,16 +357,18 @@ void ServerData::RemoveItemFromPackage(ItemId itemId, int64_t count) {
 void ServerData::AddExp(int64_t exp) {
     if (!player_) return;
     auto& role = *player_;
-    role.CurExp += exp;
+    // Values from the server far beyond any level's need stop at the range's end instead of overflowing.
+    if (__builtin_add_overflow(role.CurExp, exp, &role.CurExp)) role.CurExp = exp > 0 ? INT64_MAX : INT64_MIN;
     while (role.CurExp >= role.MaxExp) {
-        role.CurExp -= role.MaxExp;
+        if (__builtin_sub_overflow(role.CurExp, role.MaxExp, &role.CurExp)) role.CurExp = INT64_MAX;
+        if (role.Level == INT32_MAX) return;
         const auto* next = extendOfConfig::GetConfigById<PlanTable::Level>(role.Level + 1);
         // At the last level the bar keeps what is left over and the top bar waits for the next change.
         if (!next) return;
         role.Level += 1;
         role.MaxExp = next->upNeed;
     }
-    net::CurrentPresenter().TopUIFlashRoleLevel();
+    net::CurrentPresenter().FlashRoleLevel();
 }
 
 void ServerData::SetGoldCnt(int64_t cnt) {

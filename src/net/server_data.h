@@ -42,8 +42,8 @@ class ServerData {
     static inline Shared<LogicSer::ResInstanceData> instanceData;
     static inline Shared<LogicSer::ResPkBattleData> pkBattleData;
 
-    // The connection on which the client state sends the automatic decompose and hears the sect-seat push; the game
-    // session installs it when it opens the game connection (null forgets it).
+    // The connection on which the client state sends the automatic decompose and hears the sect-seat push. The game
+    // session installs it when it opens the game connection, and installs null before it lets that connection go.
     static void UseGameConnection(net::SocketTcp* connection);
 
     // --- The role.

@@ -29,7 +29,7 @@ class BinaryReader {
     uint32_t readUInt32() { return GetUint32(); }
     int64_t readInt64() { return static_cast<int64_t>(GetUint64()); }
     uint64_t readUInt64() { return GetUint64(); }
-    float readFloat32() { return UtilsExtend::Int32BitsToSingle(static_cast<int32_t>(GetUint32())); }
+    float readFloat32() { return std::bit_cast<float>(GetUint32()); }
     double readFloat64() { return std::bit_cast<double>(GetUint64()); }
     Text readString();
     // Any 32-bit value is kept, also one the enumeration does not name.

@@ -27,7 +27,7 @@ class BinaryWriter {
     void writeUInt32(uint32_t value) { PutUint32(value); }
     void writeInt64(int64_t value) { PutUint64(static_cast<uint64_t>(value)); }
     void writeUInt64(uint64_t value) { PutUint64(value); }
-    void writeFloat32(float value) { PutUint32(static_cast<uint32_t>(UtilsExtend::SingleToInt32Bits(value))); }
+    void writeFloat32(float value) { PutUint32(std::bit_cast<uint32_t>(value)); }
     void writeFloat64(double value) { PutUint64(std::bit_cast<uint64_t>(value)); }
     void writeString(std::string_view value);
     template <class E>

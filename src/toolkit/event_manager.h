@@ -14,6 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/object.h"
+
 namespace detail {
 // A handle that can tell whether its object still lives: the engine's Ref<T>, or anything else with Get().
 template <class H>
@@ -41,6 +43,10 @@ class EventListener {
     static EventListener Of(const std::shared_ptr<T>& owner, void (T::*method)()) {
         return Of(std::weak_ptr<T>(owner), method);
     }
+    // A method of a scene object (a page, a component), held by a generation-checked handle.
+    template <class Owner, class T>
+    requires std::is_base_of_v<engine::Object, Owner> && std::is_base_of_v<T, Owner>
+    static EventListener Of(Owner* owner, void (T::*method)()) { return Of(engine::Ref<Owner>(owner), method); }
     // A free function, which never goes quiet.
     static EventListener Of(void (*function)());
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -145,6 +146,29 @@ std::string ColorText(std::string_view tx, std::string_view color) {
 }
 
 std::string FontSize(std::string_view tx, int size) { return fmt::format("<size={}>{}</size>", size, tx); }
+
+std::string ColorToHex(engine::Color color) {
+    auto channel = [](float value) {
+        return static_cast<int>(std::clamp(std::nearbyint(double(value) * 255), 0.0, 255.0));
+    };
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b),
+                       channel(color.a));
+}
+
+engine::Color HexToColor(std::string_view hex) {
+    std::string text(hex);
+    if (text.size() == 6) text += "FF";
+    if (text.size() < 8) throw std::invalid_argument(fmt::format("\"{}\" is no colour", hex));
+    float channels[4];
+    for (int i = 0; i < 4; ++i) {
+        int byte = 0;
+        const char* begin = text.data() + 2 * i;
+        const auto [ptr, ec] = std::from_chars(begin, begin + 2, byte, 16);
+        if (ec != std::errc() || ptr != begin + 2) throw std::invalid_argument(fmt::format("\"{}\" is no colour", hex));
+        channels[i] = static_cast<float>(byte) / 255;
+    }
+    return {channels[0], channels[1], channels[2], channels[3]};
+}
 
 std::string StringSplitByGap(std::string_view str, int gap) {
     std::string out;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/geometry.h"
+
 namespace UtilsExtend {
 
 // Up to 1000 as it is, then "K", "M" and "B" with one decimal cut, not rounded: 1999 gives 1.9K, 1001 gives 1.0K.
@@ -39,6 +41,12 @@ inline std::string NumNagtive(int32_t num, std::string_view plus, std::string_vi
 std::string ColorText(std::string_view tx, std::string_view color);
 // "<size=" + size + ">" + tx + "</size>".
 std::string FontSize(std::string_view tx, int size);
+
+// Eight upper-case hexadecimal digits, red, green, blue and alpha, each channel × 255 rounded half to even.
+std::string ColorToHex(engine::Color color);
+// Six hexadecimal digits (opaque) or eight, without "#"; characters after the eighth are ignored. Throws
+// std::invalid_argument for a shorter text or a digit that is not hexadecimal.
+engine::Color HexToColor(std::string_view hex);
 
 // Breaks the text into lines of `gap` characters (code points) with a line feed between them.
 std::string StringSplitByGap(std::string_view str, int gap);

@@ -59,11 +59,39 @@ TEST_F(Gallery, TypingChineseShowsItAndTheLimitHolds) {
     game.Type("gallery/panel/role_name", "张无忌");
     EXPECT_EQ(game.TextOf("gallery/panel/role_name/Text Area/Text"), "张无忌");
     EXPECT_FALSE(game.Find("gallery/panel/role_name/Text Area/Placeholder").ActiveSelf());
-    EXPECT_TRUE(game.Surface().TextInputCaret().has_value());  // the input method knows where the caret is
+    // The input method knows where the caret is, in window pixels, inside the field.
+    ASSERT_TRUE(game.Surface().TextInputCaret().has_value());
+    const SDL_Rect caret = *game.Surface().TextInputCaret();
+    const SDL_FRect field =
+        game.Engine().GetRenderer().Transform().ToPixelRect(game.Find("gallery/panel/role_name").WorldRect());
+    EXPECT_GE(caret.x, field.x);
+    EXPECT_LE(caret.x + caret.w, field.x + field.w);
+    EXPECT_GE(caret.y, field.y);
+    EXPECT_LE(caret.y + caret.h, field.y + field.h);
     game.Type("gallery/panel/role_name", "<color=red>赵敏");
     auto* input = game.Find("gallery/panel/role_name").GetComponent<engine::InputField>();
     EXPECT_EQ(input->GetText(), "张无忌<co");  // six characters, taken literally
     EXPECT_FALSE(game.Find("gallery/panel/role_name/Text Area/Text").GetComponent<engine::Text>()->richText);
+}
+
+TEST_F(Gallery, TheCaretMovesAndTypingGoesWhereItIs) {
+    auto* input = game.Find("gallery/panel/role_name").GetComponent<engine::InputField>();
+    game.Type("gallery/panel/role_name", "张无忌");
+    const float end = input->CaretRect().x;
+    game.Key(engine::Key::Left);
+    game.Key(engine::Key::Left);
+    EXPECT_LT(input->CaretRect().x, end);
+    game.Type("gallery/panel/role_name", "小");
+    EXPECT_EQ(input->GetText(), "张小无忌");
+    game.Key(engine::Key::Delete);
+    EXPECT_EQ(input->GetText(), "张小忌");
+    game.Key(engine::Key::Home);
+    game.Key(engine::Key::Backspace);  // nothing before the caret
+    EXPECT_EQ(input->GetText(), "张小忌");
+    EXPECT_EQ(input->CaretIndex(), 0u);
+    game.Key(engine::Key::End);
+    game.Key(engine::Key::Backspace);
+    EXPECT_EQ(input->GetText(), "张小");
 }
 
 TEST_F(Gallery, PasswordIsMaskedAndPasteWorks) {

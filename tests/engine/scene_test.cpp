@@ -232,3 +232,29 @@ TEST(Routines, ARoutineMayStopAllOfItsNodesRoutines) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Moments : engine::ComponentOf<Moments> {
+    std::vector<std::string> seen;
+    void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+    void OnApplicationQuit() override { seen.push_back("quit"); }
+};
+
+TEST(Application, MomentsReachComponentsOnceEach) {
+    driver::GameDriver game;
+    auto* moments = engine::Node::Create("m", &game.Scene().Root())->AddComponent<Moments>();
+    game.Step();
+    using K = engine::InputEvent::Kind;
+    for (K kind : {K::FocusLost, K::Minimised, K::Minimised, K::Restored, K::FocusGained, K::Quit}) {
+        engine::InputEvent e;
+        e.kind = kind;
+        game.Surface().Push(e);
+    }
+    game.Step();
+    EXPECT_EQ(moments->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
+    EXPECT_TRUE(game.Engine().QuitRequested());
+}
+
+}  // namespace

@@ -1,9 +1,15 @@
 // Templates: styles, nested templates, component fields, and errors that say where.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "engine/controls/button.h"
 #include "engine/controls/image.h"
 #include "engine/controls/text.h"
+#include "engine/package_asset_source.h"
+#include "platform/log.h"
 #include "support/game_driver.h"
 
 namespace {
@@ -100,6 +106,90 @@ TEST_F(TemplateTest, AMissingChildNamesThePath) {
 TEST_F(TemplateTest, ADamagedImageIsAnErrorNotACrash) {
     game.ExpectError("damaged image \"broken\"");
     EXPECT_FALSE(game.Engine().GetAssets().SpriteFromBytes({'n', 'o', 't'}, "broken"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Atlases, ListTheirFramesInOrderAndADamagedOneIsAnError) {
+    const auto folder = std::filesystem::temp_directory_path() / ("dorvan-atlas-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "common_p" / "clickEffect");
+    for (int i : {1, 2}) {
+        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 8 * i, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        IMG_SavePNG(frame, (folder / "common_p" / "clickEffect" / (std::to_string(i) + ".png")).c_str());
+        SDL_FreeSurface(frame);
+    }
+    std::ofstream(folder / "common_p" / "clickEffect.atlas")
+        << R"({"frames":[{"name":"2","entry":"common_p/clickEffect/2.png"},{"name":"1","entry":"common_p/clickEffect/1.png"}]})";
+    std::ofstream(folder / "common_p" / "broken.atlas") << "{\"frames\": 3";
+    {
+        driver::GameDriver game{{folder}};
+        game.ExpectError("damaged atlas \"common_p/broken\"");
+        const auto frames = game.Engine().GetAssets().LoadAtlas("common_p/clickEffect");
+        ASSERT_EQ(frames.size(), 2u);
+        EXPECT_EQ(frames[0]->name, "2");
+        EXPECT_EQ(frames[0]->NativeSize(), (engine::Vec2{16, 8}));
+        EXPECT_TRUE(game.Engine().GetAssets().LoadAtlas("common_p/broken").empty());
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+
+class SharedStyles : public ::testing::Test {
+  protected:
+    driver::GameDriver game;
+    Node* Build(const std::string& xml) {
+        return game.Engine().GetTemplates().BuildFromText(xml, "look.xml", &game.Scene().Root());
+    }
+};
+
+TEST_F(SharedStyles, KeepTextLegibleAndTouchTargetsLargeEnough) {
+    for (const char* style :
+         {"paper", "panel", "title", "body", "note", "button", "tab", "tab-on", "toggle", "input", "bar", "list"})
+        EXPECT_TRUE(game.Engine().GetTemplates().HasStyle(style)) << style;
+    for (const char* style : {"button", "tab", "tab-on", "toggle", "input", "bar", "list"}) {
+        Node* n = Build(std::string("<node style=\"") + style + "\"/>");
+        EXPECT_GE(std::min(n->Size().x, n->Size().y), 64) << style << " is too small to touch";
+    }
+    for (const char* style : {"title", "body", "note", "input", "list"}) {
+        Node* n = Build(std::string("<text style=\"") + style + "\" text=\"字\"/>");
+        EXPECT_GE(n->GetComponent<Text>()->fontSize, 22) << style;
+    }
+    for (const char* style : {"button", "tab", "tab-on", "toggle"}) {
+        Node* n = Build(std::string("<button style=\"") + style + "\" label=\"字\"/>");
+        EXPECT_GE(n->Require("Text").GetComponent<Text>()->fontSize, 22) << style;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AssetSources, ADamagedPackageIsLoggedAndLeftOutAndPathsStayInTheirFolder) {
+    const auto folder = std::filesystem::temp_directory_path() / ("dorvan-assets-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "inner");
+    std::ofstream(folder / "inner" / "broken_p") << "not a zip at all";
+    std::ofstream(folder / "secret.txt") << "outside";
+    std::vector<std::string> errors;
+    const int observer = platform::log::AddObserver([&](platform::log::Level level, std::string_view message) {
+        if (level == platform::log::Level::Error) errors.emplace_back(message);
+    });
+    engine::PackageAssetSource packages;
+    EXPECT_EQ(packages.AddFolder(folder / "inner"), 0);
+    platform::log::RemoveObserver(observer);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("broken_p"), std::string::npos);
+    EXPECT_FALSE(packages.Read("broken_p/anything"));
+    engine::DirectoryAssetSource loose(folder / "inner");
+    EXPECT_FALSE(loose.Read("../secret"));
+    EXPECT_TRUE(engine::DirectoryAssetSource(folder).Read("secret"));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

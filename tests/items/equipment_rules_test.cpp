@@ -1,6 +1,7 @@
 // The attribute sets of equipment pieces from the real rows, their order in lists, and quality names.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 
 #include "items/rules/attribute_math.h"
@@ -148,6 +149,8 @@ TEST(ItemOrder, EquipmentComesFirstByTypeThenPowerAndGoodsFollowByTypeAndId) {
     EXPECT_EQ(Extend::ItemPoint(weakWeapon),
               Extend::GetRoleBattleCnt(Extend::GetTotalAttribute(*weakWeapon), false) + 4 * Extend::typeRate);
     EXPECT_EQ(Extend::ItemPoint(ItemPtr{}), 0);
+    const auto odd = Piece(row.Id, 1, 1, 0, {}, static_cast<LogicSer::EquipType>(INT32_MAX));
+    EXPECT_EQ(Extend::ItemPoint(odd), INT64_MAX) << "a type from beyond the design stops at the end of the range";
 
     const ItemPtr bag[] = {pill, weakWeapon, book, ring, twin, otherBook, strongWeapon, {}};
     const auto sorted = Extend::SortItem(bag, true);

@@ -88,12 +88,12 @@ TEST_F(StateOnConnection, NewEquipmentSendsEveryUnstrengthenedLowPieceOfAChosenQ
     ServerData::takePart_jingpin(true);
     const int32_t sword = statetest::AnyEquipmentId();
     auto& bag = *ServerData::GetRoleData()->Package;
-    bag.EquipList.insert({1, MakePiece(1, sword, 1, 3)});     // older, meets the test
-    bag.EquipList.insert({2, MakePiece(2, sword, 1, 3, 1)});  // strengthened: never
-    bag.EquipList.insert({3, MakePiece(3, sword, 2, 3)});     // quality 2 not chosen
-    bag.EquipList.insert({4, MakePiece(4, sword, 4, 1)});     // quality 4: never
-    bag.EquipList.insert({5, MakePiece(5, sword, 0, 1)});     // quality 0: never
-    bag.EquipList.insert({6, MakePiece(6, sword, 3, 10)});    // not below the level
+    bag.EquipList.insert_or_assign(1, MakePiece(1, sword, 1, 3));     // older, meets the test
+    bag.EquipList.insert_or_assign(2, MakePiece(2, sword, 1, 3, 1));  // strengthened: never
+    bag.EquipList.insert_or_assign(3, MakePiece(3, sword, 2, 3));     // quality 2 not chosen
+    bag.EquipList.insert_or_assign(4, MakePiece(4, sword, 4, 1));     // quality 4: never
+    bag.EquipList.insert_or_assign(5, MakePiece(5, sword, 0, 1));     // quality 0: never
+    bag.EquipList.insert_or_assign(6, MakePiece(6, sword, 3, 10));    // not below the level
     const Shared<LogicSer::Item> gains[] = {MakePiece(7, sword, 1, 9), MakePiece(8, sword, 3, 2)};
 
     ServerData::AddItemToPackage(gains, false);
@@ -119,8 +119,8 @@ TEST_F(StateOnConnection, TheSeatPushIsHeardOnceTheSectPageDataIsStored) {
     auto role = EnterRole(900);
     ServerData::menPaiData = role->RoleMenPaiData = Shared<LogicSer::MenPaiData>::Make();
     auto page = Shared<LogicSer::ResSelfMenPaiData>::Make();
-    page->PersonList.insert({900, Person(900, MenPaiPersonType::GuilderMenTu, "我")});
-    page->PersonList.insert({31, Person(31, MenPaiPersonType::GuilderHufa, "护法")});
+    page->PersonList.insert_or_assign(900, Person(900, MenPaiPersonType::GuilderMenTu, "我"));
+    page->PersonList.insert_or_assign(31, Person(31, MenPaiPersonType::GuilderHufa, "护法"));
     ServerData::menPaiPageData(page);
 
     LogicSer::MenPaiReplaceNotify notify;
@@ -175,9 +175,9 @@ TEST_F(SeatPush, TheNewHolderAndTheReplacedMemberChangePlaces) {
         ServerData::menPaiData = Shared<LogicSer::MenPaiData>::Make();
         ServerData::menPaiData->MenPaiLv = T::GuilderMain;
         auto page = Shared<LogicSer::ResSelfMenPaiData>::Make();
-        page->PersonList.insert({5, Person(5, T::GuilderHufa)});
-        page->PersonList.insert({20, Person(20, T::GuilderMenTu)});
-        if (c.replacedId == 30) page->PersonList.insert({30, Person(30, T::GuilderHufa)});
+        page->PersonList.insert_or_assign(5, Person(5, T::GuilderHufa));
+        page->PersonList.insert_or_assign(20, Person(20, T::GuilderMenTu));
+        if (c.replacedId == 30) page->PersonList.insert_or_assign(30, Person(30, T::GuilderHufa));
         ServerData::menPaiPageData(page);
         LogicSer::MenPaiReplaceNotify notify;
         notify.BeforeUid = c.beforeUid;
@@ -204,7 +204,7 @@ TEST_F(SeatPush, APushWithoutPageDataOrWithoutItsMembersChangesNothing) {
     EXPECT_EQ(EventCounts::seatChanged, 0);
 
     auto page = Shared<LogicSer::ResSelfMenPaiData>::Make();
-    page->PersonList.insert({5, Person(5, MenPaiPersonType::GuilderHufa)});
+    page->PersonList.insert_or_assign(5, Person(5, MenPaiPersonType::GuilderHufa));
     ServerData::menPaiPageData(page);
     ServerData::OnMenPaiReplace(notify);  // the replaced member is absent
     EXPECT_EQ(page->PersonList.at(5)->RoleId, 5);

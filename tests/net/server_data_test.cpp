@@ -2,8 +2,15 @@
 #include "net/server_data.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
 
 #include "net/state_fixture.h"
+#include "toolkit/log_push.h"
+#include "toolkit/task_helper.h"
+#include "toolkit/web_helpers.h"
 
 namespace {
 
@@ -51,11 +58,11 @@ TEST_F(State, StoringTheRoleDerivesCountersPositionsCostumeAndSectAndHandsOutThe
     auto role = Shared<LogicSer::GamePlayer>::Make();
     role->UUID = 77;
     role->MapId = 3;
-    role->PassMap.insert({7, false});
+    role->PassMap.insert_or_assign(7, false);
     role->Package = Shared<LogicSer::Package>::Make();
-    role->Package->Items.insert({1, MakeItem(1, 3000, 250)});
-    role->Package->Items.insert({2, MakeItem(2, 3001, 9)});
-    role->Package->Items.insert({3, MakeItem(3, 3000, 600)});  // the last gold entry wins
+    role->Package->Items.insert_or_assign(1, MakeItem(1, 3000, 250));
+    role->Package->Items.insert_or_assign(2, MakeItem(2, 3001, 9));
+    role->Package->Items.insert_or_assign(3, MakeItem(3, 3000, 600));  // the last gold entry wins
     role->RoleAttribute = Shared<LogicSer::Attribute>::Make();
     role->RoleAttribute->Hp = 5555;
     for (const auto& [pos, skill] : {std::pair{0, 38}, {1, 40}, {0, 41}}) {
@@ -114,6 +121,58 @@ TEST_F(State, ARoleWithoutBagOrAttributesIsStoredWithWarningsAndReadsAsEmpty) {
     EXPECT_EQ(Logged(Level::Warning, "absent item"), 1);
 }
 
+TEST_F(State, ARoleFullOfHolesIsReadAndChangedWithoutReachingIntoThem) {
+    auto role = Shared<LogicSer::GamePlayer>::Make();
+    role->UUID = 8;
+    role->MaxExp = 100;
+    role->Package = Shared<LogicSer::Package>::Make();
+    role->Package->Items.insert_or_assign(1, ItemPtr{});
+    role->Package->EquipList.insert_or_assign(2, ItemPtr{});
+    role->Equip.push_back({});
+    role->SkillList.push_back({});
+    ServerData::SetRoleData(role);
+    ServerData::storage = Shared<LogicSer::ResGetStorageData>::Make();
+    ServerData::storage->CommonStorage.push_back({});
+    ServerData::mailBox.push_back({});
+    ServerData::userInfo = Shared<LogicSer::AccountInfo>::Make();
+    auto page = Shared<LogicSer::ResSelfMenPaiData>::Make();
+    page->PersonList.insert_or_assign(3, Shared<LogicSer::MenPaiPerson>{});
+    ServerData::menPaiPageData(page);
+    const int32_t material = statetest::Material().Id;
+
+    const auto everyRule = [&] {
+        EXPECT_FALSE(ServerData::FindItemInPackageByUid(1, true));
+        EXPECT_FALSE(ServerData::FindItemInPackageByUid(2, true));
+        EXPECT_FALSE(ServerData::FindItemInPackageByItemId(material));
+        EXPECT_FALSE(ServerData::FindWearingEquipByType(EquipType::ItemTypeWEAPON));
+        EXPECT_FALSE(ServerData::CheckItemEnough(material, 1));
+        EXPECT_FALSE(ServerData::GetSkillInfo(38));
+        ServerData::AddSkillToList(38);
+        ServerData::RemoveSkill(38);
+        const ItemPtr gains[] = {MakeItem(1, material, 2), MakePiece(2, statetest::AnyEquipmentId(), 1, 0)};
+        ServerData::AddItemToPackage(gains, false);
+        ServerData::RemoveItemFromPackage(ItemId{material}, 1);
+        ServerData::RemoveItemFromPackage(ItemUid{404}, 1);
+        ServerData::AddItemToCommonStorage(MakeItem(5, material, 1));
+        ServerData::RemoveItemFromCommonStorage(6, 1);
+        EXPECT_FALSE(ServerData::FindMail("x"));
+        ServerData::DeleteMail("x");
+        EXPECT_FALSE(ServerData::HaveNotTakeMail());
+        ServerData::ResetData();
+        LogicSer::MenPaiReplaceNotify notify;
+        notify.BeforeUid = 9;
+        notify.NowPerson = Shared<LogicSer::MenPaiPerson>::Make();
+        notify.ReplacePerson = Shared<LogicSer::MenPaiPerson>::Make();
+        notify.ReplacePerson->RoleId = 3;
+        ServerData::OnMenPaiReplace(notify);
+    };
+    EXPECT_NO_THROW(everyRule());
+    EXPECT_EQ(Bag().Items.at(1)->Count, 1) << "a gain fills the hole its uid left";
+    EXPECT_TRUE(Bag().EquipList.at(2));
+    EXPECT_EQ(ServerData::storage->CommonStorage.size(), 2u);
+    EXPECT_EQ(EventCounts::seatChanged, 1);
+}
+
 TEST_F(State, FindingByUidPrefersTheUnwornEntryAndReachesWornPiecesOnlyWhenAskedTo) {
     auto role = EnterRole();
     const int32_t sword = statetest::AnyEquipmentId();
@@ -121,7 +180,7 @@ TEST_F(State, FindingByUidPrefersTheUnwornEntryAndReachesWornPiecesOnlyWhenAsked
     const auto worn = MakePiece(50, sword, 1, 1);  // wearing leaves the uid in both places for a moment
     const auto wornOnly = MakePiece(51, sword, 2, 3);
     wornOnly->ItemType = EquipType::ItemTypeCLOTH;
-    Bag().EquipList.insert({50, inBag});
+    Bag().EquipList.insert_or_assign(50, inBag);
     role->Equip = {worn, wornOnly};
 
     EXPECT_EQ(ServerData::FindItemInPackageByUid(50, true), inBag);
@@ -136,10 +195,10 @@ TEST_F(State, CheckItemEnoughSumsTheMapOfTheItemsKind) {
     auto role = EnterRole();
     const int32_t stone = statetest::Material().Id;
     const int32_t sword = statetest::AnyEquipmentId();
-    Bag().Items.insert({1, MakeItem(1, stone, 2)});
-    Bag().Items.insert({2, MakeItem(2, stone, 3)});
-    Bag().Items.insert({3, MakeItem(3, 3000, 40)});
-    Bag().EquipList.insert({4, MakePiece(4, sword, 1, 1)});
+    Bag().Items.insert_or_assign(1, MakeItem(1, stone, 2));
+    Bag().Items.insert_or_assign(2, MakeItem(2, stone, 3));
+    Bag().Items.insert_or_assign(3, MakeItem(3, 3000, 40));
+    Bag().EquipList.insert_or_assign(4, MakePiece(4, sword, 1, 1));
     role->Equip = {MakePiece(5, sword, 1, 1)};
     ServerData::SetGoldCnt(1000);
 
@@ -161,8 +220,8 @@ TEST_F(State, CheckItemEnoughSumsTheMapOfTheItemsKind) {
 TEST_F(State, AnItemChangeListAddsEverythingBeforeItRemovesAnythingAndIgnoresCover) {
     EnterRole();
     const int32_t material = statetest::Material().Id;
-    Bag().Items.insert({7, MakeItem(7, material, 3)});
-    Bag().Items.insert({8, MakeItem(8, material, 4)});
+    Bag().Items.insert_or_assign(7, MakeItem(7, material, 3));
+    Bag().Items.insert_or_assign(8, MakeItem(8, material, 4));
 
     const ItemPtr changes[] = {
         Changed(MakeItem(7, material, 2), ChangeType::Del),
@@ -183,7 +242,7 @@ TEST_F(State, GainsGoToTheirCountersTheirSkillOrTheBagByKind) {
     const auto& book = statetest::SkillBook();
     const int32_t material = statetest::Material().Id;
     const int32_t sword = statetest::AnyEquipmentId();
-    Bag().Items.insert({3000, MakeItem(3000, 3000, 70)});
+    Bag().Items.insert_or_assign(3000, MakeItem(3000, 3000, 70));
 
     const ItemPtr gains[] = {
         MakeItem(3000, 3000, 500),  MakeItem(3001, 3001, 7),   MakeItem(0, 9999, 30),
@@ -272,7 +331,7 @@ TEST_F(State, RemovingAWornUidTakesTheVeryPieceNamedAndLeavesItsTwin) {
     const auto inBag = MakePiece(50, sword, 1, 1);
     const auto worn = MakePiece(50, sword, 1, 1);
     const auto other = MakePiece(52, sword, 1, 1);
-    Bag().EquipList.insert({50, inBag});
+    Bag().EquipList.insert_or_assign(50, inBag);
     role->Equip = {worn, other};
 
     ServerData::RemoveItemFromPackage(ItemUid{50}, 1);
@@ -291,8 +350,8 @@ TEST_F(State, RemovingGoodsLowersTheirCountAndABookTakesOnlyItsSkill) {
     auto role = EnterRole();
     const int32_t material = statetest::Material().Id;
     const auto& book = statetest::SkillBook();
-    Bag().Items.insert({7, MakeItem(7, material, 5)});
-    Bag().Items.insert({8, MakeItem(8, book.Id, 1, EquipType::ItemTypeBOOK)});
+    Bag().Items.insert_or_assign(7, MakeItem(7, material, 5));
+    Bag().Items.insert_or_assign(8, MakeItem(8, book.Id, 1, EquipType::ItemTypeBOOK));
     ServerData::AddSkillToList(book.SkillId);
     ServerData::posSkillList[2] = book.SkillId;
 
@@ -310,7 +369,7 @@ TEST_F(State, RemovingGoodsLowersTheirCountAndABookTakesOnlyItsSkill) {
 
 TEST_F(State, RemovingAUidThatNobodyHoldsIsLoggedAndChangesNothing) {
     EnterRole();
-    Bag().Items.insert({7, MakeItem(7, statetest::Material().Id, 5)});
+    Bag().Items.insert_or_assign(7, MakeItem(7, statetest::Material().Id, 5));
     const ItemPtr removals[] = {MakeItem(404, 1, 1), {}};
     ServerData::RemoveItemFromPackage(removals);
     EXPECT_EQ(Logged(Level::Error, "404物品不存在"), 1);
@@ -321,8 +380,8 @@ TEST_F(State, RemovingAUidThatNobodyHoldsIsLoggedAndChangesNothing) {
 TEST_F(State, RemovingByItemIdTouchesOnlyTheFirstEntryOfThatItem) {
     EnterRole();
     const int32_t material = statetest::Material().Id;
-    Bag().Items.insert({1, MakeItem(1, material, 5)});
-    Bag().Items.insert({2, MakeItem(2, material, 5)});
+    Bag().Items.insert_or_assign(1, MakeItem(1, material, 5));
+    Bag().Items.insert_or_assign(2, MakeItem(2, material, 5));
 
     ServerData::RemoveItemFromPackage(ItemId{material}, 2);
     EXPECT_EQ(Bag().Items.at(1)->Count, 3);
@@ -415,6 +474,46 @@ TEST_F(State, TheDailyResetRestoresTheDaysCountersOnTheRecordsThatExist) {
     ServerData::instanceData = {};
     ServerData::ResetData();  // neither account nor instance stored yet
     EXPECT_EQ(ServerData::GetRoleData()->NowCreateDay, 8);
+}
+
+TEST_F(State, TheDailyResetReportsTheRoleOnline) {
+    httplib::Server server;
+    std::mutex lock;
+    std::vector<std::string> posts;
+    server.Post("/log/push", [&](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard guard(lock);
+        posts.push_back(request.get_param_value("log"));
+        response.set_content("ok", "text/plain");
+    });
+    server.set_keep_alive_max_count(1);
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+    LogPush::Configure({"127.0.0.1:" + std::to_string(port), "DEVICE", "Desk"});
+
+    auto role = EnterRole();
+    role->Level = 17;
+    ServerData::userInfo = Shared<LogicSer::AccountInfo>::Make();
+    ServerData::userInfo->AccountName = Text("Hero");
+    ServerData::ResetData();
+    // Completions are reported by the scheduler's poll; earlier tests may have left posts of their own running.
+    for (int i = 0; i < 200 && UtilsExtend::PendingWebRequests(); ++i) {
+        UtilsExtend::WaitForWebEvents(0.05);
+        TaskHelper::Step(false);
+    }
+
+    server.stop();
+    serving.join();
+    LogPush::Configure({});
+    // Retries of posts that earlier tests in this process left failing may land here as well; a retry fills its
+    // log again from the state of now, so every post reads the same.
+    ASSERT_FALSE(posts.empty());
+    for (const auto& post : posts) {
+        EXPECT_NE(post.find(R"("type":"online")"), std::string::npos) << post;
+        EXPECT_NE(post.find(R"("sdkname":"hero")"), std::string::npos) << post;
+        EXPECT_NE(post.find(R"("message":"李寻欢 online")"), std::string::npos) << post;
+        EXPECT_NE(post.find(R"("rolelevel":17)"), std::string::npos) << post;
+    }
 }
 
 TEST_F(State, SharedStorageStacksByUidAndRemovesWhatRunsOut) {

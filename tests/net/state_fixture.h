@@ -27,8 +27,8 @@ class StatePresenter final : public net::Presenter {
     void QuitApplication() override {}
 
     void TopUIShow() override { ++topBarShows; }
-    void TopUIGoodsAnimation(int32_t itemId, int64_t count) override { flights.emplace_back(itemId, count); }
-    void TopUIFlashRoleLevel() override { ++levelFlashes; }
+    void GoodsAnimation(int32_t itemId, int64_t count) override { flights.emplace_back(itemId, count); }
+    void FlashRoleLevel() override { ++levelFlashes; }
     void SetBattleCntBaseline(const LogicSer::Attribute& attribute) override { baselines.push_back(attribute.Hp); }
     void ChangeFashion(int32_t fashionId) override { fashions.push_back(fashionId); }
 

@@ -189,6 +189,34 @@ TEST_F(Transport, HeartbeatsKeepAFixedPeriodOfTheClock) {
     EXPECT_EQ(disconnected, 0);
 }
 
+TEST_F(Transport, HeartbeatsFromTheirThreadNeverInterleaveWithFrames) {
+    Net::Options options;
+    options.heartbeatWake = std::chrono::milliseconds(1);
+    auto connection = Open(options);
+    ASSERT_TRUE(server.Accept());
+    ASSERT_TRUE(Tick(*connection, [&] { return connected == 1; }));
+    const auto frame = Frame(2022, Encrypt(Bytes(200, 3)));
+    for (int i = 0; i < 50; ++i) {
+        clock.Advance(15);
+        connection->SendDataToServer(frame);
+        connection->Dispatch();
+    }
+    int frames = 0, heartbeats = 0;
+    while (frames < 50) {
+        const auto header = server.Read(8);
+        ASSERT_EQ(header.size(), 8u);
+        if (header == Bytes(Net::heartBeatBytes.begin(), Net::heartBeatBytes.end())) {
+            ++heartbeats;
+            continue;
+        }
+        ASSERT_EQ(header, Bytes(frame.begin(), frame.begin() + 8));
+        ASSERT_EQ(server.Read(frame.size() - 8), Bytes(frame.begin() + 8, frame.end()));
+        ++frames;
+    }
+    EXPECT_GE(heartbeats + static_cast<int>(!server.Quiet(std::chrono::milliseconds(200))), 1);
+    EXPECT_EQ(disconnected, 0);
+}
+
 TEST_F(Transport, NoHeartbeatBeforeTheConnectAndATenSecondConnectIsALoss) {
     // A listener whose queue is full leaves further connects unanswered.
     nettest::LoopbackServer full(0);

@@ -41,11 +41,15 @@ GameDriver::GameDriver(std::vector<std::filesystem::path> assetFolders, int widt
 GameDriver::~GameDriver() {
     engine.reset();
     platform::log::RemoveObserver(observer);
+    std::vector<bool> came(expected.size(), false);
     for (const auto& problem : problems) {
         bool allowed = false;
-        for (const auto& e : expected) allowed = allowed || problem.find(e) != std::string::npos;
+        for (size_t i = 0; i < expected.size(); ++i)
+            if (problem.find(expected[i]) != std::string::npos) allowed = came[i] = true;
         if (!allowed) ADD_FAILURE() << "unexpected in the log: " << problem;
     }
+    for (size_t i = 0; i < expected.size(); ++i)
+        if (!came[i]) ADD_FAILURE() << "the log never said: " << expected[i];
 }
 
 engine::Node& GameDriver::Show(std::string_view templatePath) {

@@ -135,3 +135,29 @@ TEST_F(Bus, AThrowingListenerEndsTheCall) {
 }
 
 }  // namespace
+
+#include "support/game_driver.h"
+
+namespace {
+
+struct MailButton : engine::ComponentOf<MailButton> {
+    void ShowDot() { calls.push_back("dot"); }
+};
+
+TEST(BusOnScene, AComponentsListenerGoesQuietWhenItsNodeIsDestroyed) {
+    driver::GameDriver game;
+    calls.clear();
+    engine::Node* node = engine::Node::Create("mail", &game.Scene().Root());
+    auto* button = node->AddComponent<MailButton>();
+    EventManager::Add(EventManager::EType::NewMail_Received, button, &MailButton::ShowDot);
+    EventManager::Add(EventManager::EType::NewMail_Received, button, &MailButton::ShowDot);
+    EventManager::Invoke(EventManager::EType::NewMail_Received);
+    EXPECT_EQ(calls, (std::vector<std::string>{"dot"}));
+    node->Destroy();
+    game.Step();
+    EventManager::Invoke(EventManager::EType::NewMail_Received);
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(EventManager::Singleton().Event("NewMail_Received").ListenerCount(), 0u);
+}
+
+}  // namespace

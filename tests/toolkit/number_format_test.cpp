@@ -141,6 +141,21 @@ TEST(NumberFormat, DigitsAreTakenOutOrReadAcrossScripts) {
     EXPECT_THROW(UtilsExtend::FindDigit("1١"), std::invalid_argument);
 }
 
+TEST(NumberFormat, ColoursAsHexadecimalText) {
+    EXPECT_EQ(UtilsExtend::HexToColor("FFFFFF"), (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(UtilsExtend::ColorToHex({1, 1, 1, 1}), "FFFFFFFF");
+    const engine::Color paper = UtilsExtend::HexToColor("F8EFE6");
+    EXPECT_EQ(UtilsExtend::ColorToHex(paper), "F8EFE6FF");
+    const engine::Color amber = UtilsExtend::HexToColor("e58911ff");
+    EXPECT_FLOAT_EQ(amber.g, 0x89 / 255.f);
+    EXPECT_EQ(UtilsExtend::ColorToHex(UtilsExtend::HexToColor("E58911ff00")), "E58911FF");  // the rest is ignored
+    EXPECT_EQ(UtilsExtend::ColorToHex({0.5f, 0, 0, 1}), "800000FF");  // 127.5 goes to the even 128
+    EXPECT_EQ(UtilsExtend::ColorToHex({2, -1, 0, 1}), "FF0000FF");
+    for (const char* bad : {"", "FFF", "FFFFFFF", "GG0000", "#FFFFFF"}) {
+        EXPECT_THROW(UtilsExtend::HexToColor(bad), std::invalid_argument) << bad;
+    }
+}
+
 TEST(NumberFormat, GeneralTextDropsTrailingZeros) {
     EXPECT_EQ(UtilsExtend::GeneralText(2.0), "2");
     EXPECT_EQ(UtilsExtend::GeneralText(1.25), "1.25");

@@ -86,6 +86,43 @@ TEST(Score, PlaysTheSameSamplesEveryTimeWithTheNotesWhereTheyBelong) {
     for (float sample : samples) ASSERT_LE(std::abs(sample), 1.0f);
 }
 
+// The semitone of a note above C, from its frequency.
+int PitchClass(double frequency) {
+    const int midi = static_cast<int>(std::lround(69 + 12 * std::log2(frequency / 440.0)));
+    return midi % 12;
+}
+
+TEST(Score, SeededTunesStayOnTheScaleFillTheirBarsAndComeHome) {
+    for (const auto& [key, tonic] : {std::pair{"G", 7}, std::pair{"Bb", 10}, std::pair{"C", 0}}) {
+        for (std::uint32_t seed : {1u, 1001u, 3004u}) {
+            const auto tune = synth::Tune(seed, 8, key);
+            EXPECT_EQ(tune.size(), synth::Tune(seed, 8, key).size());
+            double beats = 0;
+            for (const auto& note : tune) {
+                beats += note.beats;
+                if (note.frequency == 0) continue;
+                const int step = (PitchClass(note.frequency) - tonic + 12) % 12;
+                EXPECT_THAT((std::vector<int>{0, 2, 4, 7, 9}), testing::Contains(step)) << key << " " << seed;
+            }
+            EXPECT_DOUBLE_EQ(beats, 32);
+            EXPECT_EQ(PitchClass(tune.back().frequency), tonic) << key << " " << seed;
+            const auto ground = synth::Ground(seed, 8, key);
+            ASSERT_EQ(ground.size(), 8u);
+            for (const auto& note : ground)
+                EXPECT_THAT((std::vector<int>{0, 5, 7}),
+                            testing::Contains((PitchClass(note.frequency) - tonic + 12) % 12));
+        }
+    }
+    auto pitches = [](std::uint32_t seed) {
+        std::vector<double> line;
+        for (const auto& note : synth::Tune(seed, 8, "G")) line.push_back(note.frequency);
+        return line;
+    };
+    EXPECT_NE(pitches(1), pitches(2));
+    EXPECT_THROW(synth::ParseScore("voice pluck\ntune 1 8 H"), synth::ScoreError);
+    EXPECT_THROW(synth::ParseScore("voice pluck\ntune 1 8"), synth::ScoreError);
+}
+
 TEST(Score, WritesAMono16BitWaveFile) {
     const auto file = synth::WaveFile({0.0f, 1.0f, -1.0f}, 22050);
     ASSERT_EQ(file.size(), 44u + 6u);

@@ -13,6 +13,9 @@
 #include "platform/package_cache.h"
 #include "platform/resource_store.h"
 #include "platform/shipped_files.h"
+#include "tables/config_manager.h"
+#include "tables/records/growth.h"
+#include "tables/records/world.h"
 
 namespace {
 
@@ -110,6 +113,30 @@ TEST(ShippedFiles, TheSplashHitIsAnAtlasOfItsFrames) {
         ASSERT_GT(png.size(), 24u);
         EXPECT_EQ(png[16] << 24 | png[17] << 16 | png[18] << 8 | png[19], frame["width"].get<int>());
         EXPECT_EQ(png[20] << 24 | png[21] << 16 | png[22] << 8 | png[23], frame["height"].get<int>());
+    }
+}
+
+// What the design tables name must be there: the heads of role creation, the stage backgrounds and music.
+TEST(ShippedFiles, EveryAssetTheTablesNameIsShipped) {
+    const auto folder = platform::ShippedFolder() / "AssetBundles";
+    const auto heads = platform::Package::FromFile(folder / "headimg_p");
+    const auto* atlas = heads->Find("headImg_p/headImg", {{"atlas"}});
+    ASSERT_NE(atlas, nullptr);
+    std::set<std::string> frames;
+    const auto description = nlohmann::json::parse(atlas->Text());
+    for (const auto& frame : description["frames"]) frames.insert(frame["name"].get<std::string>());
+    for (const auto* role : ConfigManager::GetConfigList<PlanTable::CreateRole>())
+        EXPECT_TRUE(frames.contains(role->HeadImg)) << "no head " << role->HeadImg;
+
+    const auto common = platform::Package::FromFile(folder / "common_p");
+    const auto voice = platform::Package::FromFile(folder / "voice_p");
+    for (const auto* stage : ConfigManager::GetConfigList<PlanTable::GameMapBg>()) {
+        if (!stage->BgName.empty()) {
+            EXPECT_NE(common->Find("common_p/battleMapBackGround/bgMap/" + stage->BgName), nullptr) << stage->BgName;
+        }
+        if (!stage->Music.empty()) {
+            EXPECT_NE(voice->Find("voice_p/area/" + stage->Music), nullptr) << stage->Music;
+        }
     }
 }
 

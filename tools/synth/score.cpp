@@ -77,7 +77,68 @@ void PlayVoice(const Voice& voice, int rate, std::vector<float>& mix) {
     }
 }
 
+// The semitone of a key's tonic above C, from "G", "F#" or "Bb".
+int KeyStep(std::string_view key) {
+    static constexpr int kSteps[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
+    if (key.empty() || key.size() > 2 || key[0] < 'A' || key[0] > 'G')
+        throw ScoreError(fmt::format("\"{}\" is not a key such as G or Bb", key));
+    int step = kSteps[key[0] - 'A'];
+    if (key.size() == 2) {
+        if (key[1] != '#' && key[1] != 'b') throw ScoreError(fmt::format("\"{}\" is not a key such as G or Bb", key));
+        step += key[1] == '#' ? 1 : -1;
+    }
+    return (step + 12) % 12;
+}
+
+double MidiFrequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+
 }  // namespace
+
+std::vector<Note> Tune(std::uint32_t seed, int bars, std::string_view key) {
+    static constexpr int kScale[] = {0, 2, 4, 7, 9};  // the gong mode: do re mi sol la
+    static const std::vector<std::vector<double>> kRhythms = {{1, 1, 1, 1}, {1.5, 0.5, 2},    {1, 0.5, 0.5, 2},
+                                                              {2, 1, 1},    {0.5, 0.5, 1, 2}, {1, 1, 2}};
+    Noise random{seed * 2654435761u + 977u};
+    auto draw = [&](int count) { return static_cast<int>((random.Next() + 1.0f) / 2.0f * count) % count; };
+    const int tonic = 60 + KeyStep(key);  // the line moves about the octave above middle C
+    int degree = 5;                       // counted in scale steps from the tonic an octave down
+    std::vector<Note> notes;
+    for (int bar = 0; bar < bars; ++bar) {
+        const bool phraseEnd = bar % 4 == 3 || bar == bars - 1;
+        const auto& rhythm = phraseEnd ? kRhythms[5] : kRhythms[static_cast<std::size_t>(draw(5))];
+        for (std::size_t beat = 0; beat < rhythm.size(); ++beat) {
+            const bool last = phraseEnd && beat + 1 == rhythm.size();
+            // A phrase ends on the key; elsewhere the line steps, now and then leaps, within two octaves.
+            if (last) {
+                degree = degree >= 5 ? 5 : 0;
+            } else {
+                const int move = draw(7) - 3;
+                degree = std::clamp(degree + (std::abs(move) == 3 ? move / 3 * 2 : move), 0, 10);
+            }
+            const int midi = tonic - 12 + degree / 5 * 12 + kScale[degree % 5];
+            notes.push_back({MidiFrequency(midi), rhythm[beat]});
+        }
+        // Half the phrases breathe: their last note gives its final beat to a rest.
+        if (phraseEnd && bar != bars - 1 && draw(2) == 0) {
+            notes.back().beats -= 1;
+            notes.push_back({0, 1});
+        }
+    }
+    return notes;
+}
+
+std::vector<Note> Ground(std::uint32_t seed, int bars, std::string_view key) {
+    Noise random{seed * 40503u + 31u};
+    const int tonic = 36 + KeyStep(key);  // the octave two below middle C
+    std::vector<Note> notes;
+    for (int bar = 0; bar < bars; ++bar) {
+        const bool home = bar % 4 == 0 || bar % 4 == 3 || bar == bars - 1;
+        const int choice = static_cast<int>((random.Next() + 1.0f) * 1.5f) % 3;
+        const int step = home ? 0 : (choice == 0 ? 5 : 7);
+        notes.push_back({MidiFrequency(tonic + step), 4});
+    }
+    return notes;
+}
 
 double PitchFrequency(std::string_view pitch) {
     static constexpr int kSteps[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
@@ -124,6 +185,21 @@ Score ParseScore(std::string_view text) {
                     throw ScoreError(fmt::format("line {}: {}", number, error.what()));
                 }
                 score.voices.back().notes.push_back(note);
+            }
+            continue;
+        }
+        if (key == "tune" || key == "ground") {
+            if (score.voices.empty()) throw ScoreError(fmt::format("line {}: {} before any voice", number, key));
+            if (values.size() != 3)
+                throw ScoreError(fmt::format("line {}: \"{}\" takes a seed, a number of bars and a key", number, key));
+            const auto seed = static_cast<std::uint32_t>(Number(values[0], number, 0, 4294967295.0));
+            const auto bars = static_cast<int>(Number(values[1], number, 1, 256));
+            try {
+                const auto notes = key == "tune" ? Tune(seed, bars, values[2]) : Ground(seed, bars, values[2]);
+                auto& voice = score.voices.back().notes;
+                voice.insert(voice.end(), notes.begin(), notes.end());
+            } catch (const ScoreError& error) {
+                throw ScoreError(fmt::format("line {}: {}", number, error.what()));
             }
             continue;
         }

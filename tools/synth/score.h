@@ -10,6 +10,9 @@
 //   bend -12                    semitones a note glides over its ringing (a knock falls in pitch)
 //   seed 7                      the voice's noise; the same source always gives the same samples
 //   notes G4:1 A4:.5 -:1 D5:2   pitches (C0 to B8, with # or b) or "-" for a rest, each with ":beats"
+//   tune 1001 8 G               a seeded line of that many bars of four beats on the pentatonic scale of the key
+//                               (G A B D E for G), in phrases of four bars that come home to the key
+//   ground 1001 8 G             a seeded bass of one note a bar, on the key, its fourth or its fifth
 //
 // Voices are mixed from time 0. "#" starts a comment.
 #pragma once
@@ -55,6 +58,9 @@ struct Score {
 Score ParseScore(std::string_view text);
 // The frequency of a pitch such as "A4" (440 Hz) or "C#5"; throws ScoreError for anything else.
 double PitchFrequency(std::string_view pitch);
+// The notes of a seeded pentatonic line or ground (see above); the key is a pitch name without octave ("G", "Bb").
+std::vector<Note> Tune(std::uint32_t seed, int bars, std::string_view key);
+std::vector<Note> Ground(std::uint32_t seed, int bars, std::string_view key);
 // The mixed sound, one sample a frame in -1 to 1.
 std::vector<float> Play(const Score& score);
 // A mono 16-bit PCM WAV file of the samples.

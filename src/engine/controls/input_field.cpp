@@ -13,6 +13,13 @@ std::function<std::string()> readClipboard;
 
 size_t CountChars(const std::string& s) { return utf8::distance(s.begin(), s.end()); }
 
+// The byte at which the character of this index begins (the end when past it).
+size_t ByteAt(const std::string& s, size_t index) {
+    auto it = s.begin();
+    for (size_t i = 0; i < index && it != s.end(); ++i) utf8::next(it, s.end());
+    return size_t(it - s.begin());
+}
+
 std::string Sanitised(const std::string& s) {
     // One line: line breaks and other control characters are left out; invalid bytes are replaced.
     std::string valid;
@@ -49,6 +56,7 @@ void InputField::SetTextWithoutNotify(const std::string& value) {
         utf8::advance(end, characterLimit, text.end());
         text.erase(end, text.end());
     }
+    caretIndex = CountChars(text);
     Refresh();
 }
 
@@ -58,7 +66,8 @@ std::string InputField::Shown() const {
         shown.assign(CountChars(text), '*');
     else
         shown = text;
-    return shown + composition;
+    // The input method's composition shows where it will be committed: at the caret.
+    return shown.insert(ByteAt(shown, caretIndex), composition);
 }
 
 void InputField::Refresh() {
@@ -75,13 +84,9 @@ Rect InputField::CaretRect() {
     Text* t = textComponent.Get();
     if (!t) return GetNode().WorldRect();
     const Rect box = t->GetNode().WorldRect();
-    const auto& layout = t->Layout();
-    float x = 0;
-    if (!t->text.empty() && !layout.glyphs.empty() && Text::DefaultFont()) {
-        const auto& last = layout.glyphs.back();
-        const float scale = std::max(0.01f, float(last.pixels) / std::max(1.f, t->fontSize));
-        x = last.x + Text::DefaultFont()->Get(last.codepoint, last.pixels).advance / scale;
-    }
+    const std::string shown = Shown();
+    const float x =
+        t->MeasureWidth(std::string_view(shown).substr(0, ByteAt(shown, caretIndex + CountChars(composition))));
     const float h = t->fontSize * 1.2f;
     return {box.x + x * t->GetNode().WorldScale().x, box.y + (box.h - h) / 2, 2, h};
 }
@@ -115,7 +120,10 @@ void InputField::Insert(const std::string& typed) {
         }
     }
     if (add.empty()) return;
-    SetText(text + add);
+    const size_t at = caretIndex;
+    SetText(std::string(text).insert(ByteAt(text, at), add));
+    caretIndex = std::min(at + CountChars(add), CountChars(text));
+    Refresh();
 }
 
 void InputField::OnTextInput(const std::string& typed) {
@@ -135,13 +143,29 @@ void InputField::OnKey(Key key) {
     if (!focused) return;
     switch (key) {
         case Key::Backspace:
-            if (!composition.empty() || text.empty()) return;
-            {
-                auto end = text.end();
-                utf8::prior(end, text.begin());
-                SetText(std::string(text.begin(), end));
-            }
+        case Key::Delete: {
+            if (!composition.empty()) return;  // the input method edits its own composition
+            const size_t at = key == Key::Backspace ? caretIndex : caretIndex + 1;
+            if (at == 0 || at > CountChars(text)) return;
+            const std::string before = text.substr(0, ByteAt(text, at - 1));
+            const std::string after = text.substr(ByteAt(text, at));
+            SetText(before + after);
+            caretIndex = at - 1;
+            Refresh();
             break;
+        }
+        case Key::Left:
+        case Key::Right:
+        case Key::Home:
+        case Key::End: {
+            const size_t count = CountChars(text);
+            caretIndex = key == Key::Left    ? (caretIndex > 0 ? caretIndex - 1 : 0)
+                         : key == Key::Right ? std::min(count, caretIndex + 1)
+                         : key == Key::Home  ? 0
+                                             : count;
+            Refresh();
+            break;
+        }
         case Key::Paste:
             if (readClipboard) Insert(readClipboard());
             break;

@@ -1,5 +1,5 @@
 // A one-line text input: placeholder, password masking, the input method's composition shown in place with its caret
-// reported to the platform, and paste.
+// reported to the platform, a caret moved by the arrow keys, and paste.
 #pragma once
 
 #include <string>
@@ -29,6 +29,8 @@ class InputField final : public ComponentOf<InputField>, public PointerHandler, 
     const std::string& Composition() const { return composition; }
     // The caret's rectangle in canvas units.
     Rect CaretRect();
+    // Where typing goes, in characters from the start; Left, Right, Home and End move it.
+    size_t CaretIndex() const { return caretIndex; }
 
     bool HandlesPointer(PointerKind kind) const override {
         return kind == PointerKind::Click || kind == PointerKind::Down;
@@ -56,6 +58,7 @@ class InputField final : public ComponentOf<InputField>, public PointerHandler, 
     void Refresh();
     std::string Shown() const;
     std::string text, composition;
+    size_t caretIndex = 0;  // in characters
     bool focused = false;
     Rect lastCaret{-1, -1, 0, 0};
 };

@@ -58,6 +58,18 @@ Vec2 Text::PreferredSize() {
     return {std::ceil(layout.width + 2 * inset), std::ceil(layout.height)};
 }
 
+float Text::MeasureWidth(std::string_view piece) {
+    if (!defaultFont || piece.empty()) return 0;
+    TextSettings settings;
+    settings.size = fontSize;
+    settings.scale = cachedKey.scale > 0 ? cachedKey.scale : 1;
+    settings.wrap = false;
+    float width = 0;
+    const int pixels = std::max(1, int(std::lround(fontSize * settings.scale)));
+    for (const auto& c : ParseRichText(piece, false)) width += defaultFont->Get(c.codepoint, pixels).advance;
+    return width / settings.scale;
+}
+
 void Text::Draw(DrawList& list) {
     Font* font = list.font ? list.font : defaultFont;
     if (!font || text.empty()) return;

@@ -28,6 +28,8 @@ class Text final : public ComponentOf<Text, Graphic> {
 
     // The size the text needs at its current width (unbounded when it does not wrap).
     Vec2 PreferredSize();
+    // The advance of a piece of literal text on one line, canvas units, at the scale last drawn.
+    float MeasureWidth(std::string_view piece);
     // The layout as drawn, in canvas units from the node's top-left.
     const TextLayout& Layout(float scale = 0);
     void Draw(DrawList& list) override;

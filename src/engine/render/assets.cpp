@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 #include "platform/log.h"
@@ -79,6 +81,38 @@ std::shared_ptr<Sprite> Assets::LoadSprite(std::string_view path) {
     auto sprite = SpriteFromBytes(asset->bytes, path);
     if (sprite) sprites.emplace(std::string(path), sprite);
     return sprite;
+}
+
+std::vector<std::shared_ptr<Sprite>> Assets::LoadAtlas(std::string_view path) {
+    if (auto it = atlases.find(path); it != atlases.end()) return it->second;
+    auto asset = source.Read(path);
+    if (!asset) {
+        platform::log::Warning("missing asset \"{}\"", path);
+        return {};
+    }
+    const auto description = nlohmann::json::parse(asset->bytes.begin(), asset->bytes.end(), nullptr, false);
+    if (description.is_discarded() || !description.is_object() || !description.contains("frames") ||
+        !description["frames"].is_array()) {
+        platform::log::Error("damaged atlas \"{}\"", path);
+        return {};
+    }
+    std::vector<std::shared_ptr<Sprite>> frames;
+    for (const auto& frame : description["frames"]) {
+        if (!frame.is_object() || !frame.contains("entry") || !frame["entry"].is_string()) {
+            platform::log::Error("damaged atlas \"{}\": a frame names no image", path);
+            return {};
+        }
+        std::string entry = frame["entry"].get<std::string>();
+        if (const auto dot = entry.rfind('.'); dot != std::string::npos && entry.find('/', dot) == std::string::npos)
+            entry.erase(dot);
+        auto sprite = LoadSprite(entry);
+        if (!sprite) continue;
+        auto named = std::make_shared<Sprite>(*sprite);
+        named->name = frame.contains("name") && frame["name"].is_string() ? frame["name"].get<std::string>() : entry;
+        frames.push_back(std::move(named));
+    }
+    atlases.emplace(std::string(path), frames);
+    return frames;
 }
 
 std::optional<std::vector<uint8_t>> Assets::LoadBytes(std::string_view path) {

@@ -24,6 +24,9 @@ class Assets {
 
     // The sprite of an image asset; null, with a warning, when it is missing, and an error when it is damaged.
     std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+    // The sprites of an atlas (a ".atlas" description listing frame images), in its order, each named by its frame;
+    // empty, with a warning, when it is missing, and an error when the description is damaged.
+    std::vector<std::shared_ptr<Sprite>> LoadAtlas(std::string_view path);
     std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
     std::optional<std::string> LoadText(std::string_view path);
     // Makes a sprite from image bytes; null with an error naming the path when they are not an image.
@@ -35,6 +38,7 @@ class Assets {
     AssetSource& source;
     SDL_Renderer* renderer;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
+    std::map<std::string, std::vector<std::shared_ptr<Sprite>>, std::less<>> atlases;
     uint64_t version = 0;
     Assets* previous;
 };

@@ -138,7 +138,8 @@ struct Templates::Impl {
         pugi::xml_document doc;
         auto result = doc.load_buffer(text.data(), text.size());
         if (!result)
-            throw TemplateError(file + ":" + std::to_string(LineOf(text, result.offset)) + ": " + result.description());
+            throw TemplateError(file + ":" + std::to_string(LineOf(text, result.offset)) + ": " + result.description(),
+                                true);
         for (auto style : doc.child("styles").children("style")) {
             Attributes attrs;
             const std::string name = style.attribute("name").value();
@@ -146,7 +147,8 @@ struct Templates::Impl {
                 auto it = styles.find(base.value());
                 if (it == styles.end())
                     throw TemplateError(file + ":" + std::to_string(LineOf(text, style.offset_debug())) +
-                                        ": no style \"" + base.value() + "\" to build on");
+                                            ": no style \"" + base.value() + "\" to build on",
+                                        true);
                 attrs = it->second;
             }
             for (auto a : style.attributes()) {
@@ -154,7 +156,8 @@ struct Templates::Impl {
                 if (key == "name" || key == "based-on") continue;
                 if (!kKnown.count(key))
                     throw TemplateError(file + ":" + std::to_string(LineOf(text, style.offset_debug())) +
-                                        ": unknown attribute \"" + key + "\"");
+                                            ": unknown attribute \"" + key + "\"",
+                                        true);
                 attrs[key] = a.value();
             }
             styles[name] = std::move(attrs);
@@ -181,7 +184,7 @@ struct Templates::Impl {
     Node* FromText(const std::string& text, const std::string& file, Node* parent) {
         LoadStyles();
         if (std::find(loading.begin(), loading.end(), file) != loading.end())
-            throw TemplateError(file + ": the template contains itself");
+            throw TemplateError(file + ": the template contains itself", true);
         loading.push_back(file);
         struct Pop {
             std::vector<std::string>& l;
@@ -190,9 +193,10 @@ struct Templates::Impl {
         pugi::xml_document doc;
         auto result = doc.load_buffer(text.data(), text.size());
         if (!result)
-            throw TemplateError(file + ":" + std::to_string(LineOf(text, result.offset)) + ": " + result.description());
+            throw TemplateError(file + ":" + std::to_string(LineOf(text, result.offset)) + ": " + result.description(),
+                                true);
         auto root = doc.document_element();
-        if (!root) throw TemplateError(file + ": empty template");
+        if (!root) throw TemplateError(file + ": empty template", true);
         std::vector<PendingField> fields;
         Node* node = Element(root, text, file, nullptr, fields);
         for (auto& f : fields) {
@@ -200,15 +204,15 @@ struct Templates::Impl {
             if (!f.value.empty() && f.value[0] == '@') {
                 value.node = f.owner->Find(std::string_view(f.value).substr(1));
                 if (!value.node)
-                    throw TemplateError(f.where + ": no child \"" + f.value.substr(1) + "\" for " + f.name);
+                    throw TemplateError(f.where + ": no child \"" + f.value.substr(1) + "\" for " + f.name, true);
             }
             bool ok = false;
             try {
                 ok = f.component->SetField(f.name, value);
             } catch (const std::exception& e) {
-                throw TemplateError(f.where + ": field " + f.name + ": " + e.what());
+                throw TemplateError(f.where + ": field " + f.name + ": " + e.what(), true);
             }
-            if (!ok) throw TemplateError(f.where + ": " + f.component->TypeName() + " has no field " + f.name);
+            if (!ok) throw TemplateError(f.where + ": " + f.component->TypeName() + " has no field " + f.name, true);
         }
         if (parent) node->SetParent(parent);
         return node;
@@ -221,14 +225,14 @@ struct Templates::Impl {
             std::string word;
             while (words >> word) {
                 auto it = styles.find(word);
-                if (it == styles.end()) throw TemplateError(where + ": no style \"" + word + "\"");
+                if (it == styles.end()) throw TemplateError(where + ": no style \"" + word + "\"", true);
                 for (auto& [k, v] : it->second) attrs[k] = v;
             }
         }
         for (auto a : element.attributes()) {
             const std::string key = a.name();
             if (key == "style") continue;
-            if (!kKnown.count(key)) throw TemplateError(where + ": unknown attribute \"" + key + "\"");
+            if (!kKnown.count(key)) throw TemplateError(where + ": unknown attribute \"" + key + "\"", true);
             attrs[key] = a.value();
         }
         return attrs;
@@ -246,7 +250,7 @@ struct Templates::Impl {
         if (sprite && a.count(sliceKey)) {
             auto n = Numbers(a.at(sliceKey));
             if (n.size() == 1) n = {n[0], n[0], n[0], n[0]};
-            if (n.size() != 4) throw TemplateError(where + ": slice wants four numbers");
+            if (n.size() != 4) throw TemplateError(where + ": slice wants four numbers", true);
             auto sliced = std::make_shared<Sprite>(*sprite);
             sliced->borderLeft = n[0];
             sliced->borderBottom = n[1];
@@ -450,11 +454,10 @@ struct Templates::Impl {
             if (auto* v = Get(a, "active")) node->SetActive(Flag(*v));
             return node;
         } catch (const TemplateError& e) {
-            const std::string what = e.what();
-            if (what.find(".xml:") != std::string::npos || what.find(".xml: ") != std::string::npos) throw;
-            throw TemplateError(where + ": " + what);
+            if (e.Located()) throw;
+            throw TemplateError(where + ": " + e.what(), true);
         } catch (const std::exception& e) {
-            throw TemplateError(where + ": " + e.what());
+            throw TemplateError(where + ": " + e.what(), true);
         }
     }
 

@@ -32,7 +32,13 @@ class Assets;
 
 class TemplateError : public std::runtime_error {
   public:
-    explicit TemplateError(const std::string& what) : std::runtime_error(what) {}
+    // located: the message already names its file and line.
+    explicit TemplateError(const std::string& what, bool located = false)
+        : std::runtime_error(what), located(located) {}
+    bool Located() const { return located; }
+
+  private:
+    bool located;
 };
 
 // Components that templates may name, by name.

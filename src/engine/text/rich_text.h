@@ -1,5 +1,5 @@
-// Rich text: nested <color=name|#RRGGBB[AA]> and <size=n> tags; anything else, a broken tag included, prints as it
-// is. Line breaks are normalised: CRLF and a lone CR become LF.
+// Rich text: nested <color=name|#RRGGBB[AA]> and <size=n> tags; anything else, a broken tag or a closing tag with
+// nothing to close included, prints as it is. A tag left open runs to the end. CRLF and a lone CR become LF.
 #pragma once
 
 #include <optional>

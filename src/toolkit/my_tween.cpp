@@ -1,0 +1,78 @@
+#include "toolkit/my_tween.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/engine.h"
+#include "engine/scene/node.h"
+
+namespace MyTween {
+
+namespace {
+engine::Ref<Tween> instance;
+
+double RealNow() { return engine::Engine::Current().GetTime().RealSinceStartup(); }
+}  // namespace
+
+void TweenState::Update() {
+    if (CurTime == 0 && OnStartCallBack) OnStartCallBack();
+    const float before = CurTime;
+    CurTime = IgnoreTimeScale ? static_cast<float>(RealNow() - StartTime)
+                              : CurTime + static_cast<float>(engine::Engine::Current().GetTime().DeltaTime());
+    if (!LerpFunc) throw std::logic_error("a tween state needs its LerpFunc");
+    LerpFunc(*this);
+    if (OnUpdateCallBack) OnUpdateCallBack(CurTime - before);
+    if (CurTime / TweenTime < 1) return;
+    if (LoopType == MyTween::LoopType::PingPong) std::swap(StartState, EndState);
+    if (Loop == 1) {
+        Tween::Instance().RemoveTweenState(*this);
+        return;
+    }
+    CurTime = 0;
+    StartTime = RealNow();
+    if (Loop != 0) --Loop;
+}
+
+void TweenState::CompletCallBack() {
+    if (OnCompletCallBack) OnCompletCallBack();
+}
+
+Tween& Tween::Instance() {
+    if (!instance) {
+        engine::Node* node = engine::Node::Create("Tween", &engine::Engine::Current().GetScene().Root());
+        instance = node->AddComponent<Tween>();
+    }
+    return *instance;
+}
+
+void Tween::RemoveTweenState(const std::shared_ptr<TweenState>& state) {
+    if (std::find(tweenStates.begin(), tweenStates.end(), state) != tweenStates.end()) {
+        removeTweenState.push_back(state);
+    }
+}
+
+void Tween::RemoveTweenState(const TweenState& state) {
+    for (const auto& held : tweenStates) {
+        if (held.get() == &state) return RemoveTweenState(held);
+    }
+}
+
+void Tween::Update() {
+    if (!tweenStates.empty()) {
+        const auto stepping = tweenStates;  // states added meanwhile are first stepped next frame
+        for (const auto& state : stepping) state->Update();
+        for (const auto& state : removeTweenState) {
+            const auto it = std::find(tweenStates.begin(), tweenStates.end(), state);
+            if (it == tweenStates.end()) continue;
+            state->CompletCallBack();
+            tweenStates.erase(std::find(tweenStates.begin(), tweenStates.end(), state));
+        }
+    }
+    removeTweenState.clear();
+}
+
+void Tween::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+}  // namespace MyTween

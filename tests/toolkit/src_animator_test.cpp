@@ -1,0 +1,110 @@
+#include "toolkit/src_animator.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "support/game_driver.h"
+#include "toolkit/log_capture.h"
+
+namespace {
+
+class Animator : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto base = game.Engine().GetAssets().LoadSprite("ui_p/handle");
+        ASSERT_NE(base, nullptr);
+        for (int i = 0; i < 8; ++i) {
+            auto frame = std::make_shared<engine::Sprite>(*base);
+            frame->name = "frame" + std::to_string(i);
+            frames.push_back(frame);
+        }
+        node = engine::Node::Create("effect", &game.Scene().Root());
+        anim = node->AddComponent<SrcAnimator>();
+        game.Step();
+    }
+    // The frame shown now, by its name's number.
+    int Shown() { return node->GetComponent<engine::Image>()->sprite->name.back() - '0'; }
+    SpriteList First(int n) { return SpriteList(frames.begin(), frames.begin() + n); }
+
+    driver::GameDriver game;
+    SpriteList frames;
+    engine::Node* node = nullptr;
+    SrcAnimator* anim = nullptr;
+};
+
+TEST_F(Animator, ASpeedOfZeroPlaysOneCycleASecond) {
+    anim->SetClips(frames);
+    EXPECT_EQ(Shown(), 0);  // at once
+    EXPECT_FLOAT_EQ(anim->speedTime, 1.f / 8);
+    int changes = 0, last = Shown();
+    for (int i = 0; i < 120; ++i) {
+        game.Step();
+        if (Shown() != last) ++changes, last = Shown();
+    }
+    EXPECT_NEAR(changes, 16, 2);
+    anim->SetClips(frames, 12);
+    EXPECT_FLOAT_EQ(anim->speedTime, 1.f / 12);
+}
+
+TEST_F(Animator, AHeldClipRepeatsItsLastFrameAndCompletesOnce) {
+    std::vector<int> seen;
+    int completions = 0;
+    anim->SetClips(First(4), 10, false).OnComplete([&] {
+        ++completions;
+        seen.push_back(100 + Shown());  // runs once frame 3 is shown
+    });
+    int last = -2;
+    for (int i = 0; i < 60; ++i) {
+        game.Step();
+        if (anim->CurrentFrame() != last || Shown() == 3) {
+            if (seen.empty() || seen.back() != Shown()) seen.push_back(Shown());
+            last = anim->CurrentFrame();
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 103, 3}));
+    EXPECT_EQ(anim->CurrentFrame(), 3);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Animator, AKeptCompletionRunsEveryCycle) {
+    int completions = 0;
+    anim->SetClips(First(4), 8, true).OnComplete([&] { ++completions; }, false);
+    game.StepSeconds(2.05);  // four cycles of half a second
+    EXPECT_NEAR(completions, 4, 1);
+}
+
+TEST_F(Animator, ASecondActionOnAFrameRunsTheFirstNow) {
+    std::vector<std::string> calls;
+    anim->SetClips(First(4), 8);
+    anim->OnEvent(2, [&] { calls.push_back("first"); });
+    anim->OnEvent(2, [&] { calls.push_back("second"); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    game.StepSeconds(0.5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(Animator, WithoutFramesActionsRunAtOnceAfterAWarning) {
+    LogCapture log;
+    anim->SetClips({});
+    int runs = 0;
+    anim->OnComplete([&] { ++runs; });
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(log.At(platform::log::Level::Warning),
+              (std::vector<std::string>{"frame img length is 0,so this event is happened now"}));
+    game.StepSeconds(0.5);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(Animator, ADecorationWandersAfterEveryCycle) {
+    auto* decoration = engine::Node::Create("leaf", &game.Scene().Root())->AddComponent<FadeShow>();
+    game.Step();
+    decoration->SetClips(First(3));
+    const engine::Vec2 start = decoration->GetNode().LocalPosition();
+    game.StepSeconds(3);
+    EXPECT_NE(decoration->GetNode().LocalPosition(), start);
+    const float speed = decoration->GetNode().GetComponent<SrcAnimator>()->speedTime;
+    EXPECT_GE(speed, 1.f / 19 - 1e-6f);
+    EXPECT_LE(speed, 1.f / 3 + 1e-6f);
+}
+
+}  // namespace
