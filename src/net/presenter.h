@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string_view>
 
-namespace LogicSer {
-struct Attribute;
-}
+#include "protocol/protocol.h"
 
 namespace net {
 
@@ -32,6 +32,28 @@ class Presenter {
     virtual void SetBattleCntBaseline(const LogicSer::Attribute& /*attribute*/) {}
     // Role.ChangeFashion on the main-line figure, when there is one: it wears this costume, 0 hides it.
     virtual void ChangeFashion(int32_t /*fashionId*/) {}
+
+    // What the sessions show. Each does nothing until the interface is up; an action given may be empty.
+    // A floating toast; the text may carry colour markup.
+    virtual void Fly(std::string_view /*richText*/) {}
+    // A one-button message window; its button closes it and runs onButton; with maskClose a tap beside it does too.
+    virtual void Alert(std::string_view /*text*/, std::function<void()> /*onButton*/, bool /*maskClose*/) {}
+    // A two-button question; either button closes it, then runs its action.
+    virtual void Confirm(std::string_view /*text*/, std::function<void()> /*confirm*/,
+                         std::function<void()> /*cancel*/) {}
+    // The item window titled by title, listing the items but those removed; closing it runs after.
+    virtual void ItemShowWindows(std::span<const Shared<LogicSer::Item>> /*items*/, std::string_view /*title*/,
+                                 std::function<void()> /*after*/) {}
+    // The combat-power popup animates from the last power shown to this set's.
+    virtual void ShowBattleCnt(const LogicSer::Attribute& /*attribute*/) {}
+    // Stops the main-line battle loop and clears its units and drops.
+    virtual void StopBattleForNow() {}
+    // Returns to the entry screens: the role page and every node above it, the sign-in node included, shown.
+    virtual void ShowEntryScreens() {}
+    // Whether the main-line battle exists with its combat view hidden.
+    virtual bool MainBattleMuted() { return false; }
+    // The red dot on the main bar's combat button.
+    virtual void SetCombatRedDot() {}
 };
 
 // The process's presenter: one that shows nothing until the interface installs its own (null restores that one).

@@ -84,6 +84,14 @@ TEST(Pictures, ARadialFillSweepsFromItsOrigin) {
         image->fillClockwise = c.clockwise;
         EXPECT_EQ(shown(), c.quarters) << c.amount << (c.clockwise ? " clockwise" : " anticlockwise");
     }
+    // A plain rectangle sweeps the same way.
+    image->sprite = nullptr;
+    image->color = Color::Rgb(0xff0000);
+    image->fillAmount = 0.5f;
+    EXPECT_EQ(shown(), "##..");
+    image->sprite = SpriteOf(game.Engine().GetAssets(), std::vector<uint32_t>(16, kRed), 4, 4);
+    image->color = Color::Rgb(0xffffff);
+
     // A part-filled quarter is cut along the sweep: at a tenth, only the side next to the top is shown.
     image->fillAmount = 0.1f;
     image->fillClockwise = true;

@@ -13,7 +13,23 @@ void Image::SetNativeSize() {
 void Image::Draw(DrawList& list) {
     const Rect rect = GetNode().WorldRect();
     if (!sprite || !sprite->texture) {
-        list.AddRect(rect, color);
+        // A plain rectangle fills as a sprite would, so a bar needs no art.
+        Rect part = rect;
+        if (type == Type::Filled && fillMethod == FillMethod::Radial360) {
+            DrawRadial(list, rect, list.white, {0, 0, 1, 1}, {1, 1});
+            return;
+        }
+        if (type == Type::Filled) {
+            const float amount = std::clamp(fillAmount, 0.f, 1.f);
+            if (fillMethod == FillMethod::Horizontal) {
+                part.w = rect.w * amount;
+                if (fillOrigin == 1) part.x = rect.x + rect.w - part.w;
+            } else {
+                part.h = rect.h * amount;
+                if (fillOrigin == 1) part.y = rect.y + rect.h - part.h;
+            }
+        }
+        if (part.w > 0 && part.h > 0) list.AddRect(part, color);
         return;
     }
     SDL_Texture* texture = sprite->texture->Get();
@@ -59,7 +75,7 @@ void Image::Draw(DrawList& list) {
         return;
     }
     if (type == Type::Filled && fillMethod == FillMethod::Radial360) {
-        DrawRadial(list, dst);
+        DrawRadial(list, dst, texture, src, {float(sprite->texture->Width()), float(sprite->texture->Height())});
         return;
     }
     if (type == Type::Filled && sprite->HasBorder()) {
@@ -108,7 +124,7 @@ void Image::Draw(DrawList& list) {
 
 // A pie of the picture: fan triangles from the centre to the rectangle's edge, through every corner the sweep passes,
 // so the edge stays straight.
-void Image::DrawRadial(DrawList& list, const Rect& dst) const {
+void Image::DrawRadial(DrawList& list, const Rect& dst, SDL_Texture* texture, SDL_Rect src, Vec2 textureSize) const {
     const float amount = std::clamp(fillAmount, 0.f, 1.f);
     if (amount <= 0 || dst.w <= 0 || dst.h <= 0) return;
     const float startDegrees[4] = {-90, 0, 90, 180};
@@ -132,8 +148,7 @@ void Image::DrawRadial(DrawList& list, const Rect& dst) const {
             std::min(std::abs(c) > 1e-6f ? hw / std::abs(c) : 1e30f, std::abs(s) > 1e-6f ? hh / std::abs(s) : 1e30f);
         return center + Vec2{c * reach, s * reach};
     };
-    const SDL_Rect src = sprite->rect;
-    const float tw = float(sprite->texture->Width()), th = float(sprite->texture->Height());
+    const float tw = textureSize.x, th = textureSize.y;
     const auto uv = [&](Vec2 p) {
         const float u = (p.x - dst.x) / dst.w, v = 1 - (p.y - dst.y) / dst.h;  // texture rows run down
         return Vec2{(float(src.x) + u * float(src.w)) / tw, (float(src.y) + v * float(src.h)) / th};
@@ -146,7 +161,7 @@ void Image::DrawRadial(DrawList& list, const Rect& dst) const {
             coords.push_back(uv(p));
         }
     }
-    list.AddTriangles(sprite->texture->Get(), points, coords, color);
+    list.AddTriangles(texture, points, coords, color);
 }
 
 }  // namespace engine

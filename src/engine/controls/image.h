@@ -27,7 +27,7 @@ class Image final : public ComponentOf<Image, Graphic> {
     void Draw(DrawList& list) override;
 
   private:
-    void DrawRadial(DrawList& list, const Rect& dst) const;
+    void DrawRadial(DrawList& list, const Rect& dst, SDL_Texture* texture, SDL_Rect src, Vec2 textureSize) const;
 };
 
 }  // namespace engine
