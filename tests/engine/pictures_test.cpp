@@ -88,6 +88,7 @@ TEST(Pictures, ARadialFillSweepsFromItsOrigin) {
     image->sprite = nullptr;
     image->color = Color::Rgb(0xff0000);
     image->fillAmount = 0.5f;
+    image->fillClockwise = true;
     EXPECT_EQ(shown(), "##..");
     image->sprite = SpriteOf(game.Engine().GetAssets(), std::vector<uint32_t>(16, kRed), 4, 4);
     image->color = Color::Rgb(0xffffff);
