@@ -14,8 +14,6 @@ engine::Ref<UIManager> UIManager::instance;
 
 namespace {
 
-constexpr int kPowerSavingFrameRate = 30;
-
 std::map<UIManager::UIType, engine::Ref<engine::Node>>& uiList() {
     static std::map<UIManager::UIType, engine::Ref<engine::Node>> registry;
     return registry;
@@ -81,6 +79,7 @@ void UIManager::Awake() {
     if (!bgAudio) bgAudio = self.AddComponent<engine::AudioSource>();
     if (!self.GetComponent<TaskHelper::Runner>()) self.AddComponent<TaskHelper::Runner>();
     TaskHelper::escapeAction = [this] { AskBeforeQuitting(); };
+    net::InstallPresenter(&presenter);
     engine::Engine::Current().GetTweens().SetCapacity(5000, 1000);
 
     auto& templates = engine::Engine::Current().GetTemplates();
@@ -104,6 +103,7 @@ void UIManager::OnDestroy() {
     if (instance.Get() == this) {
         instance = nullptr;
         TaskHelper::escapeAction = nullptr;
+        net::InstallPresenter(nullptr);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "toolkit/task_helper.h"
 #include "ui/page_args.h"
 #include "ui/page_type.h"
+#include "ui/tips_presenter.h"
 
 class SecondaryPage;
 
@@ -48,6 +49,7 @@ class UIManager final : public engine::ComponentOf<UIManager> {
     engine::Ref<engine::Node> uiGroup, loginPageNode, myPage, MainBarGroup, loadingPage, root;
     engine::Ref<engine::AudioSource> bgAudio;
     bool openedDialog = false;
+    static constexpr int kPowerSavingFrameRate = 30;
 
     void Awake() override;
     void OnDestroy() override;
@@ -80,5 +82,6 @@ class UIManager final : public engine::ComponentOf<UIManager> {
 
   private:
     void AskBeforeQuitting();
+    TipsPresenter presenter;
     void initLocalStoreData();
 };

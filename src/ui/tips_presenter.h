@@ -1,0 +1,22 @@
+// What the connections tell the screen, shown through the tips service: the loading mask and the quit.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "net/presenter.h"
+#include "ui/tips_manager.h"
+
+class TipsPresenter final : public net::Presenter {
+  public:
+    int64_t Loading(std::string_view richText, double lifeSeconds) override;
+    void EndMask(int64_t maskId) override;
+    void QuitApplication() override;
+
+    size_t Tracked() const { return masks.size(); }
+
+  private:
+    // Ids stand for one use each, so a late end leaves a later use of the same window alone.
+    std::map<int64_t, TipsHandle> masks;
+    int64_t lastId = 0;
+};

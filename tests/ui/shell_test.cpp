@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "net/presenter.h"
+#include "shell_fixture.h"
+#include "toolkit/player_cache.h"
+#include "ui/tips_presenter.h"
+
+namespace {
+
+using Shell = ShellTest;
+
+TEST_F(Shell, BuildsItsRootsAndBindsEveryPageType) {
+    EXPECT_TRUE(game.Find("UIManager/Root/flyContent").ActiveSelf());
+    EXPECT_TRUE(game.Find("UIManager/Root/battleCnt").ActiveSelf());
+    EXPECT_FALSE(shell->myPage->ActiveSelf());  // registered hidden as the second page
+    EXPECT_EQ(&*shell->MainBarGroup, &game.Find("UIManager/Root/MainButtonBar"));
+    EXPECT_EQ(&*shell->loginPageNode, &game.Find("UIManager/loginNode"));
+    EXPECT_EQ(UIManager::PageTemplates().size(), 25u);
+    EXPECT_EQ(UIManager::PageTemplates()[3].first, PageType::MasterHomeBattle);  // 0, 1, 2, 4, 3, then 5 on
+}
+
+TEST_F(Shell, FirstRunStoresPowerSavingOffAndLeavesTheFrameRateToThePlatform) {
+    EXPECT_TRUE(PlayerCache::HasKey("PowerSaving"));
+    EXPECT_FALSE(PlayerCache::RestoreInLocal<bool>("PowerSaving"));
+    EXPECT_EQ(game.Engine().GetTime().TargetFrameRate(), -1);
+    EXPECT_EQ(shell->bgAudio->volume, 1);
+}
+
+TEST_F(Shell, StoredSettingsApplyWhenTheShellIsCreated) {
+    PlayerCache::StoreInLocal("PowerSaving", true);
+    PlayerCache::StoreInLocal("gameBgVolume", 0.25);
+    engine::Node* again = engine::Node::Create("UIManager2", &game.Scene().Root());
+    auto* second = again->AddComponent<UIManager>();
+    game.Step();
+    EXPECT_EQ(game.Engine().GetTime().TargetFrameRate(), UIManager::kPowerSavingFrameRate);
+    EXPECT_FLOAT_EQ(second->bgAudio->volume, 0.25f);
+    game.ExpectError("main panel 12 is registered already");  // the second shell's own page: one per run
+}
+
+TEST_F(Shell, TheConnectionsLoadingMaskEndsByIdAndOnlyItsOwnUse) {
+    net::Presenter& presenter = net::CurrentPresenter();
+    const int64_t first = presenter.Loading("正在登录", 1);
+    game.StepSeconds(0.6);
+    EXPECT_TRUE(game.Find("UIManager/tipPage/loading").ActiveSelf());
+    EXPECT_EQ(game.TextOf("UIManager/tipPage/loading/msg"), "正在登录");
+    game.StepSeconds(0.5);  // closed by itself
+    const int64_t second = presenter.Loading("正在进入游戏", 5);
+    EXPECT_NE(first, second);
+    presenter.EndMask(first);  // late: the window now serves the second
+    game.Step();
+    EXPECT_TRUE(game.Find("UIManager/tipPage").ActiveSelf());
+    presenter.EndMask(second);
+    game.Step();
+    EXPECT_FALSE(game.Find("UIManager/tipPage").ActiveSelf());
+    presenter.QuitApplication();
+    EXPECT_TRUE(game.Engine().QuitRequested());
+}
+
+}  // namespace
