@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/tween/tweens.h"
 #include "platform/log.h"
+#include "toolkit/infinity_scroll_view.h"
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
 
@@ -53,12 +54,19 @@ void Unbind(const engine::Ref<engine::Node>& node) {
 
 }  // namespace
 
-TipsLayout LayoutBelow(engine::Vec2 framePosition, engine::Vec2 frameSize, bool withInput) {
-    constexpr float kGap = 24, kInputHeight = 72, kButtonHeight = 80;
+TipsLayout LayoutBelow(engine::Vec2 framePosition, engine::Vec2 frameSize, float middleHeight) {
+    constexpr float kGap = 24, kButtonHeight = 80;
     const float frameBottom = framePosition.y - frameSize.y / 2;
-    const float inputY = frameBottom - kGap - kInputHeight / 2;
-    const float rowTop = withInput ? inputY - kInputHeight / 2 : frameBottom;
-    return {inputY, rowTop - kGap - kButtonHeight / 2};
+    const float middleY = frameBottom - kGap - middleHeight / 2;
+    const float rowTop = middleHeight > 0 ? middleY - middleHeight / 2 : frameBottom;
+    return {middleY, rowTop - kGap - kButtonHeight / 2};
+}
+
+std::vector<Shared<LogicSer::Item>> ShownItems(std::span<const Shared<LogicSer::Item>> items) {
+    std::vector<Shared<LogicSer::Item>> shown;
+    for (const auto& item : items)
+        if (item && item->ChangeType != LogicSer::ChangeType::Del) shown.push_back(item);
+    return shown;
 }
 
 double MaskMills(double endTime) { return std::trunc(endTime) * 1000; }
@@ -106,8 +114,11 @@ void TipsNode::PlaceFrame(engine::Vec2 position, engine::Vec2 size) {
     if (!msgWinNode) return;
     msgWinNode->anchoredPosition = position;
     msgWinNode->sizeDelta = size;
-    const TipsLayout layout = LayoutBelow(position, size, inputField && inputField->ActiveSelf());
-    if (inputField) inputField->anchoredPosition = {0, layout.inputY};
+    engine::Node* middle = inputField && inputField->ActiveSelf() ? inputField.Get()
+                           : itemWin && itemWin->ActiveSelf()     ? itemWin.Get()
+                                                                  : nullptr;
+    const TipsLayout layout = LayoutBelow(position, size, middle ? middle->sizeDelta.y : 0);
+    if (middle) middle->anchoredPosition = {0, layout.middleY};
     for (auto* button : {&yesBtn, &noBtn, &confirmBtn})
         if (*button) (*button)->anchoredPosition.y = layout.buttonsY;
 }
@@ -235,6 +246,100 @@ TipsHandle TipsManager::InputWindows(std::string_view notice, std::string_view i
 
 size_t TipsManager::IdleWindows() const {
     return std::count_if(myNode.begin(), myNode.end(), [](const auto& window) { return bool(window); });
+}
+
+namespace {
+ItemRowHooks& RowHooks() {
+    static ItemRowHooks hooks;
+    return hooks;
+}
+}  // namespace
+
+void TipsManager::InstallItemRows(ItemRowHooks hooks) { RowHooks() = std::move(hooks); }
+
+void TipsManager::loadList(TipsNode& window, Items items,
+                           std::function<void(engine::Node& row, const Shared<LogicSer::Item>&)> tap) {
+    auto* list =
+        window.itemWin ? Utils::FindQuietly<InfinityScrollView>(*window.itemWin, "list/Viewport/Content") : nullptr;
+    if (!list) return platform::log::Error("the tips window has no item list");
+    auto shown = std::make_shared<std::vector<Shared<LogicSer::Item>>>(ShownItems(items));
+    if (shown->empty()) {
+        for (engine::Node* row : list->GetNode().Children()) row->SetActive(false);
+        list->Setup(0);
+        return;
+    }
+    list->OnFill = [shown, tap](engine::Node* row, int32_t index) {
+        if (!row || index < 0 || index >= int32_t(shown->size())) return;
+        const Shared<LogicSer::Item> item = (*shown)[size_t(index)];
+        engine::Node* slot = row->Find("slot");
+        if (slot && RowHooks().show) RowHooks().show(*slot, item);
+        engine::Ref<engine::Node> self = row;
+        Utils::Btn(*row, [self, item, tap] {
+            if (!self) return;
+            if (tap) return tap(*self, item);
+            if (RowHooks().openDetail) RowHooks().openDetail(item);
+        });
+    };
+    list->Setup(int32_t(shown->size()));
+    list->InternalReload();
+}
+
+TipsHandle TipsManager::ItemShowWindows(Items items, std::string_view line, Action afterCall, Action cancelCall) {
+    TipsNode& window = TakeWindow(true);
+    Show(window.itemWin, true);
+    Show(window.yesBtn, bool(cancelCall));
+    Show(window.noBtn, bool(cancelCall));
+    Show(window.confirmBtn, !cancelCall);
+    window.PlaceFrame(TipsNode::topPosition, TipsNode::msgSizeSmall);
+    SetText(window.msgLine, line);
+    TipsHandle use(&window, window.Use());
+    if (cancelCall) {
+        Bind(window.yesBtn, use, afterCall);
+        Bind(window.noBtn, use, std::move(cancelCall));
+    } else {
+        Bind(window.confirmBtn, use, afterCall);
+        Bind(window.blackMask, use, afterCall);
+    }
+    loadList(window, items, {});
+    return use;
+}
+
+TipsHandle TipsManager::ItemShowFunctionWin(Items items, std::string_view line,
+                                            std::function<void(const Shared<LogicSer::Item>&)> itemSlotFunc,
+                                            Action cancelCall) {
+    TipsNode& window = TakeWindow(true);
+    Show(window.itemWin, true);
+    Show(window.yesBtn, true);
+    Show(window.noBtn, true);
+    Show(window.confirmBtn, false);
+    window.PlaceFrame(TipsNode::topPosition, TipsNode::msgSizeSmall);
+    SetText(window.msgLine, line);
+    TipsHandle use(&window, window.Use());
+    struct Pick {
+        Shared<LogicSer::Item> item;
+        engine::Ref<engine::Node> row;
+    };
+    auto picked = std::make_shared<Pick>();
+    auto mark = [](const engine::Ref<engine::Node>& row, bool on) {
+        engine::Node* slot = row ? row->Find("slot") : nullptr;
+        if (slot && RowHooks().setSelect) RowHooks().setSelect(*slot, on);
+    };
+    loadList(window, items, [picked, mark](engine::Node& row, const Shared<LogicSer::Item>& item) {
+        mark(picked->row, false);
+        picked->item = item;
+        picked->row = &row;
+        mark(picked->row, true);
+    });
+    if (window.yesBtn)
+        Utils::Btn(*window.yesBtn, [use, picked, mark, itemSlotFunc = std::move(itemSlotFunc)]() mutable {
+            if (!use.Showing()) return;
+            if (!picked->item) return FloatMsg("请先选择物品", engine::Color{1, 0, 0, 1});
+            use.EndMask();
+            mark(picked->row, false);
+            if (itemSlotFunc) itemSlotFunc(picked->item);
+        });
+    Bind(window.noBtn, use, std::move(cancelCall));
+    return use;
 }
 
 void TipsManager::FloatMsg(std::string_view msg, engine::Color color) { GetInstance().ShowToast(msg, color); }

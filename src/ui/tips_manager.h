@@ -7,12 +7,15 @@
 #include <deque>
 #include <functional>
 #include <list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "protocol/catalogue/account_records.h"
 #include "toolkit/task_helper.h"
 
 class TipsManager;
@@ -60,12 +63,26 @@ class TipsHandle {
     uint64_t use = 0;
 };
 
-// Where the button row and the input stand under a message frame at this position and size.
+// Where the middle part (the input or the item list, of this height; 0 for none) and the button row stand under a
+// message frame at this position and size.
 struct TipsLayout {
-    float inputY;
+    float middleY;
     float buttonsY;
 };
-TipsLayout LayoutBelow(engine::Vec2 framePosition, engine::Vec2 frameSize, bool withInput);
+TipsLayout LayoutBelow(engine::Vec2 framePosition, engine::Vec2 frameSize, float middleHeight);
+
+// How item rows are drawn and tapped in the item windows; the item views install it.
+struct ItemRowHooks {
+    // Shows the item in the row's "slot" at 85 by 85.
+    std::function<void(engine::Node& slot, const Shared<LogicSer::Item>& item)> show;
+    // Opens the item's detail window.
+    std::function<void(const Shared<LogicSer::Item>& item)> openDetail;
+    // Turns the slot's select mark on or off.
+    std::function<void(engine::Node& slot, bool selected)> setSelect;
+};
+
+// The items an item window lists: those the change list does not remove, absent entries skipped.
+std::vector<Shared<LogicSer::Item>> ShownItems(std::span<const Shared<LogicSer::Item>> items);
 // The whole seconds a mask stays: the fraction is dropped.
 double MaskMills(double endTime);
 
@@ -83,6 +100,14 @@ class TipsManager {
     TipsHandle Confirm(std::string_view notice, Action confirm = {}, Action cancel = {});
     TipsHandle InputWindows(std::string_view notice, std::string_view inputDefault, TextCheck confirm = {},
                             TextCheck cancel = {});
+    using Items = std::span<const Shared<LogicSer::Item>>;
+    // A message over a list of items: with cancelCall yes and no, otherwise OK (and a tap beside it) runs afterCall.
+    TipsHandle ItemShowWindows(Items items, std::string_view line, Action afterCall = {}, Action cancelCall = {});
+    // The same list to pick one item from: yes hands the picked item on, and asks for one while none is picked.
+    TipsHandle ItemShowFunctionWin(Items items, std::string_view line,
+                                   std::function<void(const Shared<LogicSer::Item>&)> itemSlotFunc,
+                                   Action cancelCall = {});
+    static void InstallItemRows(ItemRowHooks hooks);
 
     // Toasts on screen, oldest first.
     const std::list<engine::Ref<engine::Node>>& ShowingToasts() const { return msgShowingList; }
@@ -93,6 +118,9 @@ class TipsManager {
     TipsNode& TakeWindow(bool withMessageWindow);
     void Return(TipsNode& window) { myNode.push_back(&window); }
     void ShowToast(std::string_view msg, engine::Color color);
+    // Fills the window's list; tap runs for a row's item, or the detail opens when tap is empty.
+    void loadList(TipsNode& window, Items items,
+                  std::function<void(engine::Node& row, const Shared<LogicSer::Item>&)> tap);
 
     std::deque<engine::Ref<TipsNode>> myNode;
     std::deque<engine::Ref<engine::Node>> floatingMsgList;
