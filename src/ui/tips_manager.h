@@ -110,7 +110,10 @@ class TipsManager {
     static void InstallItemRows(ItemRowHooks hooks);
 
     // Toasts on screen, oldest first.
-    const std::list<engine::Ref<engine::Node>>& ShowingToasts() const { return msgShowingList; }
+    const std::list<engine::Ref<engine::Node>>& ShowingToasts() {
+        msgShowingList.remove_if([](const auto& toast) { return !toast; });  // gone with their scene
+        return msgShowingList;
+    }
     size_t IdleWindows() const;
 
   private:

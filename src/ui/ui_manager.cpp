@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "platform/log.h"
 #include "toolkit/player_cache.h"
+#include "toolkit/src_animator.h"
 #include "toolkit/task_runner.h"
 #include "ui/extent_of_tips.h"
 #include "ui/secondary_page.h"
@@ -97,6 +98,45 @@ void UIManager::Awake() {
 
     initLocalStoreData();
     for (const auto& [type, path] : PageTemplates()) secondaryPage->RegisterPage(type, path);
+    LoadClickEffect();
+}
+
+void UIManager::LoadClickEffect() {
+    for (int i = 0; i < kClickEffectsPrepared; ++i) clickQueue.emplace_back(MakeClickEffect());
+    Utils::AddTriggersListener(GetNode(), engine::PointerKind::Click,
+                               [this](engine::PointerEventData& data) { PlayClickEffect(data.position); });
+}
+
+engine::Node* UIManager::MakeClickEffect() {
+    engine::Node* effect = engine::Engine::Current().GetTemplates().Build("click", &GetNode());
+    effect->AddComponent<SrcAnimator>();
+    effect->SetActive(false);
+    ++clickEffects;
+    return effect;
+}
+
+void UIManager::PlayClickEffect(engine::Vec2 canvasPosition) {
+    engine::Node* effect = nullptr;
+    while (!effect && !clickQueue.empty()) {
+        effect = clickQueue.front().Get();
+        clickQueue.pop_front();
+    }
+    if (!effect) effect = MakeClickEffect();
+    effect->SetActive(true);
+    effect->SetAsLastSibling();
+    effect->SetLocalPosition(GetNode().WorldToLocal(canvasPosition));
+    const auto& frames = engine::Engine::Current().GetAssets().LoadAtlas("common_p/clickEffect");
+    auto* animator = effect->GetComponent<SrcAnimator>();
+    engine::Ref<engine::Node> self = effect;
+    engine::Ref<UIManager> shell = this;
+    auto backToQueue = [self, shell] {
+        if (!self || !shell) return;
+        self->SetActive(false);
+        shell->clickQueue.push_back(self);
+    };
+    if (!animator || frames.empty()) return backToQueue();
+    animator->SetClips(frames, kClickEffectFrameRate, true);
+    animator->OnEvent(int32_t(frames.size()) - 1, backToQueue, false);
 }
 
 void UIManager::OnDestroy() {

@@ -3,6 +3,7 @@
 // sound sources, and asks before the back key quits.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -50,6 +51,8 @@ class UIManager final : public engine::ComponentOf<UIManager> {
     engine::Ref<engine::AudioSource> bgAudio;
     bool openedDialog = false;
     static constexpr int kPowerSavingFrameRate = 30;
+    static constexpr int kClickEffectsPrepared = 5;
+    static constexpr float kClickEffectFrameRate = 60;
 
     void Awake() override;
     void OnDestroy() override;
@@ -80,8 +83,17 @@ class UIManager final : public engine::ComponentOf<UIManager> {
     // The template each page type is bound to when the shell is created, in binding order.
     static const std::vector<std::pair<PageType, const char*>>& PageTemplates();
 
+    // The tap ripples waiting to play, and all that were built.
+    size_t IdleClickEffects() const { return clickQueue.size(); }
+    size_t ClickEffectCount() const { return clickEffects; }
+
   private:
     void AskBeforeQuitting();
+    void LoadClickEffect();
+    engine::Node* MakeClickEffect();
+    void PlayClickEffect(engine::Vec2 canvasPosition);
+    std::deque<engine::Ref<engine::Node>> clickQueue;  // first in, first out
+    size_t clickEffects = 0;
     TipsPresenter presenter;
     void initLocalStoreData();
 };

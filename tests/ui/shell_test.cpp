@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/controls/image.h"
 #include "engine/engine.h"
 #include "net/presenter.h"
 #include "shell_fixture.h"
 #include "toolkit/player_cache.h"
+#include "ui/page_frame.h"
 #include "ui/tips_presenter.h"
 
 namespace {
@@ -55,6 +57,47 @@ TEST_F(Shell, TheConnectionsLoadingMaskEndsByIdAndOnlyItsOwnUse) {
     EXPECT_FALSE(game.Find("UIManager/tipPage").ActiveSelf());
     presenter.QuitApplication();
     EXPECT_TRUE(game.Engine().QuitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Shell, EveryTapRipplesAndFastTapsBuildMoreRipplesThatAllComeBack) {
+    engine::Node* paper = engine::Node::Create("paper", &*shell->uiGroup);
+    paper->anchorMin = {0, 0};
+    paper->anchorMax = {1, 1};
+    paper->sizeDelta = {0, 0};
+    paper->AddComponent<engine::Image>()->color = PageFrame::backColor;
+    game.Step();
+    ASSERT_EQ(shell->IdleClickEffects(), 5u);
+
+    game.TapAt({200, 900});
+    EXPECT_EQ(shell->IdleClickEffects(), 4u);
+    engine::Node& ripple = *game.Find("UIManager").Child(game.Find("UIManager").ChildCount() - 1);
+    EXPECT_EQ(ripple.name, "click");
+    EXPECT_TRUE(ripple.ActiveSelf());
+    EXPECT_NEAR(ripple.WorldPosition().x, 200, 0.5);
+    EXPECT_NEAR(ripple.WorldPosition().y, 900, 0.5);
+    Shot("ripple");
+    game.StepSeconds(0.2);
+    EXPECT_FALSE(ripple.ActiveSelf());
+    EXPECT_EQ(shell->IdleClickEffects(), 5u);
+
+    for (int i = 0; i < 7; ++i) {
+        engine::InputEvent down;
+        down.kind = engine::InputEvent::Kind::PointerDown;
+        down.pointer = 1;
+        down.pixel = game.Engine().GetRenderer().Transform().ToPixels({float(100 + 60 * i), 600});
+        game.Surface().Push(down);
+        auto up = down;
+        up.kind = engine::InputEvent::Kind::PointerUp;
+        game.Surface().Push(up);
+    }
+    game.Step();
+    EXPECT_EQ(shell->ClickEffectCount(), 7u);
+    game.StepSeconds(0.3);
+    EXPECT_EQ(shell->IdleClickEffects(), 7u);  // none lost
 }
 
 }  // namespace
