@@ -75,6 +75,7 @@ void TipsNode::RemapRefs(const engine::RefRemap& remap) {
     for (auto* ref : {&pageNode, &msgWinNode, &msgLine, &yesBtn, &noBtn, &confirmBtn, &itemWin, &inputField,
                       &loadingNode, &blackMask})
         remap(*ref);
+    remap(itemLayOut);
 }
 
 void TipsNode::CancelTasks() {
@@ -93,6 +94,7 @@ void TipsNode::Reset(bool withMessageWindow) {
     noBtn = root.Find("window/noBtn");
     confirmBtn = root.Find("window/confirmBtn");
     itemWin = root.Find("window/itemList");
+    itemLayOut = itemWin ? Utils::FindQuietly<InfinityScrollView>(*itemWin, "list/Viewport/Content") : nullptr;
     inputField = root.Find("window/input");
     loadingNode = root.Find("loading");
     blackMask = root.Find("bg");

@@ -16,6 +16,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "protocol/catalogue/account_records.h"
+#include "toolkit/infinity_scroll_view.h"
 #include "toolkit/task_helper.h"
 
 class TipsManager;
@@ -29,6 +30,7 @@ class TipsNode final : public engine::ComponentOf<TipsNode> {
 
     engine::Ref<engine::Node> pageNode, msgWinNode, msgLine, yesBtn, noBtn, confirmBtn, itemWin, inputField,
         loadingNode, blackMask;
+    engine::Ref<InfinityScrollView> itemLayOut;
     TaskHelper::Cell openLoadingTask, CloseTipsTask;
 
     // Looks its children up again, brings it to the front, and shows it as a fresh window of the given kind.

@@ -78,7 +78,8 @@ void UIManager::Awake() {
     engine::Node& self = GetNode();
     bgAudio = self.GetComponent<engine::AudioSource>();
     if (!bgAudio) bgAudio = self.AddComponent<engine::AudioSource>();
-    if (!self.GetComponent<TaskHelper::Runner>()) self.AddComponent<TaskHelper::Runner>();
+    taskHelper = self.GetComponent<TaskHelper::Runner>();
+    if (!taskHelper) taskHelper = self.AddComponent<TaskHelper::Runner>();
     TaskHelper::escapeAction = [this] { AskBeforeQuitting(); };
     net::InstallPresenter(&presenter);
     engine::Engine::Current().GetTweens().SetCapacity(5000, 1000);
@@ -224,6 +225,5 @@ TaskHelper::Cell UIManager::NewRoundTask(double gap, std::function<void(TaskHelp
 
 engine::AudioSource* UIManager::GetAudioSource() {
     if (!instance) return nullptr;
-    auto* runner = instance->GetNode().GetComponent<TaskHelper::Runner>();
-    return runner ? runner->GetAudioSource() : nullptr;
+    return taskHelper ? taskHelper->GetAudioSource() : nullptr;
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "toolkit/task_helper.h"
+#include "toolkit/task_runner.h"
 #include "ui/page_args.h"
 #include "ui/page_type.h"
 #include "ui/tips_presenter.h"
@@ -43,6 +44,10 @@ class UIManager final : public engine::ComponentOf<UIManager> {
     static constexpr double kPanelSlideSeconds = 0.3;
 
     static engine::Ref<UIManager> instance;
+    // The user id the login plug-in returned at sign-in.
+    static inline std::string SDKUID;
+    // The scheduler on the shell's node.
+    static inline engine::Ref<TaskHelper::Runner> taskHelper;
     // The shell; throws when there is none yet.
     static UIManager& GetInstance();
 

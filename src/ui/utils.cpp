@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kClickSound = "etc_p/click";
 
 // Home positions by node, recorded at a node's first slide and kept for the run.
-std::unordered_map<uint32_t, std::pair<engine::Ref<engine::Node>, engine::Vec2>>& AnimationPositionCache() {
+std::unordered_map<uint32_t, std::pair<engine::Ref<engine::Node>, engine::Vec2>>& animationPositionCache() {
     static std::unordered_map<uint32_t, std::pair<engine::Ref<engine::Node>, engine::Vec2>> cache(10);
     return cache;
 }
@@ -88,7 +88,7 @@ SlideEnds SlideBetween(engine::Vec2 home, engine::Vec2 current, float screenWidt
 }
 
 void UIAnimation(engine::Node& node, double timeLong, bool back, Action end) {
-    auto& cache = AnimationPositionCache();
+    auto& cache = animationPositionCache();
     auto found = cache.find(node.SlotIndex());
     if (found == cache.end() || found->second.first.Get() != &node)
         found =

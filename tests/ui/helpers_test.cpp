@@ -3,6 +3,7 @@
 #include "engine/controls/button.h"
 #include "engine/controls/image.h"
 #include "shell_fixture.h"
+#include "ui/grid_position.h"
 #include "ui/markers.h"
 #include "ui/utils.h"
 
@@ -96,6 +97,17 @@ TEST(SlideEnds, ComeAndGoByOneScreenWidth) {
     EXPECT_EQ(out.from.x, 50);
     EXPECT_EQ(out.to.x, -710);
     EXPECT_EQ(out.to.y, 20);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GridPositions, BecomeSceneCoordinates) {
+    LogicSer::Vector2 cell;
+    cell.X = -3;
+    cell.Y = 7;
+    EXPECT_EQ(Extend::Convert(cell), (engine::Vec2{-3, 7}));
 }
 
 }  // namespace
