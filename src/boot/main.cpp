@@ -3,13 +3,22 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
+#include "boot/host/content_assets.h"
+#include "boot/host/game_boot.h"
+#include "engine/engine.h"
+#include "engine/package_asset_source.h"
+#include "engine/render/window_surface.h"
+#include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/folders.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
 #include "platform/settings.h"
+#include "platform/shipped_files.h"
 
 namespace {
 
@@ -50,7 +59,34 @@ int main(int argc, char** argv) {
         platform::HostAndPort(settings.loginHost, settings.loginPort),
         platform::HostAndPort(settings.updateHost, settings.updatePort),
         platform::HostAndPort(settings.logHost, settings.logPort));
-    // The boot sequence (update screen, packages, the game-logic module) starts here once it exists.
-    platform::log::Warning("the boot sequence is not built yet; nothing more to start");
+
+    platform::Preferences preferences(dataFolder / "preferences.json");
+    const auto shipped = platform::ShippedFolder();
+    if (auto problem = HotfixHost::PrepareBoot({settings, shipped, dataFolder}, preferences); !problem.empty())
+        return Refuse(problem);
+
+    // The font is drawn from before any package is registered; every other asset comes from the packages the
+    // game logic registers.
+    engine::PackageAssetSource builtIn;
+    try {
+        builtIn.Add(platform::Package::FromFile(shipped / "AssetBundles" / "font_p"));
+    } catch (const std::exception& e) {
+        return Refuse(std::string("the shipped font cannot be read: ") + e.what());
+    }
+    engine::LayeredAssetSource assets;
+    assets.Add(HotfixHost::ContentAssets());
+    assets.Add(builtIn);
+
+    std::unique_ptr<engine::WindowSurface> surface;
+    try {
+        surface = std::make_unique<engine::WindowSurface>("Dorvan");
+    } catch (const std::exception& e) {
+        return Refuse(std::string("no window: ") + e.what());
+    }
+    platform::SystemClock clock;
+    engine::Engine game(*surface, assets, clock);
+    HotfixHost::RegisterScenes(game.GetScene());
+    game.GetScene().LoadScene(0);
+    game.Run();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "net/presenter.h"
+#include "toolkit/number_format.h"
 
 namespace net {
 
@@ -34,7 +35,7 @@ void SocketTcp::SendFrame(int32_t id, const std::vector<uint8_t>& payload, bool 
     if (!needWait) return;
     // The mask opens after the frame is handed over, also when the send failed; it closes itself after 10 s.
     auto& presenter = CurrentPresenter();
-    const auto mask = presenter.Loading("<color=white>connecting...</color>", kWaitMaskSeconds);
+    const auto mask = presenter.Loading(UtilsExtend::ColorText("connecting...", "white"), kWaitMaskSeconds);
     ListenMsgIdWait(id, [mask](bool) { CurrentPresenter().EndMask(mask); });
 }
 

@@ -1,12 +1,11 @@
 #include "net/tcp_net.h"
 
-#include <cmath>
-
 #include "net/frame_cutter.h"
 #include "net/presenter.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/tcp_socket.h"
+#include "toolkit/time_helpers.h"
 
 namespace net {
 
@@ -191,7 +190,7 @@ void TcpNet::CheckHearBeat() {
     std::lock_guard guard(lock);
     // Nothing goes before the connection is up: a heartbeat during a slow connect would report a false loss.
     if (!lastComponent || !lastComponent->socket || !lastComponent->socket->Connected()) return;
-    const auto now = static_cast<int64_t>(std::floor(platform::CurrentClock().WallSeconds()));
+    const auto now = UtilsExtend::CurTimeOfSeconds();
     if (now - lastSendSec < static_cast<int64_t>(kHeartbeatPeriodSeconds)) return;
     lastSendSec = now;
     if (lastComponent->socket->Send(heartBeatBytes)) lastComponent->connectError = true;

@@ -1,7 +1,11 @@
 #include "protocol/binary_reader.h"
 
 #include <fmt/format.h>
+
 #include <utf8.h>
+#include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace Serializer {
 
@@ -55,6 +59,16 @@ void BinaryReader::GetArray(uint8_t* buffer, std::size_t length) {
 void BinaryReader::SkipByte(int64_t length) {
     if (length < -mPosition || length > mEnd - mPosition) Fail("a skip leaves the structure");
     mPosition += length;
+}
+
+}  // namespace Serializer
+
+namespace Serializer {
+
+float BinaryReader::ToFloat(std::span<const uint8_t> data) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, data.data(), std::min<std::size_t>(data.size(), sizeof bits));
+    return std::bit_cast<float>(bits);
 }
 
 }  // namespace Serializer

@@ -12,6 +12,7 @@
 
 #include "protocol/byte_order.h"
 #include "protocol/decode_error.h"
+#include "protocol/named_forms.h"
 #include "protocol/serializable.h"
 
 namespace Serializer {
@@ -29,7 +30,7 @@ class BinaryReader {
     uint32_t readUInt32() { return GetUint32(); }
     int64_t readInt64() { return static_cast<int64_t>(GetUint64()); }
     uint64_t readUInt64() { return GetUint64(); }
-    float readFloat32() { return UtilsExtend::Int32BitsToSingle(static_cast<int32_t>(GetUint32())); }
+    float readFloat32() { return std::bit_cast<float>(GetUint32()); }
     double readFloat64() { return std::bit_cast<double>(GetUint64()); }
     Text readString();
     // Any 32-bit value is kept, also one the enumeration does not name.
@@ -133,7 +134,56 @@ class BinaryReader {
 
     [[noreturn]] void Fail(const char* what) const;
 
+    // The named forms of every kind and pair of kinds (see named_forms.h), and the unconditional Lua forms for
+    // message code that tests the presence bit itself.
+    SERIALIZER_PLAIN_KINDS(SERIALIZER_READER_KIND, )
+    template <class E>
+    requires std::is_enum_v<E> E ReadEnum() { return ReadField<E>(); }
+    template <class E>
+    requires std::is_enum_v<E> List<E> ReadEnumArray() { return ReadField<List<E>>(); }
+    template <class E>
+    requires std::is_enum_v<E> List<E> ReadEnumList() { return ReadField<List<E>>(); }
+    template <class T>
+    Shared<T> ReadStruct() {
+        return ReadField<Shared<T>>();
+    }
+    template <class T>
+    List<Shared<T>> ReadStructArray() {
+        return ReadField<List<Shared<T>>>();
+    }
+    template <class T>
+    List<Shared<T>> ReadStructList() {
+        return ReadField<List<Shared<T>>>();
+    }
+
+    SERIALIZER_PLAIN_KINDS(SERIALIZER_READER_MAP_ROW, )
+    SERIALIZER_PLAIN_KINDS(SERIALIZER_READER_GENERIC_KEY, )
+    template <class TK, class TV>
+    requires std::is_enum_v<TK> && std::is_enum_v<TV> Map<TK, TV> ReadEnumEnum() { return ReadField<Map<TK, TV>>(); }
+    template <class TK, class TV>
+    requires std::is_enum_v<TK> Map<TK, Shared<TV>> ReadEnumStruct() { return ReadField<Map<TK, Shared<TV>>>(); }
+    template <class TK, class TV>
+    requires std::is_enum_v<TV> Map<Shared<TK>, TV> ReadStructEnum() { return ReadField<Map<Shared<TK>, TV>>(); }
+    template <class TK, class TV>
+    Map<Shared<TK>, Shared<TV>> ReadStructStruct() {
+        return ReadField<Map<Shared<TK>, Shared<TV>>>();
+    }
+
+    bool LuaIsSerialize() { return isSerialize(); }
+    uint64_t LuaReadLength() { return readLength(); }
+
+    // A second reader over the same bytes at the same place; reading it leaves this one where it is.
+    BinaryReader Backup() const { return *this; }
+    // The Float32 whose native-order bytes are the first four of data; fewer bytes fill the low ones.
+    static float ToFloat(std::span<const uint8_t> data);
+
   private:
+    template <class T>
+    T ReadField() {
+        T field{};
+        Read(field);
+        return field;
+    }
     uint64_t ReadLongLength();
     void Need(std::size_t count) const {
         if (count > static_cast<std::size_t>(mEnd - mPosition)) Fail("the bytes end inside a value");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "protocol/byte_order.h"
+#include "protocol/named_forms.h"
 #include "protocol/serializable.h"
 
 namespace Serializer {
@@ -27,7 +28,7 @@ class BinaryWriter {
     void writeUInt32(uint32_t value) { PutUint32(value); }
     void writeInt64(int64_t value) { PutUint64(static_cast<uint64_t>(value)); }
     void writeUInt64(uint64_t value) { PutUint64(value); }
-    void writeFloat32(float value) { PutUint32(static_cast<uint32_t>(UtilsExtend::SingleToInt32Bits(value))); }
+    void writeFloat32(float value) { PutUint32(std::bit_cast<uint32_t>(value)); }
     void writeFloat64(double value) { PutUint64(std::bit_cast<uint64_t>(value)); }
     void writeString(std::string_view value);
     template <class E>
@@ -125,6 +126,50 @@ class BinaryWriter {
     uint64_t GetFlag() const { return mFlag; }
     void SetFlag(uint64_t flag) { mFlag = flag; }
     std::size_t Capacity() const { return mBuffer.size(); }
+
+    // The named forms of every kind and pair of kinds (see named_forms.h), and the unconditional Lua forms for
+    // message code that tests the presence bit itself.
+    SERIALIZER_PLAIN_KINDS(SERIALIZER_WRITER_KIND, )
+    template <class E>
+    requires std::is_enum_v<E>
+    void WriteEnum(E value) { Write(value); }
+    template <class E>
+    requires std::is_enum_v<E>
+    void WriteEnumArray(const List<E>& value) { Write(value); }
+    template <class E>
+    requires std::is_enum_v<E>
+    void WriteEnumList(const List<E>& value) { Write(value); }
+    template <class T>
+    void WriteStruct(const Shared<T>& value) {
+        Write(value);
+    }
+    template <class T>
+    void WriteStructArray(const List<Shared<T>>& value) {
+        Write(value);
+    }
+    template <class T>
+    void WriteStructList(const List<Shared<T>>& value) {
+        Write(value);
+    }
+
+    SERIALIZER_PLAIN_KINDS(SERIALIZER_WRITER_MAP_ROW, )
+    SERIALIZER_PLAIN_KINDS(SERIALIZER_WRITER_GENERIC_KEY, )
+    template <class TK, class TV>
+    requires std::is_enum_v<TK> && std::is_enum_v<TV>
+    void WriteEnumEnum(const Map<TK, TV>& value) { Write(value); }
+    template <class TK, class TV>
+    requires std::is_enum_v<TK>
+    void WriteEnumStruct(const Map<TK, Shared<TV>>& value) { Write(value); }
+    template <class TK, class TV>
+    requires std::is_enum_v<TV>
+    void WriteStructEnum(const Map<Shared<TK>, TV>& value) { Write(value); }
+    template <class TK, class TV>
+    void WriteStructStruct(const Map<Shared<TK>, Shared<TV>>& value) {
+        Write(value);
+    }
+
+    bool LuaIsSerialize() { return isSerialize(); }
+    void LuaWriteLength(uint64_t length) { writeLength(length); }
 
   private:
     void Reserve(std::size_t count) {

@@ -13,19 +13,4 @@ int32_t BytesToIntBigEnd(std::span<const uint8_t> data) {
                                 uint32_t(data[3]) << 24);
 }
 
-std::array<uint8_t, 4> IntToBytes(int32_t num) {
-    const auto value = static_cast<uint32_t>(num);
-    return {uint8_t(value >> 24), uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value)};
-}
-
-std::array<uint8_t, 4> IntToBytesLittEnd(int32_t num) { return IntToBytes(num); }
-
-int32_t BytesToInt(std::span<const uint8_t> data) {
-    if (data.size() != 4) return 0;
-    return static_cast<int32_t>(uint32_t(data[0]) << 24 | uint32_t(data[1]) << 16 | uint32_t(data[2]) << 8 |
-                                uint32_t(data[3]));
-}
-
-int32_t BytesToIntLittEnd(std::span<const uint8_t> data) { return BytesToInt(data); }
-
 }  // namespace UtilsExtend

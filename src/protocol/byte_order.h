@@ -1,4 +1,4 @@
-// Byte orders of the fixed-width wire integers, and the game's named byte and bit conversions.
+// Byte orders of the fixed-width wire integers, and the frame's byte helpers.
 #pragma once
 
 #include <array>
@@ -28,16 +28,8 @@ constexpr U ByteSwap(U value) {
 namespace UtilsExtend {
 
 // Despite their names the frame helpers are little-endian: the servers read frame fields least significant first.
+// (The toolkit's big-endian pairs, IntToBytes and its "LittEnd" twin, are another matter.)
 std::array<uint8_t, 4> IntoBytesBigEnd(int32_t num);
 int32_t BytesToIntBigEnd(std::span<const uint8_t> data);  // 0 when fewer than 4 bytes
-
-// And these two pairs, despite theirs, are big-endian; each pair's two names do the same.
-std::array<uint8_t, 4> IntToBytes(int32_t num);
-std::array<uint8_t, 4> IntToBytesLittEnd(int32_t num);
-int32_t BytesToInt(std::span<const uint8_t> data);  // 0 unless exactly 4 bytes
-int32_t BytesToIntLittEnd(std::span<const uint8_t> data);
-
-inline int32_t SingleToInt32Bits(float value) { return std::bit_cast<int32_t>(value); }
-inline float Int32BitsToSingle(int32_t bits) { return std::bit_cast<float>(bits); }
 
 }  // namespace UtilsExtend

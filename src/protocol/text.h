@@ -1,6 +1,8 @@
 // A wire text: the server tells a null text from an empty one, and both read as "".
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstddef>
 #include <functional>
 #include <ostream>
@@ -39,4 +41,13 @@ class Text {
 template <>
 struct std::hash<Text> {
     std::size_t operator()(const Text& text) const noexcept { return std::hash<std::string>{}(text.str()); }
+};
+
+// Formats as the text it reads as, so a null text prints as nothing.
+template <>
+struct fmt::formatter<Text> : fmt::formatter<std::string_view> {
+    template <class Context>
+    auto format(const Text& text, Context& context) const {
+        return fmt::formatter<std::string_view>::format(std::string_view(text.str()), context);
+    }
 };

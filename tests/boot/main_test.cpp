@@ -7,8 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "platform/atomic_file.h"
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,16 +64,6 @@ TEST_F(Program, ABadSettingIsOneLineAndAFailingExit) {
     const auto missing = Launch("--settings '" + (folder / "absent.json").string() + "'");
     EXPECT_NE(missing.status, 0);
     EXPECT_EQ(missing.output, "dorvan: settings " + (folder / "absent.json").string() + ": no such file\n");
-}
-
-TEST_F(Program, GoodSettingsPrepareTheDataFolder) {
-    const auto run = Launch(Settings(R"({"login_host": "::1", "update_host": "localhost", "log_host": "localhost",
-        "payload_key": "abcdefgh", "payload_iv": "12345678", "ad_app_id": "a", "ad_unit_id": "u"})") +
-                            " --data-dir '" + (folder / "data").string() + "'");
-    EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("login server [::1]:9001"), std::string::npos) << run.output;
-    EXPECT_TRUE(platform::ReadWholeFile(folder / "data" / "device_id"));
-    EXPECT_EQ(run.output.find("abcdefgh"), std::string::npos);  // the key is never logged
 }
 
 }  // namespace

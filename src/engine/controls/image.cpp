@@ -11,7 +11,19 @@ void Image::SetNativeSize() {
 void Image::Draw(DrawList& list) {
     const Rect rect = GetNode().WorldRect();
     if (!sprite || !sprite->texture) {
-        list.AddRect(rect, color);
+        // A plain rectangle fills as a sprite would, so a bar needs no art.
+        Rect part = rect;
+        if (type == Type::Filled) {
+            const float amount = std::clamp(fillAmount, 0.f, 1.f);
+            if (fillMethod == FillMethod::Horizontal) {
+                part.w = rect.w * amount;
+                if (fillOrigin == 1) part.x = rect.x + rect.w - part.w;
+            } else {
+                part.h = rect.h * amount;
+                if (fillOrigin == 1) part.y = rect.y + rect.h - part.h;
+            }
+        }
+        if (part.w > 0 && part.h > 0) list.AddRect(part, color);
         return;
     }
     SDL_Texture* texture = sprite->texture->Get();

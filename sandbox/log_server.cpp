@@ -1,0 +1,53 @@
+#include "log_server.h"
+
+#include <httplib.h>
+
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+namespace sandbox {
+
+struct LogServer::Impl {
+    std::filesystem::path file;
+    httplib::Server server;
+    std::thread thread;
+    std::mutex lock;
+};
+
+LogServer::LogServer(std::filesystem::path file) : impl(std::make_unique<Impl>()) {
+    impl->file = std::move(file);
+    auto* state = impl.get();
+    impl->server.Post("/log/push", [state](const httplib::Request& request, httplib::Response& response) {
+        std::string line;
+        for (const auto& [key, value] : request.params) {
+            if (!line.empty()) line += '&';
+            line += key + "=" + value;
+        }
+        if (line.empty()) line = request.body;
+        for (auto& c : line)
+            if (c == '\n' || c == '\r') c = ' ';  // one record a line, whatever the client sends
+        {
+            std::lock_guard guard(state->lock);
+            std::ofstream(state->file, std::ios::app) << line << '\n';
+        }
+        response.set_content("ok", "text/plain");
+    });
+}
+
+LogServer::~LogServer() { Stop(); }
+
+int LogServer::Start() {
+    const int port = impl->server.bind_to_any_port("127.0.0.1");
+    if (port <= 0) throw std::runtime_error("the log server cannot bind a port on 127.0.0.1");
+    impl->thread = std::thread([this] { impl->server.listen_after_bind(); });
+    return port;
+}
+
+void LogServer::Stop() {
+    if (!impl || !impl->thread.joinable()) return;
+    impl->server.stop();
+    impl->thread.join();
+}
+
+}  // namespace sandbox

@@ -1,0 +1,72 @@
+#include "update_server.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "platform/log.h"
+#include "platform/package_cache.h"
+
+namespace sandbox {
+
+std::optional<std::filesystem::path> ServedFile(const std::filesystem::path& folder, std::string_view rest) {
+    // Only the two kinds of file a client asks for, each named by a safe name: nothing else can be reached.
+    if (rest == "UpdateManifest.txt") return folder / "UpdateManifest.txt";
+    constexpr std::string_view kPackages = "AssetBundles/";
+    if (rest.substr(0, kPackages.size()) != kPackages) return std::nullopt;
+    const auto name = rest.substr(kPackages.size());
+    if (!platform::PackageCache::IsSafeName(name)) return std::nullopt;
+    return folder / "AssetBundles" / std::string(name);
+}
+
+struct UpdateServer::Impl {
+    std::filesystem::path folder;
+    std::string platform;
+    httplib::Server server;
+    std::thread thread;
+    std::atomic<int> served{0};
+};
+
+UpdateServer::UpdateServer(std::filesystem::path folder, std::string platform) : impl(std::make_unique<Impl>()) {
+    impl->folder = std::move(folder);
+    impl->platform = std::move(platform);
+    auto* state = impl.get();
+    impl->server.Get(R"(/download/4kvnet/([^/]+)/(.+))",
+                     [state](const httplib::Request& request, httplib::Response& response) {
+                         ++state->served;
+                         const auto file = request.matches[1] == state->platform
+                                               ? ServedFile(state->folder, std::string(request.matches[2]))
+                                               : std::nullopt;
+                         std::ifstream in;
+                         if (file) in.open(*file, std::ios::binary);
+                         if (!file || !in || std::filesystem::is_directory(*file)) {
+                             response.status = 404;
+                             response.set_content("not found", "text/plain");
+                             return;
+                         }
+                         std::string body{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+                         response.set_content(std::move(body), "application/octet-stream");
+                     });
+}
+
+UpdateServer::~UpdateServer() { Stop(); }
+
+int UpdateServer::Start() {
+    port = impl->server.bind_to_any_port("127.0.0.1");
+    if (port <= 0) throw std::runtime_error("the update server cannot bind a port on 127.0.0.1");
+    impl->thread = std::thread([this] { impl->server.listen_after_bind(); });
+    return port;
+}
+
+void UpdateServer::Stop() {
+    if (!impl || !impl->thread.joinable()) return;
+    impl->server.stop();
+    impl->thread.join();
+}
+
+int UpdateServer::Served() const { return impl->served; }
+
+}  // namespace sandbox

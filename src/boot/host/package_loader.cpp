@@ -1,0 +1,240 @@
+#include "boot/host/package_loader.h"
+
+#include <optional>
+
+#include "engine/scene/routine.h"
+#include "platform/log.h"
+#include "platform/package.h"
+
+namespace HotfixHost {
+namespace {
+
+struct LoaderState {
+    std::unique_ptr<platform::HttpClient> http;
+    std::unique_ptr<platform::PackageCache> cache;
+};
+
+LoaderState& State() {
+    static LoaderState state;
+    return state;
+}
+
+// One request in flight: the routine polls the client each frame until its completion has run.
+struct Pending {
+    std::optional<platform::HttpResponse> response;
+    int64_t received = 0;
+};
+
+std::shared_ptr<Pending> Start(platform::HttpRequest request, bool counting = false) {
+    auto pending = std::make_shared<Pending>();
+    PackageLoader::Http().Start(
+        std::move(request), [pending](platform::HttpResponse response) { pending->response = std::move(response); },
+        counting
+            ? platform::HttpClient::Progress([pending](int64_t received, int64_t) { pending->received = received; })
+            : platform::HttpClient::Progress());
+    return pending;
+}
+
+bool Finished(const Pending& pending) {
+    PackageLoader::Http().Poll();
+    return pending.response.has_value();
+}
+
+std::string FailureOf(const platform::HttpResponse& response, const std::string& address) {
+    if (response.ok) return {};
+    if (!response.error.empty()) return response.error + " (" + address + ")";
+    return "HTTP " + std::to_string(response.status) + " (" + address + ")";
+}
+
+// Opens and checks downloaded bytes; the error, or empty with the package set.
+std::string Open(std::span<const uint8_t> bytes, const std::string& name, const PackageLoader::PackageCheck& check,
+                 PackagePtr& package) {
+    try {
+        package = platform::Package::FromBytes(bytes, name);
+    } catch (const std::exception& e) {
+        return "package " + name + ": " + e.what();
+    }
+    if (package->Name() != name) return "package " + name + " calls itself " + package->Name();
+    if (check)
+        if (auto refused = check(*package); !refused.empty()) return refused;
+    return {};
+}
+
+std::string Lower(std::string text) {
+    for (auto& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+void PackageLoader::SetCacheFolder(std::filesystem::path folder) {
+    State().cache = std::make_unique<platform::PackageCache>(std::move(folder));
+}
+
+platform::PackageCache& PackageLoader::Cache() {
+    auto& state = State();
+    if (!state.cache) throw std::logic_error("PackageLoader: no package cache folder set");
+    return *state.cache;
+}
+
+platform::HttpClient& PackageLoader::Http() {
+    auto& state = State();
+    if (!state.http) state.http = std::make_unique<platform::HttpClient>();
+    return *state.http;
+}
+
+std::string PackageLoader::Join(const std::string& base, const std::string& name) {
+    if (base.empty() || base.back() == '/') return base + name;
+    return base + "/" + name;
+}
+
+engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, std::string hash, int64_t maxBytes,
+                                           PackageCheck check, PackageDone done) {
+    auto& cache = Cache();
+    DownloadCounters::downloadSize = 0;
+    if (platform::PackageCache::IsSafeName(name) && platform::IsContentHash(hash)) {
+        if (auto bytes = cache.Read(name, hash)) {
+            PackagePtr package;
+            if (auto error = Open(*bytes, name, check, package); error.empty()) {
+                DownloadCounters::downloadSize = int64_t(bytes->size());
+                done({}, std::move(package));
+                co_return;
+            } else {
+                // A cached copy that no longer opens or passes the check is dropped and fetched again.
+                platform::log::Error("cached {}: {}", name, error);
+                cache.DropOtherVersions(name, "");
+            }
+        }
+    } else {
+        done("unsafe package name or hash: " + name + " " + hash, nullptr);
+        co_return;
+    }
+
+    const std::string address = Join(base, name);
+    auto request = platform::HttpRequest::Get(address);
+    request.maxBytes = maxBytes;
+    request.stallSeconds = stallSeconds;
+    auto pending = Start(std::move(request), true);
+    double noted = engine::RoutineRealNow();
+    while (!pending->response) {
+        co_await engine::NextFrame{};
+        PackageLoader::Http().Poll();
+        if (pending->received != DownloadCounters::downloadSize) {
+            const double elapsed = engine::RoutineRealNow() - noted;
+            if (elapsed > 0)
+                DownloadCounters::downloadSpeed =
+                    int64_t(float(pending->received - DownloadCounters::downloadSize) / float(elapsed));
+            DownloadCounters::downloadSize = pending->received;
+        }
+        noted = engine::RoutineRealNow();
+    }
+    const auto& response = *pending->response;
+    if (auto failure = FailureOf(response, address); !failure.empty()) {
+        done(failure, nullptr);
+        co_return;
+    }
+    DownloadCounters::downloadSize = int64_t(response.body.size());
+    if (maxBytes > 0 && int64_t(response.body.size()) != maxBytes) {
+        done("package " + name + ": " + std::to_string(response.body.size()) + " bytes where the manifest says " +
+                 std::to_string(maxBytes) + " (" + address + ")",
+             nullptr);
+        co_return;
+    }
+    if (platform::ContentHash(response.body) != Lower(hash)) {
+        done("package " + name + " does not have the hash " + hash + " (" + address + ")", nullptr);
+        co_return;
+    }
+    PackagePtr package;
+    if (auto error = Open(response.body, name, check, package); !error.empty()) {
+        done(error + " (" + address + ")", nullptr);
+        co_return;
+    }
+    try {
+        cache.Store(name, hash, response.body);
+        cache.DropOtherVersions(name, hash);
+    } catch (const std::exception& e) {
+        // The package is good and open; only keeping it failed, so this run goes on and the next fetches it again.
+        platform::log::Error("package cache: {}", e.what());
+    }
+    done({}, std::move(package));
+}
+
+engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, PackageDone done) {
+    const std::string address = Join(base, name);
+    auto pending = Start(platform::HttpRequest::Get(address));
+    engine::WaitUntil until{[pending] { return Finished(*pending); }};
+    co_await until;
+    if (auto failure = FailureOf(*pending->response, address); !failure.empty()) {
+        done(failure, nullptr);
+        co_return;
+    }
+    PackagePtr package;
+    if (auto error = Open(pending->response->body, name, {}, package); !error.empty()) {
+        done(error + " (" + address + ")", nullptr);
+        co_return;
+    }
+    done({}, std::move(package));
+}
+
+engine::Routine PackageLoader::LoadCachedPackage(std::string name, std::string hash, PackageCheck check,
+                                                 PackageDone done) {
+    auto& cache = Cache();
+    std::optional<std::vector<uint8_t>> bytes;
+    if (platform::PackageCache::IsSafeName(name) && platform::IsContentHash(hash)) bytes = cache.Read(name, hash);
+    if (!bytes) {
+        done("Load " + name + " Failed " + cache.Folder().string(), nullptr);
+        co_return;
+    }
+    PackagePtr package;
+    if (auto error = Open(*bytes, name, check, package); !error.empty()) {
+        done("Load " + name + " Failed " + cache.Folder().string() + ": " + error, nullptr);
+        co_return;
+    }
+    done({}, std::move(package));
+}
+
+engine::Routine PackageLoader::LoadPackageIndex(std::string folder, PackageDone done) {
+    std::string trimmed = folder;
+    while (!trimmed.empty() && trimmed.back() == '/') trimmed.pop_back();
+    std::string name = std::filesystem::path(trimmed).filename().replace_extension().string();
+    auto load = LoadPackage(trimmed, name, std::move(done));
+    co_await load;
+}
+
+engine::Routine PackageLoader::LoadPackageSize(std::string address, SizeDone done) {
+    auto pending = Start(platform::HttpRequest::Head(address));
+    engine::WaitUntil until{[pending] { return Finished(*pending); }};
+    co_await until;
+    const auto& response = *pending->response;
+    if (auto failure = FailureOf(response, address); !failure.empty()) {
+        done(failure, -1);
+        co_return;
+    }
+    done({}, response.contentLength < 0 ? 0 : response.contentLength);
+}
+
+engine::Routine PackageLoader::LoadTextAsset(std::string address, TextDone done) {
+    auto pending = Start(platform::HttpRequest::Get(address));
+    engine::WaitUntil until{[pending] { return Finished(*pending); }};
+    co_await until;
+    const auto& response = *pending->response;
+    if (auto failure = FailureOf(response, address); !failure.empty()) {
+        done(failure, {});
+        co_return;
+    }
+    done({}, response.Text());
+}
+
+engine::Routine PackageLoader::LoadByteAsset(std::string address, BytesDone done) {
+    auto pending = Start(platform::HttpRequest::Get(address));
+    engine::WaitUntil until{[pending] { return Finished(*pending); }};
+    co_await until;
+    auto& response = *pending->response;
+    if (auto failure = FailureOf(response, address); !failure.empty()) {
+        done(failure, {});
+        co_return;
+    }
+    done({}, std::move(response.body));
+}
+
+}  // namespace HotfixHost

@@ -1,0 +1,64 @@
+// Requests for everything the boot and the content update read: packages by address, name and content hash
+// through the package cache, packages outside it, sizes, texts and bytes. Shipped files and the update server are
+// read with the same calls. Each request is a routine that reports once, through its callback, with an error text
+// (empty on success) and the result.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boot/host/module_interface.h"
+#include "engine/scene/routine.h"
+#include "platform/http_client.h"
+#include "platform/package_cache.h"
+
+namespace HotfixHost {
+
+// The counters the update screen shows, kept by the host so that both loads of the module see the same ones.
+struct DownloadCounters {
+    static inline int64_t downloadSpeed = 0;  // bytes a second of the request in flight, over its last frame
+    static inline int64_t downloadSize = 0;   // bytes received so far by the request in flight
+    static inline int64_t curDataSize = 0;    // the manifest size of the package being downloaded; 0 before
+};
+
+class PackageLoader {
+  public:
+    using PackageDone = std::function<void(const std::string& error, PackagePtr package)>;
+    using TextDone = std::function<void(const std::string& error, const std::string& text)>;
+    using BytesDone = std::function<void(const std::string& error, std::vector<uint8_t> bytes)>;
+    using SizeDone = std::function<void(const std::string& error, int64_t size)>;
+    // A further check of an opened package before it is cached or handed out (the module's signature).
+    using PackageCheck = std::function<std::string(const platform::Package&)>;
+
+    // The package cache and the HTTP client of the run; a test points them elsewhere.
+    static void SetCacheFolder(std::filesystem::path folder);
+    static platform::PackageCache& Cache();
+    static platform::HttpClient& Http();
+    // How long a download may go without a byte before it fails.
+    static inline double stallSeconds = 15;
+
+    // base joined with name: one "/" between them unless base ends with one.
+    static std::string Join(const std::string& base, const std::string& name);
+
+    // Served from the cache when it holds that name and hash; else fetched, refused when it fails, grows past
+    // maxBytes (when not 0), stalls, or does not have the hash or pass the check; stored whole, and only then are
+    // the name's other versions dropped.
+    static engine::Routine LoadPackage(std::string base, std::string name, std::string hash, int64_t maxBytes,
+                                       PackageCheck check, PackageDone done);
+    // At base joined with name, outside the cache.
+    static engine::Routine LoadPackage(std::string base, std::string name, PackageDone done);
+    // Only the cache can serve this: the boot's reading of the packages of the last applied update.
+    static engine::Routine LoadCachedPackage(std::string name, std::string hash, PackageCheck check, PackageDone done);
+    // The index package of a folder: the file named like the folder's last segment, inside it.
+    static engine::Routine LoadPackageIndex(std::string folder, PackageDone done);
+    // HEAD: the announced length, 0 when none is announced; -1 with the error on failure.
+    static engine::Routine LoadPackageSize(std::string address, SizeDone done);
+    static engine::Routine LoadTextAsset(std::string address, TextDone done);
+    static engine::Routine LoadByteAsset(std::string address, BytesDone done);
+};
+
+}  // namespace HotfixHost

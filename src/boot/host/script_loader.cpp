@@ -1,0 +1,223 @@
+#include "boot/host/script_loader.h"
+
+#include "boot/host/host_context.h"
+#include "boot/host/package_loader.h"
+#include "boot/host/script_domain.h"
+#include "boot/host/updateable.h"
+#include "engine/controls/text.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/templates.h"
+#include "platform/log.h"
+#include "toolkit/player_cache.h"
+
+namespace HotfixHost {
+namespace {
+
+constexpr const char* kVersionKey = "Version";
+int unloadedListener = 0;
+bool handedOver = false;
+std::string failureText;
+
+}  // namespace
+
+std::string ScriptLoader::PackageFolder() { return (CurrentHost().shippedFolder / "AssetBundles").string(); }
+
+std::string ScriptLoader::GetCache() { return PackageLoader::Cache().Folder().string(); }
+
+std::optional<std::string> ScriptLoader::GetPackageHash(const std::string& name) {
+    if (!platform::PackageCache::IsSafeName(name)) return std::nullopt;
+    const auto versions = PackageLoader::Cache().Versions(name);
+    if (versions.empty()) return std::nullopt;
+    return versions.front();
+}
+
+void ScriptLoader::OnEnable() {
+    if (handedOver || unloadedListener) return;
+    unloadedListener = engine::Scene::Current()->sceneUnloaded.AddListener(&ScriptLoader::OnSceneUnloaded);
+}
+
+void ScriptLoader::OnDisable() {}
+
+void ScriptLoader::Start() { GetNode().StartRoutine(Boot(), "boot"); }
+
+engine::Routine ScriptLoader::Boot() {
+    co_await engine::NextFrame{};
+    auto load = Load();
+    co_await load;
+    Updateable::Attach();
+}
+
+const std::string& ScriptLoader::Failure() { return failureText; }
+
+void ScriptLoader::ShowFailure(const std::string& why) {
+    failureText = why;
+    platform::log::Error("the game cannot start: {}", why);
+    auto* scene = engine::Scene::Current();
+    if (!scene) return;
+    auto* node = engine::Node::Create("BootFailure", &scene->Root());
+    node->anchorMin = {0, 0};
+    node->anchorMax = {1, 1};
+    node->sizeDelta = {-80, -80};
+    auto* text = node->AddComponent<engine::Text>();
+    text->text = "游戏无法启动：\n" + why + "\n\n请重新安装游戏，或稍后再试。";
+    text->fontSize = 28;
+    text->color = engine::Color::Rgb(0xb0342a);
+    text->horizontalAlign = engine::HorizontalAlign::Center;
+    text->verticalAlign = engine::VerticalAlign::Middle;
+}
+
+void ScriptLoader::ForgetStoredUpdate(const std::string& why) {
+    platform::log::Error("{}; going on from the shipped files", why);
+    PlayerCache::RemoveKey(kVersionKey);
+}
+
+engine::Routine ScriptLoader::LoadShipped(std::string name, PackagePtr& package) {
+    const std::string address = PackageLoader::Join(PackageFolder(), name);
+    std::string failure;
+    std::vector<uint8_t> bytes;
+    auto read = PackageLoader::LoadByteAsset(address, [&](const std::string& e, std::vector<uint8_t> b) {
+        failure = e;
+        bytes = std::move(b);
+    });
+    co_await read;
+    if (failure.empty()) {
+        try {
+            package = platform::Package::FromBytes(bytes, name);
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    }
+    if (!package) platform::log::Error("Load {} Failed {}: {}", name, address, failure);
+}
+
+engine::Routine ScriptLoader::LoadCache(std::string name, std::string hash, PackagePtr& package) {
+    PackageLoader::PackageCheck check;
+    if (name == ScriptPackage) check = [](const platform::Package& p) { return CheckModulePackage(p); };
+    std::string failure;
+    auto read = PackageLoader::LoadCachedPackage(name, hash, check, [&](const std::string& e, PackagePtr p) {
+        failure = e;
+        package = std::move(p);
+    });
+    co_await read;
+    if (!package) platform::log::Error("{}", failure);
+}
+
+bool ScriptLoader::LoadScript(const PackagePtr& package) {
+    if (auto refused = ScriptDomain::LoadModule(*package); !refused.empty()) {
+        ShowFailure(refused);
+        return false;
+    }
+    ScriptDomain::Call("HotfixHost", "HUResources", "SetPackageFolder", {PackageFolder()});
+    ScriptDomain::Call("HotfixHost", "HUResources", "AddPackage", {package});
+    return true;
+}
+
+bool ScriptLoader::LoadTemplate(const PackagePtr& package) {
+    ScriptDomain::Call("HotfixHost", "HUResources", "AddPackage", {package});
+    auto* screen = engine::Templates::Current().Instantiate(UpdateScriptName, &GetNode());
+    if (!screen) {
+        ShowFailure("the update screen " + std::string(TemplatePackage) + "/" + UpdateScriptName + " is missing");
+        return false;
+    }
+    return true;
+}
+
+engine::Routine ScriptLoader::Load() {
+    std::string failure, text;
+    {
+        auto read = PackageLoader::LoadTextAsset((CurrentHost().shippedFolder / "UpdateManifest.txt").string(),
+                                                 [&](const std::string& e, const std::string& t) {
+                                                     failure = e;
+                                                     text = t;
+                                                 });
+        co_await read;
+    }
+    if (!failure.empty()) {
+        platform::log::Error("localManifest is null");
+        ShowFailure("the shipped files are missing (" + failure + ")");
+        co_return;
+    }
+    auto shipped = ParseManifest(text);
+    if (!shipped.manifest) {
+        ShowFailure("the shipped manifest cannot be read: " + shipped.error);
+        co_return;
+    }
+
+    const auto stored = PlayerCache::StoredText(kVersionKey).value_or("");
+    if (!stored.empty()) {
+        auto parsed = ParseManifest(stored);
+        if (!parsed.manifest) {
+            ForgetStoredUpdate("the stored Version cannot be read: " + parsed.error);
+        } else if (parsed.manifest->Version >= shipped.manifest->Version) {
+            const auto* script = parsed.manifest->Find(std::string(ScriptPackage));
+            const auto* templates = parsed.manifest->Find(std::string(TemplatePackage));
+            PackagePtr scriptPackage, templatePackage;
+            if (script) {
+                auto read = LoadCache(script->Name, script->Hash, scriptPackage);
+                co_await read;
+            }
+            if (templates && scriptPackage) {
+                auto read = LoadCache(templates->Name, templates->Hash, templatePackage);
+                co_await read;
+            }
+            if (scriptPackage && templatePackage) {
+                if (LoadScript(scriptPackage) && LoadTemplate(templatePackage)) ready = true;
+                co_return;
+            }
+            // A cache that lost, damaged or was handed an unauthentic package must not stop every later start.
+            ForgetStoredUpdate("the last update's packages are not all in the cache");
+        } else {
+            PackageLoader::Cache().Clear();
+        }
+    }
+
+    PackagePtr scriptPackage, templatePackage;
+    {
+        auto read = LoadShipped(std::string(ScriptPackage), scriptPackage);
+        co_await read;
+    }
+    if (!scriptPackage) {
+        ShowFailure("the shipped package " + std::string(ScriptPackage) + " cannot be read");
+        co_return;
+    }
+    if (!LoadScript(scriptPackage)) co_return;
+    {
+        auto read = LoadShipped(std::string(TemplatePackage), templatePackage);
+        co_await read;
+    }
+    if (!templatePackage) {
+        ShowFailure("the shipped package " + std::string(TemplatePackage) + " cannot be read");
+        co_return;
+    }
+    if (LoadTemplate(templatePackage)) ready = true;
+}
+
+void ScriptLoader::OnSceneUnloaded(const std::string& scene) {
+    if (scene != "Update" || handedOver) return;
+    handedOver = true;
+    if (unloadedListener) {
+        engine::Scene::Current()->sceneUnloaded.RemoveListener(unloadedListener);
+        unloadedListener = 0;
+    }
+    const auto packages = ScriptDomain::Invoke<PackageList>("HotfixHost", "HUResources", "Backup");
+    PackagePtr script;
+    for (const auto& package : packages)
+        if (package && package->Name() == ScriptPackage) script = package;
+    if (!script) {
+        ForgetStoredUpdate("the update registered no game-logic package");
+        failureText = "the game logic is missing";
+        return;
+    }
+    if (auto refused = ScriptDomain::LoadModule(*script); !refused.empty()) {
+        // The stored update is what brought this module: the next start goes on from the shipped files.
+        ForgetStoredUpdate(refused);
+        failureText = refused;
+        return;
+    }
+    platform::log::Info("Reread Assembly");
+    ScriptDomain::Call("HotfixHost", "HUResources", "SetPackageFolder", {PackageFolder()});
+    ScriptDomain::Call("HotfixHost", "HUResources", "AddRangePackage", {packages});
+}
+
+}  // namespace HotfixHost

@@ -1,0 +1,58 @@
+// The boot component of the boot scene "Update": opens the game-logic package, maps its module, opens the
+// template package and creates the update screen; when the boot scene is gone, maps the module again from the
+// newest game-logic package and hands it every open package.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "boot/host/module_interface.h"
+#include "boot/host/update_manifest.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+
+namespace HotfixHost {
+
+class ScriptLoader final : public engine::ComponentOf<ScriptLoader> {
+  public:
+    static constexpr std::string_view PackageSuffix = "_p";
+    static constexpr std::string_view TemplatePackage = "prefab_p";
+    static constexpr std::string_view ScriptName = "scripts";
+    static constexpr std::string_view ScriptPackage = "scripts_p";
+    static std::string PackageFolder();
+    // The package cache's folder, and the newest cached version of a package (none when none is cached).
+    static std::string GetCache();
+    static std::optional<std::string> GetPackageHash(const std::string& name);
+
+    std::string UpdateScriptName = "hotupdate";
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+    engine::Routine Load();
+    // The hand-over after the boot scene; runs once a process.
+    static void OnSceneUnloaded(const std::string& scene);
+
+    // Shows why the game cannot start, on whatever scene runs, and logs it. The boot goes no further.
+    static void ShowFailure(const std::string& why);
+    // Why the boot stopped, or empty. The game scene shows it when the hand-over failed.
+    static const std::string& Failure();
+    // Whether the boot reached the update screen.
+    bool Ready() const { return ready; }
+
+  private:
+    engine::Routine Boot();
+    engine::Routine LoadShipped(std::string name, PackagePtr& package);
+    engine::Routine LoadCache(std::string name, std::string hash, PackagePtr& package);
+    // Both false when the package failed; the failure has been shown.
+    bool LoadScript(const PackagePtr& package);
+    bool LoadTemplate(const PackagePtr& package);
+    // Forgets the last applied update, so this start and the next go on from the shipped files.
+    static void ForgetStoredUpdate(const std::string& why);
+
+    bool ready = false;
+    bool failed = false;
+};
+
+}  // namespace HotfixHost

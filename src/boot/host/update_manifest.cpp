@@ -1,0 +1,68 @@
+#include "boot/host/update_manifest.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/package.h"
+#include "platform/package_cache.h"
+
+namespace HotfixHost {
+
+std::array<uint8_t, 16> UpdateItem::GetHash() const {
+    std::array<uint8_t, 16> value{};
+    if (!platform::IsContentHash(Hash)) return value;  // a parsed manifest holds only valid hashes
+    auto digit = [](char c) { return uint8_t(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10); };
+    for (size_t i = 0; i < value.size(); ++i) value[i] = uint8_t(digit(Hash[2 * i]) << 4 | digit(Hash[2 * i + 1]));
+    return value;
+}
+
+const UpdateItem* UpdateManifest::Find(std::string_view name) const {
+    for (const auto& item : Items)
+        if (item.Name == name) return &item;
+    return nullptr;
+}
+
+std::string UpdateManifest::ToJson() const {
+    nlohmann::ordered_json json;
+    json["Version"] = Version;
+    json["Items"] = nlohmann::ordered_json::object();
+    for (const auto& item : Items)
+        json["Items"][item.Name] = {{"Name", item.Name}, {"Hash", item.Hash}, {"CRC", item.CRC}, {"Size", item.Size}};
+    return json.dump();
+}
+
+ManifestResult ParseManifest(std::string_view text) {
+    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (json.is_discarded()) return {std::nullopt, "the manifest is not JSON"};
+    if (!json.is_object() || !json.contains("Version") || !json["Version"].is_number_integer())
+        return {std::nullopt, "the manifest has no whole-number Version"};
+    const auto version = json["Version"].get<int64_t>();
+    if (version < INT32_MIN || version > INT32_MAX) return {std::nullopt, "the manifest's Version is out of range"};
+    if (!json.contains("Items") || !json["Items"].is_object()) return {std::nullopt, "the manifest has no Items"};
+    UpdateManifest manifest;
+    manifest.Version = int32_t(version);
+    for (const auto& [key, value] : json["Items"].items()) {
+        if (!value.is_object()) return {std::nullopt, "the manifest entry " + key + " is not an object"};
+        UpdateItem item;
+        const auto name = value.find("Name");
+        const auto hash = value.find("Hash");
+        if (name == value.end() || !name->is_string() || name->get<std::string>() != key ||
+            !platform::PackageCache::IsSafeName(key))
+            return {std::nullopt, "the manifest entry \"" + key + "\" has no safe name of its own"};
+        if (hash == value.end() || !hash->is_string() || !platform::IsContentHash(hash->get<std::string>()))
+            return {std::nullopt, "the manifest entry " + key + " has no hash of 32 hexadecimal digits"};
+        item.Name = key;
+        item.Hash = hash->get<std::string>();
+        if (auto crc = value.find("CRC"); crc != value.end() && crc->is_number_unsigned())
+            item.CRC = uint32_t(crc->get<uint64_t>());
+        if (auto size = value.find("Size"); size != value.end()) {
+            if (!size->is_number_integer() || size->get<int64_t>() < 0)
+                return {std::nullopt, "the manifest entry " + key + " has no size"};
+            item.Size = size->get<int64_t>();
+        }
+        if (manifest.Find(item.Name)) return {std::nullopt, "the manifest lists " + key + " twice"};
+        manifest.Items.push_back(std::move(item));
+    }
+    return {std::move(manifest), {}};
+}
+
+}  // namespace HotfixHost

@@ -1,0 +1,43 @@
+// The update manifest: the content version and one entry per package, in load order. Served by the update server,
+// shipped as UpdateManifest.txt and stored under the preference "Version".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace HotfixHost {
+
+struct UpdateItem {
+    std::string Name;  // lower-case, one safe path segment
+    std::string Hash;  // 32 hexadecimal digits: the content hash
+    uint32_t CRC = 0;  // carried, never checked
+    int64_t Size = 0;
+
+    // The hash as its 128-bit value; two hashes are the same value whatever the case of their digits.
+    std::array<uint8_t, 16> GetHash() const;
+    bool SameHash(const UpdateItem& other) const { return GetHash() == other.GetHash(); }
+};
+
+struct UpdateManifest {
+    int32_t Version = 0;
+    std::vector<UpdateItem> Items;  // in load order
+
+    const UpdateItem* Find(std::string_view name) const;
+    // The JSON text, members in the stored order.
+    std::string ToJson() const;
+};
+
+// The manifest, or none with the reason. Names and hashes come from servers and become paths, so a name that is
+// not one safe segment, a key that differs from its name, or a hash that is not 32 hexadecimal digits makes the
+// whole text unreadable.
+struct ManifestResult {
+    std::optional<UpdateManifest> manifest;
+    std::string error;
+};
+ManifestResult ParseManifest(std::string_view text);
+
+}  // namespace HotfixHost

@@ -1,0 +1,332 @@
+#include "boot/update/package_update.h"
+
+#include <nlohmann/json.hpp>
+
+#include "boot/assets/hu_resources.h"
+#include "boot/host/host_context.h"
+#include "boot/host/package_loader.h"
+#include "boot/host/script_domain.h"
+#include "platform/log.h"
+#include "toolkit/player_cache.h"
+
+namespace HotfixHost {
+namespace {
+
+constexpr const char* kVersionKey = "Version";
+constexpr std::string_view kScriptPackage = "scripts_p";
+
+PackageLoader::PackageCheck CheckFor(const std::string& name) {
+    if (name != kScriptPackage) return {};
+    return [](const platform::Package& package) { return CheckModulePackage(package); };
+}
+
+}  // namespace
+
+PackageUpdate::PackageUpdate(const std::string& updateServer, const std::string& localPath) {
+    SetRemoteAddress(updateServer);
+    SetLocalPath(localPath);
+}
+
+void PackageUpdate::SetRemoteAddress(const std::string& updateServer) {
+    RemoteAddress = "http://" + updateServer;
+    RemoteAssetAddress = RemoteAddress + "/" + CurrentHost().platformName;
+    RemotePackage = RemoteAssetAddress + "/AssetBundles/";
+    RemotePackageConfig = RemoteAssetAddress + "/UpdateManifest.txt";
+}
+
+void PackageUpdate::SetLocalPath(const std::string& localPath) {
+    UpdateManifestPath = PackageLoader::Join(localPath, "UpdateManifest.txt");
+    LocalPackageFolder = PackageLoader::Join(localPath, "AssetBundles");
+}
+
+std::string PackageUpdate::GetCache() { return PackageLoader::Cache().Folder().string(); }
+
+std::unique_ptr<PackageUpdate::Queue> PackageUpdate::CreateFixedLoading(const UpdateManifest& manifest,
+                                                                        Progress progress, Completion complete,
+                                                                        OnHandle<UpdateItem, PackagePtr> handler) {
+    auto queue = std::make_unique<Queue>();
+    queue->Handler = std::move(handler);
+    for (const auto& item : manifest.Items) queue->AddItem(item, [size = item.Size] { return size; });
+    queue->Inner().OnUpdate = [progress](const UpdateItem&, const PackagePtr&, const LoadingItem& at) {
+        if (progress) progress(at);
+    };
+    queue->Inner().OnComplete = std::move(complete);
+    return queue;
+}
+
+engine::Routine PackageUpdate::LoadDependencies(UpdateItem entry, Result result, const nlohmann::json* index,
+                                                const UpdateManifest* entries, ErrorCallback error) {
+    if (auto found = index->find(entry.Name); found != index->end() && found->is_array())
+        for (const auto& dependency : *found) {
+            if (!dependency.is_string()) continue;
+            auto load = LoadPackage(LocalPackageFolder, dependency.get<std::string>(), entries, {}, error);
+            co_await load;
+        }
+    auto load = LoadPackage(LocalPackageFolder, entry.Name, entries, std::move(result), error);
+    co_await load;
+}
+
+engine::Routine PackageUpdate::WaitForRetry() {
+    engine::WaitUntil until{[this] { return !TryContinue || TryContinue(); }};
+    co_await until;
+}
+
+engine::Routine PackageUpdate::Start(Progress progress, Completion complete, ErrorCallback error) {
+    UpdateManifest remote, local;
+    {
+        auto read = LoadConfig(RemotePackageConfig, error, [&remote](UpdateManifest m) { remote = std::move(m); });
+        co_await read;
+    }
+    {
+        auto read = LoadConfig(UpdateManifestPath, error, [&local](UpdateManifest m) { local = std::move(m); });
+        co_await read;
+    }
+    std::optional<UpdateManifest> stored;
+    if (auto text = PlayerCache::StoredText(kVersionKey); text && !text->empty()) {
+        auto parsed = ParseManifest(*text);
+        if (parsed.manifest) {
+            stored = std::move(parsed.manifest);
+        } else {
+            // What the boot already mended; treated as no stored update at all.
+            platform::log::Error("stored Version: {}", parsed.error);
+        }
+        cacheManifest = stored;
+    }
+
+    const UpdateManifest* applied = nullptr;
+    bool storeApplied = true;
+    bool done = false;
+    auto finish = [&complete, &done] {
+        done = true;
+        if (complete) complete();
+    };
+    if (!stored) {
+        if (remote.Version > local.Version) {
+            auto first = LoadLocalPackage(
+                local, progress, [] {}, error);
+            co_await first;
+            platform::log::Info("Load From Remote");
+            cacheManifest = local;
+            auto second = LoadRemotePackage(remote, progress, finish, error);
+            co_await second;
+            applied = &remote;
+        } else {
+            platform::log::Info("Load From Local");
+            auto path = LoadLocalPackage(local, progress, finish, error);
+            co_await path;
+            applied = &local;
+        }
+    } else if (stored->Version < local.Version) {
+        platform::log::Info("ClearCache");
+        PackageLoader::Cache().Clear();
+        PlayerCache::StoreText(kVersionKey, "");
+        if (remote.Version > local.Version) {
+            platform::log::Info("Load From Remote");
+            auto path = LoadRemotePackage(remote, progress, finish, error);
+            co_await path;
+            applied = &remote;
+        } else {
+            platform::log::Info("Load From Local");
+            auto path = LoadLocalPackage(local, progress, finish, error);
+            co_await path;
+            applied = &local;
+        }
+    } else if (remote.Version <= stored->Version) {
+        platform::log::Info("Load From Cache");
+        auto path = LoadCachePackage(*stored, progress, finish, error);
+        co_await path;
+        applied = &*stored;
+        storeApplied = false;
+    } else {
+        platform::log::Info("Load From Remote");
+        auto path = LoadRemotePackage(remote, progress, finish, error);
+        co_await path;
+        applied = &remote;
+    }
+    if (done && storeApplied && applied) PlayerCache::StoreText(kVersionKey, applied->ToJson());
+}
+
+engine::Routine PackageUpdate::LoadConfig(std::string address, ErrorCallback error,
+                                          std::function<void(UpdateManifest)> done) {
+    for (;;) {
+        std::string failure, text;
+        auto read = PackageLoader::LoadTextAsset(address, [&](const std::string& e, const std::string& t) {
+            failure = e;
+            text = t;
+        });
+        co_await read;
+        if (failure.empty()) {
+            auto parsed = ParseManifest(text);
+            if (parsed.manifest) {
+                done(std::move(*parsed.manifest));
+                co_return;
+            }
+            // A manifest that does not parse is reported like a failed request, so the player may retry or quit.
+            failure = "the manifest " + address + " cannot be read: " + parsed.error;
+        }
+        platform::log::Error("{}", failure);
+        if (error) error(failure);
+        auto retry = WaitForRetry();
+        co_await retry;
+    }
+}
+
+engine::Routine PackageUpdate::LoadPackageIndex(ErrorCallback error, std::function<void(PackagePtr)> done) {
+    for (;;) {
+        std::string failure;
+        PackagePtr index;
+        auto read = PackageLoader::LoadPackageIndex(LocalPackageFolder, [&](const std::string& e, PackagePtr p) {
+            failure = e;
+            index = std::move(p);
+        });
+        co_await read;
+        if (failure.empty() && index) {
+            done(std::move(index));
+            co_return;
+        }
+        platform::log::Error("{}", failure);
+        if (error) error(failure);
+        auto retry = WaitForRetry();
+        co_await retry;
+    }
+}
+
+engine::Routine PackageUpdate::LoadLocalPackage(const UpdateManifest& manifest, Progress progress, Completion complete,
+                                                ErrorCallback error) {
+    PackagePtr index;
+    {
+        auto read = LoadPackageIndex(error, [&index](PackagePtr p) { index = std::move(p); });
+        co_await read;
+    }
+    nlohmann::json dependencies = nlohmann::json::object();
+    if (const auto* entry = index->Find("AssetBundleManifest")) {
+        dependencies = nlohmann::json::parse(entry->Text(), nullptr, false);
+        if (!dependencies.is_object()) {
+            platform::log::Error("the index package's AssetBundleManifest cannot be read");
+            dependencies = nlohmann::json::object();
+        }
+    }
+    HUResources::RemoveAllPackage(false);
+    const UpdateManifest* entries = &manifest;
+    auto queue = CreateFixedLoading(manifest, progress, complete,
+                                    [this, entries, &dependencies, error](const UpdateItem& item, Result result) {
+                                        return LoadDependencies(item, std::move(result), &dependencies, entries, error);
+                                    });
+    auto run = queue->Handle();
+    co_await run;
+}
+
+engine::Routine PackageUpdate::LoadCachePackage(const UpdateManifest& manifest, Progress progress, Completion complete,
+                                                ErrorCallback error) {
+    HUResources::RemoveAllPackage(false);
+    const UpdateManifest* entries = &manifest;
+    auto queue = CreateFixedLoading(manifest, progress, complete,
+                                    [this, entries, folder = GetCache(), error](const UpdateItem& item, Result result) {
+                                        return LoadPackage(folder, item.Name, entries, std::move(result), error);
+                                    });
+    auto run = queue->Handle();
+    co_await run;
+}
+
+engine::Routine PackageUpdate::LoadRemotePackage(const UpdateManifest& manifest, Progress progress, Completion complete,
+                                                 ErrorCallback error) {
+    HUResources::RemoveAllPackage(false);
+    auto queue = CreateFixedLoading(manifest, progress, complete, [this, error](const UpdateItem& item, Result result) {
+        return Download(item, std::move(result), error);
+    });
+    auto run = queue->Handle();
+    co_await run;
+}
+
+engine::Routine PackageUpdate::Download(UpdateItem entry, Result result, ErrorCallback error) {
+    HUResources::RemovePackage(entry.Name, false);
+    DownloadCounters::curDataSize = entry.Size;
+    if (cacheManifest)
+        if (const auto* cached = cacheManifest->Find(entry.Name); cached && cached->SameHash(entry)) {
+            platform::log::Info("local cache");
+            UpdateManifest only;
+            only.Items.push_back(*cached);
+            auto load = LoadPackage(GetCache(), entry.Name, &only, std::move(result), error);
+            co_await load;
+            co_return;
+        }
+    for (;;) {
+        std::string failure;
+        PackagePtr package;
+        auto request = PackageLoader::LoadPackage(RemotePackage, entry.Name, entry.Hash, entry.Size,
+                                                  CheckFor(entry.Name), [&](const std::string& e, PackagePtr p) {
+                                                      failure = e;
+                                                      package = std::move(p);
+                                                  });
+        co_await request;
+        if (failure.empty() && package) {
+            HUResources::AddPackage(package);
+            if (result) result(std::move(package));
+            co_return;
+        }
+        platform::log::Error("{}", failure);
+        if (error) error(failure);
+        auto retry = WaitForRetry();
+        co_await retry;
+    }
+}
+
+engine::Routine PackageUpdate::LoadPackage(std::string folder, std::string name, const UpdateManifest* entries,
+                                           Result result, ErrorCallback error) {
+    if (HUResources::Contains(name)) {
+        if (result) result(nullptr);
+        co_return;
+    }
+    const UpdateItem* entry = entries ? entries->Find(name) : nullptr;
+    const std::string hash = entry ? entry->Hash : std::string();
+    const int64_t size = entry ? entry->Size : 0;
+    for (;;) {
+        std::string failure;
+        PackagePtr package;
+        auto request = PackageLoader::LoadPackage(folder, name, hash, size, CheckFor(name),
+                                                  [&](const std::string& e, PackagePtr p) {
+                                                      failure = e;
+                                                      package = std::move(p);
+                                                  });
+        co_await request;
+        if (failure.empty() && package) {
+            HUResources::AddPackage(package);
+            if (result) result(std::move(package));
+            co_return;
+        }
+        platform::log::Error("{}", failure);
+        if (folder != RemotePackage) {
+            // What the shipped files or the cache cannot give is fetched from the server at once.
+            folder = RemotePackage;
+            continue;
+        }
+        if (error) error(failure);
+        auto retry = WaitForRetry();
+        co_await retry;
+    }
+}
+
+engine::Routine PackageUpdate::PackageSize(std::vector<UpdateItem> entries,
+                                           std::function<void(std::vector<int64_t>)> done, ErrorCallback error) {
+    std::vector<int64_t> sizes;
+    for (const auto& entry : entries) {
+        for (;;) {
+            std::string failure;
+            int64_t size = -1;
+            auto request = PackageLoader::LoadPackageSize(PackageLoader::Join(RemotePackage, entry.Name),
+                                                          [&](const std::string& e, int64_t s) {
+                                                              failure = e;
+                                                              size = s;
+                                                          });
+            co_await request;
+            if (failure.empty()) {
+                sizes.push_back(size);
+                break;
+            }
+            if (error) error(entry.Name + " 获取文件大小失败");
+        }
+    }
+    if (done) done(std::move(sizes));
+}
+
+}  // namespace HotfixHost

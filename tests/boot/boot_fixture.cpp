@@ -1,0 +1,140 @@
+#include "boot_fixture.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "boot/host/script_domain.h"
+#include "platform/atomic_file.h"
+#include "platform/ed25519.h"
+#include "platform/package.h"
+#include "platform/package_writer.h"
+#include "platform/preferences.h"
+
+namespace boottest {
+
+std::vector<uint8_t> ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+HotfixHost::UpdateManifest ShippedManifest() {
+    const auto bytes = ReadBytes(fs::path(DORVAN_SHIPPED) / "UpdateManifest.txt");
+    auto parsed = HotfixHost::ParseManifest(std::string(bytes.begin(), bytes.end()));
+    if (!parsed.manifest) throw std::runtime_error("shipped manifest: " + parsed.error);
+    return *parsed.manifest;
+}
+
+void Content::Put(const std::string& name, const std::vector<uint8_t>& bytes) {
+    platform::WriteFileAtomically(folder / "AssetBundles" / name, bytes);
+    HotfixHost::UpdateItem item{name, platform::ContentHash(bytes), platform::ContentCrc(bytes), int64_t(bytes.size())};
+    for (auto& existing : manifest.Items)
+        if (existing.Name == name) {
+            existing = item;
+            return;
+        }
+    manifest.Items.push_back(item);
+}
+
+void Content::Save() const { platform::WriteFileAtomically(folder / "UpdateManifest.txt", manifest.ToJson()); }
+
+Content CopyShipped(const fs::path& folder, int versionDelta) {
+    fs::create_directories(folder);
+    fs::copy(DORVAN_SHIPPED, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    Content content{folder, ShippedManifest()};
+    content.manifest.Version += versionDelta;
+    content.Save();
+    return content;
+}
+
+namespace {
+
+std::vector<uint8_t> ModulePackage(std::vector<uint8_t> module, std::vector<uint8_t> signature) {
+    platform::PackageWriter writer("scripts_p");
+    writer.Add("scripts_p/scripts.bytes", std::move(module), platform::PackageWriter::Storage::Store);
+    writer.Add("scripts_p/scripts.sig", std::move(signature), platform::PackageWriter::Storage::Store);
+    return writer.Finish();
+}
+
+platform::crypto::Ed25519PrivateKey BuildKey() {
+    auto key = HotfixHost::ReadPublicKey(DORVAN_MODULE_KEY);  // the same 64-digit form
+    if (!key) throw std::runtime_error("no module key in the build folder");
+    return *key;
+}
+
+}  // namespace
+
+std::vector<uint8_t> SecondModulePackage() {
+    return ModulePackage(ReadBytes(DORVAN_SECOND_MODULE), ReadBytes(std::string(DORVAN_SECOND_MODULE_SIGNATURE)));
+}
+
+std::vector<uint8_t> AlteredModulePackage() {
+    auto module = ReadBytes(DORVAN_SECOND_MODULE);
+    module[module.size() / 2] ^= 0x40;
+    return ModulePackage(std::move(module), ReadBytes(std::string(DORVAN_SECOND_MODULE_SIGNATURE)));
+}
+
+std::vector<uint8_t> ModuleForAnotherHost() {
+    auto module = ReadBytes(DORVAN_SECOND_MODULE);
+    auto message = module;
+    const std::string otherHost = "dorvan-host/0";
+    message.insert(message.end(), otherHost.begin(), otherHost.end());
+    const auto signature = platform::crypto::Ed25519Sign(BuildKey(), message);
+    return ModulePackage(std::move(module), {signature.begin(), signature.end()});
+}
+
+void Boot::SetUp() {
+    folder = fs::path(testing::TempDir()) /
+             ("dorvan-boot-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    clientData = folder / "client";
+}
+
+void Boot::TearDown() {
+    servers.reset();
+    if (!HasFailure()) fs::remove_all(folder);
+}
+
+void Boot::Serve(const fs::path& content) {
+    servers.reset();
+    servers = std::make_unique<sandbox::Sandbox>(sandbox::SandboxOptions{folder / "sandbox", content});
+}
+
+void Boot::PointAt(int updatePort) {
+    fs::create_directories(folder / "sandbox");
+    const std::string settings = R"({"login_host": "127.0.0.1", "update_host": "127.0.0.1", "update_port": )" +
+                                 std::to_string(updatePort) +
+                                 R"(, "log_host": "127.0.0.1", "payload_key": "testkey1", "payload_iv": "testiv12",
+        "ad_app_id": "a", "ad_unit_id": "u"})";
+    platform::WriteFileAtomically(folder / "sandbox" / "settings.json", settings);
+}
+
+std::unique_ptr<sandbox::ClientProcess> Boot::StartClient() {
+    return std::make_unique<sandbox::ClientProcess>(
+        DORVAN_PROGRAM,
+        std::vector<std::string>{"--settings", (folder / "sandbox" / "settings.json").string(), "--data-dir",
+                                 clientData.string()},
+        std::vector<std::string>{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+}
+
+std::string Boot::BootToGame(std::unique_ptr<sandbox::ClientProcess>* keep) {
+    auto client = StartClient();
+    const bool entered = client->WaitForLine(kEntered, 60);
+    client->Terminate();
+    std::string output = client->Output();
+    if (keep) *keep = std::move(client);
+    return entered ? std::string() : output;
+}
+
+std::optional<std::string> Boot::StoredVersion() const {
+    platform::Preferences preferences(clientData / "preferences.json");
+    return preferences.Get("Version");
+}
+
+void Boot::StoreVersion(const std::string& manifest) {
+    fs::create_directories(clientData);
+    platform::Preferences preferences(clientData / "preferences.json");
+    preferences.Set("Version", manifest);
+}
+
+}  // namespace boottest

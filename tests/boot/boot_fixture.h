@@ -1,0 +1,63 @@
+// Real boots of the game's program against real HTTP: content folders made from the shipped files, an honest
+// sandbox or a hostile server, and the preferences the client leaves behind.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "boot/host/update_manifest.h"
+#include "client_process.h"
+#include "sandbox.h"
+
+namespace boottest {
+
+namespace fs = std::filesystem;
+
+inline constexpr const char* kEntered = "game scene entered with the game logic";
+
+// A copy of the shipped files for a server to serve, with a higher Version when changed.
+struct Content {
+    fs::path folder;
+    HotfixHost::UpdateManifest manifest;
+
+    // Replaces a package's bytes and its manifest entry.
+    void Put(const std::string& name, const std::vector<uint8_t>& bytes);
+    void Save() const;
+};
+
+Content CopyShipped(const fs::path& folder, int versionDelta);
+// The second, different build of the game logic as a package, signed as the build signs.
+std::vector<uint8_t> SecondModulePackage();
+// A game-logic package whose module bytes are altered after signing.
+std::vector<uint8_t> AlteredModulePackage();
+// A module signed with the build's key, but for another host.
+std::vector<uint8_t> ModuleForAnotherHost();
+std::vector<uint8_t> ReadBytes(const fs::path& file);
+HotfixHost::UpdateManifest ShippedManifest();
+
+class Boot : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the honest sandbox serving the folder; writes the client's settings.
+    void Serve(const fs::path& content);
+    // Writes settings that point the client at a port.
+    void PointAt(int updatePort);
+    std::unique_ptr<sandbox::ClientProcess> StartClient();
+    // Starts the client and waits until the game scene runs; the client's output on failure.
+    std::string BootToGame(std::unique_ptr<sandbox::ClientProcess>* keep = nullptr);
+    std::optional<std::string> StoredVersion() const;
+    void StoreVersion(const std::string& manifest);
+
+    fs::path folder, clientData;
+    std::unique_ptr<sandbox::Sandbox> servers;
+};
+
+}  // namespace boottest

@@ -1,0 +1,85 @@
+// The package registry's path rules, over small packages made for the test.
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "boot/assets/hu_resources.h"
+#include "platform/log.h"
+#include "platform/package_writer.h"
+
+namespace {
+
+using HotfixHost::HUResources;
+
+HotfixHost::PackagePtr Make(const std::string& name, const std::vector<std::string>& entries) {
+    platform::PackageWriter writer(name);
+    for (const auto& entry : entries) writer.Add(entry, std::string_view("x"));
+    return platform::Package::FromBytes(writer.Finish());
+}
+
+class Registry : public testing::Test {
+  protected:
+    void SetUp() override {
+        HUResources::RemoveAllPackage(false);
+        observer = platform::log::AddObserver([this](platform::log::Level level, std::string_view text) {
+            std::lock_guard guard(lock);
+            if (level == platform::log::Level::Error) errors.emplace_back(text);
+        });
+        HUResources::AddPackage(Make("headimg_p", {"headImg_p/headImg.png"}));
+        HUResources::AddPackage(Make("common_p", {"common_p/item.png", "common_p/item/slot.png", "common_p/itemBox.png",
+                                                  "common_p/item/frames.json", "common_p/status.png"}));
+    }
+    void TearDown() override {
+        platform::log::RemoveObserver(observer);
+        HUResources::RemoveAllPackage(false);
+    }
+    std::vector<std::string> Errors() {
+        std::lock_guard guard(lock);
+        return std::exchange(errors, {});
+    }
+    int observer = 0;
+    std::mutex lock;
+    std::vector<std::string> errors;
+};
+
+TEST_F(Registry, OnlyTheFirstSegmentIsLowerCasedToFindThePackage) {
+    struct Case {
+        const char* path;
+        const char* package;
+    };
+    for (const Case c : {Case{"headImg_p/headImg", "headimg_p"}, Case{"voice_P/area/1", "voice_p"},
+                         Case{"common_p\\item\\slot", "common_p"}, Case{"Whole", "whole"}, Case{"/common_p", ""}})
+        EXPECT_EQ(HUResources::GetPackageName(c.path), c.package) << c.path;
+    ASSERT_NE(HUResources::Load("headImg_p/headImg"), nullptr);
+    EXPECT_EQ(HUResources::Load("headImg_p/headImg")->name, "headImg_p/headImg.png");
+}
+
+TEST_F(Registry, MissingPackagesAreLoggedAsTheCallerWroteThem) {
+    EXPECT_EQ(HUResources::Load("/common_p/item"), nullptr);
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Load /common_p/item Failed"}));
+    EXPECT_TRUE(HUResources::LoadAll("/common_p").empty());
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(HUResources::Load("Skill_p/x"), nullptr);
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"skill_p Package Not Found(Skill_p/x)", "Load Skill_p/x Failed"}));
+}
+
+TEST_F(Registry, LoadAllMatchesAnywhereButNeverThePathItself) {
+    std::vector<std::string> names;
+    static constexpr std::string_view kImages[] = {"png"};
+    for (const auto* entry : HUResources::LoadAll("common_p/item", kImages)) names.push_back(entry ? entry->name : "-");
+    EXPECT_EQ(names, (std::vector<std::string>{"common_p/item/slot.png", "common_p/itemBox.png", "-"}));
+}
+
+TEST_F(Registry, BackupRemoveAndRemoveAll) {
+    EXPECT_EQ(HUResources::Backup().size(), 2u);
+    HUResources::RemovePackage("absent_p", false);
+    EXPECT_EQ(HUResources::Backup().size(), 2u);
+    HUResources::RemovePackage("headimg_p", false);
+    EXPECT_FALSE(HUResources::Contains("headimg_p"));
+    HUResources::RemoveAllPackage(false);
+    EXPECT_TRUE(HUResources::Backup().empty());
+    EXPECT_EQ(HUResources::ParsePath("common_p/status"), nullptr);
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"common_p Package Not Found(common_p/status)"}));
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// A client killed at each step of an update starts properly next time and finishes the update.
+#include <gtest/gtest.h>
+
+#include "boot_fixture.h"
+#include "hostile_server.h"
+#include "platform/package_writer.h"
+#include "update_server.h"
+
+namespace boottest {
+namespace {
+
+class InterruptedUpdate : public Boot, public testing::WithParamInterface<int> {};
+
+// The update's requests in order: the manifest, the changed game logic, then a package new in this update. The
+// client is killed while the request of the parameter is half answered.
+TEST_P(InterruptedUpdate, StartsProperlyNextTime) {
+    const int killedAt = GetParam();
+    auto newer = CopyShipped(folder / "newer", 1);
+    newer.Put("scripts_p", SecondModulePackage());
+    platform::PackageWriter extra("extra_p");
+    extra.Add("extra_p/note.txt", "a package new in this update");
+    newer.Put("extra_p", extra.Finish());
+    newer.Save();
+    {
+        HostileServer* holder = nullptr;
+        HostileServer server(newer.folder, [&](const std::string& rest, int request, httplib::Response& response) {
+            if (request != killedAt) return false;
+            const auto bytes = ReadBytes(*sandbox::ServedFile(newer.folder, rest));
+            holder->HoldAfterHalf(response, std::string(bytes.begin(), bytes.end()));
+            return true;
+        });
+        holder = &server;
+        PointAt(server.Port());
+        auto client = StartClient();
+        ASSERT_TRUE(server.WaitUntilHeld(60)) << client->Output();
+        client->Kill();
+    }
+    Serve(newer.folder);
+    std::unique_ptr<sandbox::ClientProcess> client;
+    ASSERT_EQ(BootToGame(&client), "");
+    EXPECT_TRUE(client->Saw("game logic \"second\""));
+    auto stored = StoredVersion();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, newer.manifest.ToJson());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachRequest, InterruptedUpdate, testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace boottest
