@@ -1,6 +1,7 @@
 #include "ui/tips_presenter.h"
 
 #include "engine/engine.h"
+#include "ui/extent_of_tips.h"
 
 int64_t TipsPresenter::Loading(std::string_view richText, double lifeSeconds) {
     std::erase_if(masks, [](const auto& entry) { return !entry.second.Showing(); });
@@ -16,3 +17,18 @@ void TipsPresenter::EndMask(int64_t maskId) {
 }
 
 void TipsPresenter::QuitApplication() { engine::Engine::Current().Quit(); }
+
+void TipsPresenter::Fly(std::string_view richText) { ExtentOfTips::Fly(richText); }
+
+void TipsPresenter::Alert(std::string_view text, std::function<void()> onButton, bool maskClose) {
+    ExtentOfTips::Alert(text, std::move(onButton), maskClose);
+}
+
+void TipsPresenter::Confirm(std::string_view text, std::function<void()> confirm, std::function<void()> cancel) {
+    ExtentOfTips::Confirm(text, std::move(confirm), std::move(cancel));
+}
+
+void TipsPresenter::ItemShowWindows(std::span<const Shared<LogicSer::Item>> items, std::string_view title,
+                                    std::function<void()> after) {
+    TipsManager::GetInstance().ItemShowWindows(items, title, std::move(after));
+}

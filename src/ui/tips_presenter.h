@@ -1,4 +1,5 @@
-// What the connections tell the screen, shown through the tips service: the loading mask and the quit.
+// What the connections tell the screen, shown through the tips service: the loading mask, toasts, alerts,
+// questions, the item window, and the quit.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,11 @@ class TipsPresenter final : public net::Presenter {
     int64_t Loading(std::string_view richText, double lifeSeconds) override;
     void EndMask(int64_t maskId) override;
     void QuitApplication() override;
+    void Fly(std::string_view richText) override;
+    void Alert(std::string_view text, std::function<void()> onButton, bool maskClose) override;
+    void Confirm(std::string_view text, std::function<void()> confirm, std::function<void()> cancel) override;
+    void ItemShowWindows(std::span<const Shared<LogicSer::Item>> items, std::string_view title,
+                         std::function<void()> after) override;
 
     size_t Tracked() const { return masks.size(); }
 

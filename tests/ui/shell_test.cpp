@@ -59,6 +59,28 @@ TEST_F(Shell, TheConnectionsLoadingMaskEndsByIdAndOnlyItsOwnUse) {
     EXPECT_TRUE(game.Engine().QuitRequested());
 }
 
+TEST_F(Shell, TheConnectionsToastsAlertsAndQuestionsShowOnScreen) {
+    net::Presenter& presenter = net::CurrentPresenter();
+    presenter.Fly("角色名已存在");
+    ASSERT_EQ(TipsManager::GetInstance().ShowingToasts().size(), 1u);
+    EXPECT_EQ(game.TextOf("UIManager/floatMsg"), "角色名已存在");
+    bool answered = false;
+    presenter.Confirm("是否重新连接?", [&] { answered = true; }, {});
+    game.Step();
+    EXPECT_EQ(game.TextOf("UIManager/tipPage/window/msgWin/port/Content/msg"), "是否重新连接?");
+    game.Tap("UIManager/tipPage/window/yesBtn");
+    game.WaitFor([&] { return answered; }, 1, "the answer");
+    bool after = false;
+    presenter.Alert(
+        "连接失败，请重新登录", [&] { after = true; }, false);
+    game.Step();
+    game.Tap("UIManager/tipPage/window/confirmBtn");
+    game.WaitFor([&] { return after; }, 1, "the alert's button");
+    presenter.ItemShowWindows({}, "获得物品", {});
+    game.Step();
+    EXPECT_TRUE(game.Find("UIManager/tipPage/window/itemList").ActiveSelf());
+}
+
 }  // namespace
 
 namespace {
