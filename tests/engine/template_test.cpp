@@ -114,19 +114,19 @@ namespace {
 
 TEST(Atlases, ListTheirFramesInOrderAndADamagedOneIsAnError) {
     const auto folder = std::filesystem::temp_directory_path() / ("dorvan-atlas-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder / "common_p" / "clickEffect");
+    std::filesystem::create_directories(folder / "common_p" / "sampleFrames");
     for (int i : {1, 2}) {
         SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 8 * i, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-        IMG_SavePNG(frame, (folder / "common_p" / "clickEffect" / (std::to_string(i) + ".png")).c_str());
+        IMG_SavePNG(frame, (folder / "common_p" / "sampleFrames" / (std::to_string(i) + ".png")).c_str());
         SDL_FreeSurface(frame);
     }
-    std::ofstream(folder / "common_p" / "clickEffect.atlas")
-        << R"({"frames":[{"name":"2","entry":"common_p/clickEffect/2.png"},{"name":"1","entry":"common_p/clickEffect/1.png"}]})";
+    std::ofstream(folder / "common_p" / "sampleFrames.atlas")
+        << R"({"frames":[{"name":"2","entry":"common_p/sampleFrames/2.png"},{"name":"1","entry":"common_p/sampleFrames/1.png"}]})";
     std::ofstream(folder / "common_p" / "broken.atlas") << "{\"frames\": 3";
     {
         driver::GameDriver game{{folder}};
         game.ExpectError("damaged atlas \"common_p/broken\"");
-        const auto frames = game.Engine().GetAssets().LoadAtlas("common_p/clickEffect");
+        const auto frames = game.Engine().GetAssets().LoadAtlas("common_p/sampleFrames");
         ASSERT_EQ(frames.size(), 2u);
         EXPECT_EQ(frames[0]->name, "2");
         EXPECT_EQ(frames[0]->NativeSize(), (engine::Vec2{16, 8}));

@@ -112,10 +112,13 @@ void GameDriver::Press(engine::InputEvent::Kind kind, engine::Vec2 canvas) {
 void GameDriver::Tap(std::string_view path) {
     engine::Node& node = Find(path);
     CheckReachable(node);
-    const engine::Vec2 at = CentreOf(node);
-    Press(engine::InputEvent::Kind::PointerDown, at);
+    TapAt(CentreOf(node));
+}
+
+void GameDriver::TapAt(engine::Vec2 canvas) {
+    Press(engine::InputEvent::Kind::PointerDown, canvas);
     Step();
-    Press(engine::InputEvent::Kind::PointerUp, at);
+    Press(engine::InputEvent::Kind::PointerUp, canvas);
     Step();
 }
 

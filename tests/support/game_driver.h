@@ -47,6 +47,8 @@ class GameDriver {
                  std::string_view what = "condition");
 
     void Tap(std::string_view path);
+    // Taps a point of the canvas, whatever is there.
+    void TapAt(engine::Vec2 canvas);
     void Hold(std::string_view path, double seconds);
     // Presses the node's centre, moves by delta (canvas units) over the time, and lets go.
     void Drag(std::string_view path, engine::Vec2 delta, double seconds = 0.3);

@@ -1,0 +1,34 @@
+#include "ui/tips_presenter.h"
+
+#include "engine/engine.h"
+#include "ui/extent_of_tips.h"
+
+int64_t TipsPresenter::Loading(std::string_view richText, double lifeSeconds) {
+    std::erase_if(masks, [](const auto& entry) { return !entry.second.Showing(); });
+    masks.emplace(++lastId, TipsManager::GetInstance().Loading(richText, lifeSeconds));
+    return lastId;
+}
+
+void TipsPresenter::EndMask(int64_t maskId) {
+    auto found = masks.find(maskId);
+    if (found == masks.end()) return;
+    found->second.EndMask();
+    masks.erase(found);
+}
+
+void TipsPresenter::QuitApplication() { engine::Engine::Current().Quit(); }
+
+void TipsPresenter::Fly(std::string_view richText) { ExtentOfTips::Fly(richText); }
+
+void TipsPresenter::Alert(std::string_view text, std::function<void()> onButton, bool maskClose) {
+    ExtentOfTips::Alert(text, std::move(onButton), maskClose);
+}
+
+void TipsPresenter::Confirm(std::string_view text, std::function<void()> confirm, std::function<void()> cancel) {
+    ExtentOfTips::Confirm(text, std::move(confirm), std::move(cancel));
+}
+
+void TipsPresenter::ItemShowWindows(std::span<const Shared<LogicSer::Item>> items, std::string_view title,
+                                    std::function<void()> after) {
+    TipsManager::GetInstance().ItemShowWindows(items, title, std::move(after));
+}

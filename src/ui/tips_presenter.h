@@ -1,0 +1,28 @@
+// What the connections tell the screen, shown through the tips service: the loading mask, toasts, alerts,
+// questions, the item window, and the quit.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "net/presenter.h"
+#include "ui/tips_manager.h"
+
+class TipsPresenter final : public net::Presenter {
+  public:
+    int64_t Loading(std::string_view richText, double lifeSeconds) override;
+    void EndMask(int64_t maskId) override;
+    void QuitApplication() override;
+    void Fly(std::string_view richText) override;
+    void Alert(std::string_view text, std::function<void()> onButton, bool maskClose) override;
+    void Confirm(std::string_view text, std::function<void()> confirm, std::function<void()> cancel) override;
+    void ItemShowWindows(std::span<const Shared<LogicSer::Item>> items, std::string_view title,
+                         std::function<void()> after) override;
+
+    size_t Tracked() const { return masks.size(); }
+
+  private:
+    // Ids stand for one use each, so a late end leaves a later use of the same window alone.
+    std::map<int64_t, TipsHandle> masks;
+    int64_t lastId = 0;
+};

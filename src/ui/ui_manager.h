@@ -1,0 +1,104 @@
+// The shell: the one component of the game scene that owns the interface. It builds the roots, keeps the registry of
+// main panels, opens and closes secondary pages and dialogs through the navigator, hands out timers and one-shot
+// sound sources, and asks before the back key quits.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/audio/audio.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "toolkit/task_helper.h"
+#include "toolkit/task_runner.h"
+#include "ui/page_args.h"
+#include "ui/page_type.h"
+#include "ui/tips_presenter.h"
+
+class SecondaryPage;
+
+class UIManager final : public engine::ComponentOf<UIManager> {
+  public:
+    enum class UIType {
+        TopUI = 0,
+        StrengBody = 1,
+        GongFa = 2,
+        Weapon = 3,
+        DrugPage = 4,
+        ShiMen = 5,
+        BattlePage = 6,
+        OptionPage = 7,
+        AttributePage = 8,
+        ShopPage = 9,
+        Home = 10,
+        SelectRole = 11,
+        SecondPage = 12,
+        PackagePage = 13,
+        ChatList = 14,
+        ChatPage = 15,
+    };
+
+    static constexpr const char* kQuitQuestion = "江湖需要你,留下再战?\n重复操作退出";
+    static constexpr double kPanelSlideSeconds = 0.3;
+
+    static engine::Ref<UIManager> instance;
+    // The user id the login plug-in returned at sign-in.
+    static inline std::string SDKUID;
+    // The scheduler on the shell's node.
+    static inline engine::Ref<TaskHelper::Runner> taskHelper;
+    // The shell; throws when there is none yet.
+    static UIManager& GetInstance();
+
+    engine::Ref<SecondaryPage> secondaryPage;
+    engine::Ref<engine::Node> uiGroup, loginPageNode, myPage, MainBarGroup, loadingPage, root;
+    engine::Ref<engine::AudioSource> bgAudio;
+    bool openedDialog = false;
+    static constexpr int kPowerSavingFrameRate = 30;
+    static constexpr int kClickEffectsPrepared = 5;
+    static constexpr float kClickEffectFrameRate = 60;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void RemapRefs(const engine::RefRemap& remap) override;
+
+    // The main-panel registry: a type is registered once per run; a second registration fails and logs.
+    static bool SetUI(engine::Node& obj, UIType type_, bool fade = false);
+    static engine::Node* GetUI(UIType tp);
+    template <class T>
+    static T* GetUI(UIType tp) {
+        engine::Node* node = GetUI(tp);
+        return node ? node->GetComponent<T>() : nullptr;
+    }
+    // Slides a registered main panel in from the right (nothing when it is already shown) or out to the left.
+    static void OpenPanel(UIType type_, std::function<void()> endAnimation = {});
+    static void ClosePanel(UIType ui, std::function<void()> endAnimation = {});
+
+    static engine::Node* OpenSecondaryPage(PageType pageType, const PageArgs& args = {});
+    static engine::Node* OpenSystemPage(PageType pageType, const PageArgs& args = {});
+    static engine::Node* OpenDialog(PageType pageType, const PageArgs& args = {});
+    static void CloseSecondaryPage();
+
+    static TaskHelper::Cell NewTask(double waitMills, TaskHelper::Action call);
+    static TaskHelper::Cell NewRoundTask(double gap, std::function<void(TaskHelper::GameTaskCell&)> call);
+    // An idle source for a one-shot sound; null while there is no shell.
+    static engine::AudioSource* GetAudioSource();
+
+    // The template each page type is bound to when the shell is created, in binding order.
+    static const std::vector<std::pair<PageType, const char*>>& PageTemplates();
+
+    // The tap ripples waiting to play, and all that were built.
+    size_t IdleClickEffects() const { return clickQueue.size(); }
+    size_t ClickEffectCount() const { return clickEffects; }
+
+  private:
+    void AskBeforeQuitting();
+    void LoadClickEffect();
+    engine::Node* MakeClickEffect();
+    void PlayClickEffect(engine::Vec2 canvasPosition);
+    std::deque<engine::Ref<engine::Node>> clickQueue;  // first in, first out
+    size_t clickEffects = 0;
+    TipsPresenter presenter;
+    void initLocalStoreData();
+};

@@ -1,0 +1,55 @@
+#include "shell_fixture.h"
+
+#include "engine/engine.h"
+#include "platform/clock.h"
+#include "toolkit/components.h"
+#include "toolkit/player_cache.h"
+#include "ui/components.h"
+
+namespace {
+
+std::filesystem::path FreshFolder() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("dorvan-ui-" + std::string(test->test_suite_name()) + "-" + test->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+ShellTest::ShellTest() : folder(FreshFolder()), game({std::filesystem::path(DORVAN_TEST_DATA) / "ui" / "data"}) {
+    platform::InstallClock(&game.Clock());
+    preferences.emplace(folder / "prefs.json");
+    PlayerCache::Use(&*preferences);
+    toolkit::RegisterComponents();
+    ui::RegisterComponents();
+    engine::Node* node = engine::Node::Create("UIManager", &game.Scene().Root());
+    node->anchorMin = {0, 0};
+    node->anchorMax = {1, 1};
+    node->sizeDelta = {0, 0};
+    shell = node->AddComponent<UIManager>();
+    game.Step();
+}
+
+ShellTest::~ShellTest() {
+    PlayerCache::Use(nullptr);
+    platform::InstallClock(nullptr);
+    std::filesystem::remove_all(folder);
+}
+
+std::string ShellTest::PathIn(const TipsHandle& handle, std::string_view child) const {
+    return "UIManager/" + handle.Window()->GetNode().name + "/" + std::string(child);
+}
+
+bool ShellTest::Shown(const TipsHandle& handle) {
+    return handle.Showing() && handle.Window()->GetNode().ActiveInHierarchy();
+}
+
+void ShellTest::Shot(const std::string& name) {
+    const auto dir = std::filesystem::path(DORVAN_SCREENSHOTS);
+    std::filesystem::create_directories(dir);
+    game.Step();
+    game.SaveScreenshot(dir / (name + ".png"));
+}
