@@ -55,7 +55,6 @@ void InfinityScrollView::Setup(int32_t numberItem) {
 
 void InfinityScrollView::Setup() {
     if (!init) {
-        init = false;
         SetUpOnce();
         if (template_) return;  // set-up laid the list out
     }
