@@ -3,12 +3,14 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# install_packages [LIST]: the packages of LIST (default scripts/packages.txt) that are not installed yet.
 install_packages() {
+  local list="${1:-$ROOT/scripts/packages.txt}"
   local missing=()
   while read -r pkg; do
     [[ -z "$pkg" || "$pkg" == \#* ]] && continue
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "ok installed" || missing+=("$pkg")
-  done <"$ROOT/scripts/packages.txt"
+  done <"$list"
   ((${#missing[@]})) || return 0
   echo "Installing: ${missing[*]}"
   local sudo=()
