@@ -241,34 +241,15 @@ engine::Routine PackageUpdate::LoadRemotePackage(const UpdateManifest& manifest,
 engine::Routine PackageUpdate::Download(UpdateItem entry, Result result, ErrorCallback error) {
     HUResources::RemovePackage(entry.Name, false);
     DownloadCounters::curDataSize = entry.Size;
-    if (cacheManifest)
-        if (const auto* cached = cacheManifest->Find(entry.Name); cached && cached->SameHash(entry)) {
-            platform::log::Info("local cache");
-            UpdateManifest only;
-            only.Items.push_back(*cached);
-            auto load = LoadPackage(GetCache(), entry.Name, &only, std::move(result), error);
-            co_await load;
-            co_return;
-        }
-    for (;;) {
-        std::string failure;
-        PackagePtr package;
-        auto request = PackageLoader::LoadPackage(RemotePackage, entry.Name, entry.Hash, entry.Size,
-                                                  CheckFor(entry.Name), [&](const std::string& e, PackagePtr p) {
-                                                      failure = e;
-                                                      package = std::move(p);
-                                                  });
-        co_await request;
-        if (failure.empty() && package) {
-            HUResources::AddPackage(package);
-            if (result) result(std::move(package));
-            co_return;
-        }
-        platform::log::Error("{}", failure);
-        if (error) error(failure);
-        auto retry = WaitForRetry();
-        co_await retry;
-    }
+    // A cached copy of the very version asked for is taken first; what the cache cannot give comes from the server.
+    const UpdateItem* cached = cacheManifest ? cacheManifest->Find(entry.Name) : nullptr;
+    const bool fromCache = cached && cached->SameHash(entry);
+    if (fromCache) platform::log::Info("local cache");
+    UpdateManifest only;
+    only.Items.push_back(fromCache ? *cached : entry);
+    auto load = LoadPackage(fromCache ? std::string(GetCache()) : std::string(RemotePackage), entry.Name, &only,
+                            std::move(result), error);
+    co_await load;
 }
 
 engine::Routine PackageUpdate::LoadPackage(std::string folder, std::string name, const UpdateManifest* entries,
