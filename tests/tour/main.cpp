@@ -19,7 +19,9 @@ int main(int argc, char** argv) {
     fs::path pictures = "tour";
     bool keepData = false;
     CLI::App app("Plays every screen of the game off screen and saves a picture of each.", "dorvan-tour");
-    app.add_option("--out", pictures, "Folder of the pictures and the game's log")->type_name("DIR")->capture_default_str();
+    app.add_option("--out", pictures, "Folder of the pictures and the game's log")
+        ->type_name("DIR")
+        ->capture_default_str();
     app.add_flag("--keep-data", keepData, "Keep the servers' and the game's data folder afterwards");
     CLI11_PARSE(app, argc, argv);
 
@@ -40,11 +42,10 @@ int main(int argc, char** argv) {
     // The game's log goes to a file beside the pictures; the console keeps to warnings and errors.
     std::ofstream logFile(pictures / "tour.log");
     std::mutex logLock;
-    const int logObserver =
-        platform::log::AddObserver([&](platform::log::Level level, std::string_view message) {
-            std::lock_guard lock(logLock);
-            logFile << platform::log::LevelName(level) << " " << message << "\n";
-        });
+    const int logObserver = platform::log::AddObserver([&](platform::log::Level level, std::string_view message) {
+        std::lock_guard lock(logLock);
+        logFile << platform::log::LevelName(level) << " " << message << "\n";
+    });
     platform::log::SetConsoleLevel(platform::log::Level::Warning);
 
     char folderName[] = "/tmp/dorvan-tour-XXXXXX";

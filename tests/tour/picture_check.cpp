@@ -19,8 +19,8 @@ std::string CheckPicture(const std::filesystem::path& file) {
 
     std::unordered_set<uint32_t> colours;
     for (int y = 0; y < picture->h && int(colours.size()) < kLeastColours; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) +
-                                                            y * picture->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch);
         for (int x = 0; x < picture->w; ++x) colours.insert(row[x]);
     }
     if (int(colours.size()) < kLeastColours)

@@ -14,8 +14,8 @@ bool GoodName(const std::string& name) {
 }
 
 std::string Describe(const Stop& stop) {
-    return std::to_string(stop.order) + " \"" + stop.name + "\" (" + std::filesystem::path(stop.file).filename().string() +
-           ")";
+    return std::to_string(stop.order) + " \"" + stop.name + "\" (" +
+           std::filesystem::path(stop.file).filename().string() + ")";
 }
 
 }  // namespace

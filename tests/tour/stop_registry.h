@@ -41,10 +41,10 @@ class StopRegistry {
 
 }  // namespace tour
 
-#define TOUR_STOP_JOINED_(order, name, line)                                                                    \
-    static void TourStop##line(::tour::Tour& tour);                                                             \
-    [[maybe_unused]] static const bool tourStopKept##line =                                                     \
-        ::tour::StopRegistry::Global().Add({order, name, &TourStop##line, __FILE__});                          \
+#define TOUR_STOP_JOINED_(order, name, line)                                          \
+    static void TourStop##line(::tour::Tour& tour);                                   \
+    [[maybe_unused]] static const bool tourStopKept##line =                           \
+        ::tour::StopRegistry::Global().Add({order, name, &TourStop##line, __FILE__}); \
     static void TourStop##line([[maybe_unused]] ::tour::Tour& tour)
 #define TOUR_STOP_AT_(order, name, line) TOUR_STOP_JOINED_(order, name, line)
 // Registers the body that follows as the stop of this order and name.
