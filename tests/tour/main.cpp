@@ -48,30 +48,31 @@ int main(int argc, char** argv) {
     });
     platform::log::SetConsoleLevel(platform::log::Level::Warning);
 
-    char folderName[] = "/tmp/dorvan-tour-XXXXXX";
-    const fs::path data = fs::temp_directory_path() / "dorvan-tour-XXXXXX";
-    std::string dataName = data.string();
-    if (!mkdtemp(dataName.data())) {
+    // Fresh servers and a fresh game every time: a new account, nothing cached.
+    std::string data = (fs::temp_directory_path() / "dorvan-tour-XXXXXX").string();
+    if (!mkdtemp(data.data())) {
         std::perror("dorvan-tour: a data folder");
         return 1;
     }
-    (void)folderName;
 
     bool walked = false;
-    std::printf("dorvan-tour: %zu stops, pictures in %s\n", stops.size(), pictures.c_str());
+    std::cout << "dorvan-tour: " << stops.size() << " stops, pictures in " << pictures.string() << std::endl;
     try {
-        tour::Tour tour(dataName);
+        tour::Tour tour(data);
         walked = tour::Walk(tour, stops, pictures, std::cout);
     } catch (const std::exception& e) {
-        std::cout << "the tour could not start: " << e.what() << "\n";
+        std::cout << "dorvan-tour: the game could not start: " << e.what() << std::endl;
     }
     platform::log::RemoveObserver(logObserver);
     if (!walked) {
-        std::printf("dorvan-tour: failed; the game's log is %s, its data %s\n", (pictures / "tour.log").c_str(),
-                    dataName.c_str());
+        std::cout << "dorvan-tour: failed; the game's log is " << (pictures / "tour.log").string()
+                  << ", the servers' and the game's data are in " << data << std::endl;
         return 1;
     }
-    if (!keepData) fs::remove_all(dataName, error);
-    std::printf("dorvan-tour: every stop played\n");
+    std::cout << "dorvan-tour: every stop played" << std::endl;
+    if (keepData)
+        std::cout << "dorvan-tour: the servers' and the game's data are in " << data << std::endl;
+    else
+        fs::remove_all(data, error);
     return 0;
 }
