@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -20,7 +21,7 @@ using testing::HasSubstr;
 class PictureCheck : public testing::Test {
   protected:
     void SetUp() override {
-        folder = fs::path(testing::TempDir()) / "dorvan-picture-check";
+        folder = fs::path(testing::TempDir()) / ("dorvan-picture-check-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
