@@ -88,7 +88,7 @@ TEST(ShippedFiles, TheFontTheClickAndTheMusicAreThere) {
     const auto* face = font->Find("font_p/lxgwwenkai-regular");
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->name, "font_p/lxgwwenkai-regular.ttf");
-    EXPECT_GT(face->bytes.size(), 1000000u);
+    EXPECT_GT(face->Bytes().size(), 1000000u);
     const auto* licence = font->Find("font_p/lxgwwenkai-licence.txt");
     ASSERT_NE(licence, nullptr);
     EXPECT_THAT(std::string(licence->Text()), testing::HasSubstr("SIL OPEN FONT LICENSE"));
@@ -109,7 +109,7 @@ TEST(ShippedFiles, TheSplashHitIsAnAtlasOfItsFrames) {
     for (const auto& frame : frames) {
         const auto* image = package->Find(frame["entry"].get<std::string>());
         ASSERT_NE(image, nullptr) << frame["entry"];
-        const auto& png = image->bytes;
+        const auto& png = image->Bytes();
         ASSERT_GT(png.size(), 24u);
         EXPECT_EQ(png[16] << 24 | png[17] << 16 | png[18] << 8 | png[19], frame["width"].get<int>());
         EXPECT_EQ(png[20] << 24 | png[21] << 16 | png[22] << 8 | png[23], frame["height"].get<int>());
