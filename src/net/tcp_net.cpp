@@ -191,7 +191,7 @@ void TcpNet::ReceiveMsgFromServer(const std::shared_ptr<Attempt>& attempt, platf
             live->connectError = true;
             return;
         }
-        ReceiveMsgFromServer(live, socket, url, cut.kept);
+        ReceiveMsgFromServer(live, socket, url, cut.len);
     });
 }
 
