@@ -1,5 +1,6 @@
 // The script domain over the real game-logic module: names in and out, fresh statics per load, refusals.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -107,7 +108,7 @@ TEST_F(Domain, TheBaseMethodsAreFoundByNameAndArgumentCountAndReachOverrides) {
 // The development form reads the module and its signature from files, and maps nothing unless both were read.
 TEST_F(Domain, TheDevelopmentLoadReadsTheModuleAndItsSignatureFromFiles) {
     driver::GameDriver game;
-    const auto folder = fs::path(testing::TempDir()) / "domain_development";
+    const auto folder = fs::path(testing::TempDir()) / ("domain_development_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     const auto write = [](const fs::path& file, const std::vector<uint8_t>& bytes) {
