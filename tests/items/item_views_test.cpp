@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/controls/image.h"
+#include "engine/controls/layout_group.h"
 #include "engine/controls/text.h"
 #include "item_views_fixture.h"
 #include "items/rules/attribute_text.h"
 #include "items/rules/equip_attribute.h"
 #include "items/rules/item_quality.h"
 #include "items/widgets/attribute_rows.h"
+#include "items/widgets/item_views.h"
 #include "ui/tips_manager.h"
 
 namespace {
@@ -60,6 +62,29 @@ TEST_F(ItemViewsTest, TheWidgetDrawsEachKindAndQuality) {
         EXPECT_EQ(slot.cacheItem.get(), c.item.get());
     }
     EXPECT_GT(slot.effectBg->FrameCount(), 1);  // the glow runs through its frames
+}
+
+// Every kind at every quality, as a bag would lay them out, for looking at.
+TEST_F(ItemViewsTest, AShelfOfItemsOfEveryKindAndQuality) {
+    engine::Node* shelf = engine::Node::Create("shelf", &shell->GetNode());
+    shelf->sizeDelta = {660, 1160};
+    auto* grid = shelf->AddComponent<engine::LayoutGroup>();
+    grid->kind = engine::LayoutGroup::Kind::Grid;
+    grid->cellSize = {120, 142};
+    grid->columns = 5;
+    const int32_t kinds[] = {kSword, 100001, 100139, kGold, kInsight, kPill, 2004, kDropGroup};
+    for (const int32_t id : kinds)
+        for (int32_t rank = 0; rank <= 4; ++rank) {
+            engine::Node* cell = engine::Node::Create("cell", shelf);
+            cell->sizeDelta = {85, 85};
+            ItemSlot* widget = items::SlotIn(*cell);
+            ASSERT_NE(widget, nullptr);
+            widget->Show(Item(id, rank, id < 1000000 && id >= 100000 ? 10 * rank : 0, rank == 3 ? 7 : 0, 1234 * rank));
+            ASSERT_TRUE(widget->GetNode().ActiveSelf()) << id;
+            ASSERT_NE(widget->img->sprite, nullptr) << id;
+        }
+    game.StepSeconds(0.3);
+    Shot("item-shelf");
 }
 
 TEST_F(ItemViewsTest, TheWidgetTakesReferencesAndIdsAndHidesItemsWithoutARow) {
@@ -187,19 +212,19 @@ TEST_F(ItemViewsTest, TheWornPieceStandsBesideTheBagPieceWithItsMark) {
 TEST_F(ItemViewsTest, ButtonsRunTheirActionAndAreGoneAtTheNextOpening) {
     std::vector<std::string> ran;
     auto* card = extend_equipShow::ShowItemDialog(
-        Item(kSword, 2, 3), [&] { ran.push_back("穿戴"); }, "穿戴");
+        Item(kSword, 2, 3), [&] { ran.push_back("入库"); }, "入库");
     ASSERT_NE(card, nullptr);
-    card->AddButtonEvent("出售", [&] { ran.push_back("出售"); });
+    card->AddButtonEvent("出库", [&] { ran.push_back("出库"); });
     card->AddButtonEvent("", [&] { ran.push_back("无名"); });
     card->AddButtonEvent("空", {});
     Settle();
     EXPECT_EQ(card->eventCnt, 2);
-    EXPECT_EQ(game.TextOf(CardPath(0, "btnList/btn")), "穿戴");
-    EXPECT_EQ(game.TextOf(CardPath(0, "btnList/btn1")), "出售");
+    EXPECT_EQ(game.TextOf(CardPath(0, "btnList/btn")), "入库");
+    EXPECT_EQ(game.TextOf(CardPath(0, "btnList/btn1")), "出库");
     Shot("item-card-buttons");
     game.Tap(CardPath(0, "btnList/btn1"));
     game.WaitFor([&] { return !ran.empty(); }, 1, "the action");
-    EXPECT_THAT(ran, ElementsAre("出售"));
+    EXPECT_THAT(ran, ElementsAre("出库"));
     game.WaitFor([&] { return !WindowShown(); }, 1, "the window to slide away");
 
     card = extend_equipShow::OpenEquipDialog(Item(kSword, 2, 3));
@@ -209,7 +234,7 @@ TEST_F(ItemViewsTest, ButtonsRunTheirActionAndAreGoneAtTheNextOpening) {
         EXPECT_FALSE(button->ActiveSelf()) << button->name;
     game.Tap(std::string(kWindow) + "/close");
     game.WaitFor([&] { return !WindowShown(); }, 1, "the window to close");
-    EXPECT_THAT(ran, ElementsAre("出售"));
+    EXPECT_THAT(ran, ElementsAre("出库"));
 }
 
 TEST_F(ItemViewsTest, AttributeRowsReuseTheirRowsAndShowOnlyWhatIsThere) {
