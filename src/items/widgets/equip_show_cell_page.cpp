@@ -5,6 +5,7 @@
 #include "items/rules/equip_attribute.h"
 #include "items/rules/item_quality.h"
 #include "items/widgets/attribute_rows.h"
+#include "items/widgets/bound_children.h"
 #include "items/widgets/equip_second_page.h"
 #include "items/widgets/item_slot.h"
 #include "items/widgets/item_views.h"
@@ -28,14 +29,6 @@ void Bound(engine::Ref<T>& field, engine::Node& root, std::string_view child) {
 void Bound(engine::Ref<engine::Node>& field, engine::Node& root, std::string_view child) {
     field = root.Find(child);
     if (!field) platform::log::Error("the item card has no {}", child);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text) text->text = std::move(value);
-}
-
-void Active(const engine::Ref<engine::Node>& node, bool value) {
-    if (node) UtilsExtend::TryActive(node.Get(), value);
 }
 
 float HeightOf(const engine::Ref<engine::Node>& node) { return node ? node->Size().y : 0; }
@@ -85,23 +78,24 @@ void equipShowCellPage::FlashPage() {
 void equipShowCellPage::DrawEquipment(const LogicSer::Item& item) {
     const auto* row = extendOfConfig::GetConfigById<PlanTable::Item>(item.ItemId);
     if (!row) return;
-    SetText(equipStrength, "强化等级:" + std::to_string(item.StrengthLevel));
-    SetText(equipLv, item.Lv > 0 ? "等级:" + std::to_string(item.Lv) : "");
-    SetText(equipRank, "品级:" + Extend::GetEquipRankName(item));
-    SetText(itemName, Extend::GetEquipKindName(item) + row->Name);
+    items::SetText(equipStrength, "强化等级:" + std::to_string(item.StrengthLevel));
+    items::SetText(equipLv, item.Lv > 0 ? "等级:" + std::to_string(item.Lv) : "");
+    items::SetText(equipRank, "品级:" + Extend::GetEquipRankName(item));
+    items::SetText(itemName, Extend::GetEquipKindName(item) + row->Name);
     const auto& role = ServerData::GetRoleData();
     const bool reached = role && role->Level >= item.Lv;
-    SetText(needLvText, UtilsExtend::ColorText("需求等级:" + std::to_string(item.Lv), reached ? "green" : "red"));
+    items::SetText(needLvText,
+                   UtilsExtend::ColorText("需求等级:" + std::to_string(item.Lv), reached ? "green" : "red"));
     if (ItemSlot* widget = Widget()) widget->Show(thisItem);
-    SetText(itemInfoTips, row->explain);
+    items::SetText(itemInfoTips, row->explain);
 
-    Active(commonAttributePage, true);
-    Active(extraAttributePage, true);
+    items::SetShown(commonAttributePage, true);
+    items::SetShown(extraAttributePage, true);
     if (parentRect) parentRect->SetSize(dialogSize);
     if (attributeList)
         extend_equipShow::PutAttributeContent(Extend::getEquipBaseAttribute(item).base, *attributeList, nullptr, true);
     if (item.Kinds.empty()) {
-        Active(extraAttributePage, false);
+        items::SetShown(extraAttributePage, false);
         if (extraAttributePage) ClosePage(*extraAttributePage);
     } else if (extraattributeList) {
         extend_equipShow::PutAttributeContent(Extend::getEquipExtraAttribute(item), *extraattributeList, nullptr, true);
@@ -111,15 +105,15 @@ void equipShowCellPage::DrawEquipment(const LogicSer::Item& item) {
 void equipShowCellPage::DrawGoods(const LogicSer::Item& item) {
     const auto* row = extendOfConfig::GetConfigById<PlanTable::Stuff>(item.ItemId);
     if (!row) return;
-    SetText(needLvText, "");
-    SetText(equipStrength, "");
-    SetText(equipRank, "");
-    SetText(equipLv, "");
-    SetText(itemName, row->Name);
+    items::SetText(needLvText, "");
+    items::SetText(equipStrength, "");
+    items::SetText(equipRank, "");
+    items::SetText(equipLv, "");
+    items::SetText(itemName, row->Name);
     if (ItemSlot* widget = Widget()) widget->Show(thisItem);
-    SetText(itemInfoTips, row->explain);
-    Active(commonAttributePage, false);
-    Active(extraAttributePage, false);
+    items::SetText(itemInfoTips, row->explain);
+    items::SetShown(commonAttributePage, false);
+    items::SetShown(extraAttributePage, false);
     if (parentRect)
         parentRect->SetSize(
             {dialogSize.x, dialogSize.y - HeightOf(commonAttributePage) - HeightOf(extraAttributePage)});

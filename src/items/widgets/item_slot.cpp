@@ -7,6 +7,7 @@
 #include "boot/assets/load_extend.h"
 #include "boot/assets/resources_loader.h"
 #include "items/rules/item_quality.h"
+#include "items/widgets/bound_children.h"
 #include "items/widgets/equip_second_page.h"
 #include "platform/log.h"
 #include "tables/item_kind.h"
@@ -30,37 +31,18 @@ std::optional<int64_t> Decimal(std::string_view text) {
     return value;
 }
 
-template <class T>
-void Bound(engine::Ref<T>& field, engine::Node& root, std::string_view child) {
-    engine::Node* node = root.Find(child);
-    field = node ? node->GetComponent<T>() : nullptr;
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text) text->text = std::move(value);
-}
-
-void Active(const engine::Ref<engine::Node>& node, bool value) {
-    if (node) UtilsExtend::TryActive(node.Get(), value);
-}
-
-template <class T>
-void Active(const engine::Ref<T>& component, bool value) {
-    if (component) UtilsExtend::TryActive(&component->GetNode(), value);
-}
-
 }  // namespace
 
 void ItemSlot::Bind() {
     if (init) return;
     init = true;
     engine::Node& root = GetNode();
-    Bound(img, root, "img");
+    img = items::ChildComponent<engine::Image>(root, "img");
     bgImg = root.GetComponent<engine::Image>();
-    Bound(upOrDown, root, "upOrDown");
-    Bound(level, root, "level");
-    Bound(itemName, root, "name");
-    Bound(exp, root, "exp");
+    upOrDown = items::ChildComponent<engine::Image>(root, "upOrDown");
+    level = items::ChildComponent<engine::Text>(root, "level");
+    itemName = items::ChildComponent<engine::Text>(root, "name");
+    exp = items::ChildComponent<engine::Text>(root, "exp");
     on = root.Find("on");
     select = root.Find("select");
     wearing = root.Find("wearing");
@@ -81,47 +63,46 @@ ItemSlot& ItemSlot::Show(const Shared<LogicSer::Item>& item) {
     const LogicSer::Item& shown = *item;
     switch (Extend::getItemKind(shown.ItemId)) {
         case Extend::kDropGroupKind:
-            SetText(itemName, kDropGroupName);
-            SetText(level, "未知");
-            Active(exp, false);
+            items::SetText(itemName, kDropGroupName);
+            items::SetText(level, "未知");
+            items::SetShown(exp, false);
             break;
         case Extend::kEquipKind: {
             const auto* row = extendOfConfig::GetConfigById<PlanTable::Item>(shown.ItemId);
-            if (!row) {
-                GetNode().SetActive(false);
-                return *this;
-            }
+            if (!row) return HideWithoutRow();
             std::string name = row->Name;
             if (shown.StrengthLevel > 0)
                 name += UtilsExtend::ColorText("\n+" + std::to_string(shown.StrengthLevel), "yellow");
-            SetText(itemName, std::move(name));
-            SetText(level, shown.Lv > 0 ? "Lv." + std::to_string(shown.Lv) : "");
-            Active(exp, false);
+            items::SetText(itemName, std::move(name));
+            items::SetText(level, shown.Lv > 0 ? "Lv." + std::to_string(shown.Lv) : "");
+            items::SetShown(exp, false);
             break;
         }
         case Extend::kGoodsKind: {
             const auto* row = extendOfConfig::GetConfigById<PlanTable::Stuff>(shown.ItemId);
-            if (!row) {
-                GetNode().SetActive(false);
-                return *this;
-            }
-            SetText(itemName, row->Name);
-            SetText(level, "×" + UtilsExtend::NumShowChinese(shown.Count));
-            Active(exp, false);
+            if (!row) return HideWithoutRow();
+            items::SetText(itemName, row->Name);
+            items::SetText(level, "×" + UtilsExtend::NumShowChinese(shown.Count));
+            items::SetShown(exp, false);
             if (IsInsight(row->ItemType)) {
-                SetText(exp, "+" + std::to_string(row->Price));
-                Active(exp, true);
+                items::SetText(exp, "+" + std::to_string(row->Price));
+                items::SetShown(exp, true);
             }
             break;
         }
     }
     if (bgImg) bgImg->sprite = Extend::getRankImg(shown.Rank);
-    Active(effectBg, shown.Rank == 4);
+    items::SetShown(effectBg, shown.Rank == 4);
     if (img) {
         img->sprite = HotfixHost::LoadExtend::LoadItemEquipImage(shown.ItemId);
-        Active(img, true);
+        items::SetShown(img, true);
     }
-    Active(upOrDown, false);
+    items::SetShown(upOrDown, false);
+    return *this;
+}
+
+ItemSlot& ItemSlot::HideWithoutRow() {
+    GetNode().SetActive(false);
     return *this;
 }
 
@@ -149,23 +130,23 @@ ItemSlot& ItemSlot::ClickOpenDialog() {
 
 void ItemSlot::SetOn(bool value) {
     Bind();
-    Active(on, value);
+    items::SetShown(on, value);
 }
 
 void ItemSlot::SetSelect(bool value) {
     Bind();
-    Active(select, value);
+    items::SetShown(select, value);
 }
 
 void ItemSlot::SetWearing(bool value) {
     Bind();
-    Active(wearing, value);
+    items::SetShown(wearing, value);
 }
 
 void ItemSlot::SetBattleCntState(bool up) {
     Bind();
     if (!upOrDown) return;
-    Active(upOrDown, true);
+    items::SetShown(upOrDown, true);
     engine::Ref<engine::Image> arrow = upOrDown;
     HotfixHost::ResourcesLoader::Load<HotfixHost::SpritePtr>(
         up ? kArrowUp : kArrowDown,
@@ -177,7 +158,7 @@ void ItemSlot::SetBattleCntState(bool up) {
 
 ItemSlot& ItemSlot::SetBattleMartActive(bool active) {
     Bind();
-    Active(upOrDown, active);
+    items::SetShown(upOrDown, active);
     return *this;
 }
 

@@ -59,4 +59,6 @@ class ItemSlot final : public engine::ComponentOf<ItemSlot> {
 
   private:
     void Bind();
+    // An equipment or goods id whose design row is missing draws nothing: the widget hides.
+    ItemSlot& HideWithoutRow();
 };
