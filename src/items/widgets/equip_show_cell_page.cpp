@@ -21,8 +21,7 @@ namespace {
 
 template <class T>
 void Bound(engine::Ref<T>& field, engine::Node& root, std::string_view child) {
-    engine::Node* node = root.Find(child);
-    field = node ? node->GetComponent<T>() : nullptr;
+    field = items::ChildComponent<T>(root, child);
     if (!field) platform::log::Error("the item card has no {}", child);
 }
 
