@@ -53,7 +53,8 @@ TEST_F(ItemViewsTest, TheWidgetDrawsEachKindAndQuality) {
         slot.Show(c.item);
         game.Step();
         EXPECT_EQ(TextIfShown(slot.itemName), c.name);
-        EXPECT_EQ(TextIfShown(slot.level), c.level);
+        EXPECT_EQ(slot.level->text, c.level);
+        EXPECT_EQ(slot.level->GetNode().ActiveSelf(), !c.level.empty());
         EXPECT_EQ(TextIfShown(slot.exp), c.exp);
         EXPECT_EQ(slot.bgImg->sprite, Extend::getRankImg(c.frame));
         EXPECT_NE(slot.bgImg->sprite, nullptr);

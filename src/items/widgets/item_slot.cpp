@@ -64,7 +64,7 @@ ItemSlot& ItemSlot::Show(const Shared<LogicSer::Item>& item) {
     switch (Extend::getItemKind(shown.ItemId)) {
         case Extend::kDropGroupKind:
             items::SetText(itemName, kDropGroupName);
-            items::SetText(level, "未知");
+            SetLevel("未知");
             items::SetShown(exp, false);
             break;
         case Extend::kEquipKind: {
@@ -74,7 +74,7 @@ ItemSlot& ItemSlot::Show(const Shared<LogicSer::Item>& item) {
             if (shown.StrengthLevel > 0)
                 name += UtilsExtend::ColorText("\n+" + std::to_string(shown.StrengthLevel), "yellow");
             items::SetText(itemName, std::move(name));
-            items::SetText(level, shown.Lv > 0 ? "Lv." + std::to_string(shown.Lv) : "");
+            SetLevel(shown.Lv > 0 ? "Lv." + std::to_string(shown.Lv) : "");
             items::SetShown(exp, false);
             break;
         }
@@ -82,7 +82,7 @@ ItemSlot& ItemSlot::Show(const Shared<LogicSer::Item>& item) {
             const auto* row = extendOfConfig::GetConfigById<PlanTable::Stuff>(shown.ItemId);
             if (!row) return HideWithoutRow();
             items::SetText(itemName, row->Name);
-            items::SetText(level, "×" + UtilsExtend::NumShowChinese(shown.Count));
+            SetLevel("×" + UtilsExtend::NumShowChinese(shown.Count));
             items::SetShown(exp, false);
             if (IsInsight(row->ItemType)) {
                 items::SetText(exp, "+" + std::to_string(row->Price));
@@ -99,6 +99,12 @@ ItemSlot& ItemSlot::Show(const Shared<LogicSer::Item>& item) {
     }
     items::SetShown(upOrDown, false);
     return *this;
+}
+
+void ItemSlot::SetLevel(std::string text) {
+    // The level sits on a band of its own; without a level the band goes too.
+    items::SetShown(level, !text.empty());
+    items::SetText(level, std::move(text));
 }
 
 ItemSlot& ItemSlot::HideWithoutRow() {

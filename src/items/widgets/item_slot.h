@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/controls/image.h"
@@ -61,4 +62,5 @@ class ItemSlot final : public engine::ComponentOf<ItemSlot> {
     void Bind();
     // An equipment or goods id whose design row is missing draws nothing: the widget hides.
     ItemSlot& HideWithoutRow();
+    void SetLevel(std::string text);
 };
