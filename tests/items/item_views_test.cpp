@@ -12,6 +12,7 @@
 #include "items/rules/item_quality.h"
 #include "items/widgets/attribute_rows.h"
 #include "items/widgets/item_views.h"
+#include "items/widgets/rank_frame.h"
 #include "ui/tips_manager.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "boot/assets/resources_loader.h"
 #include "tables/tables.h"
 #include "toolkit/number_format.h"
 
@@ -51,9 +50,5 @@ std::string GetEquipKindName(const LogicSer::Item& item) {
 }
 
 std::string getRankImgName(int32_t rank) { return "2 (" + std::to_string(rank >= 1 && rank <= 4 ? rank : 0) + ")"; }
-
-std::shared_ptr<engine::Sprite> getRankImg(int32_t rank) {
-    return HotfixHost::ResourcesLoader::LoadAtlasSprite(std::string(kRankFrameAtlas), getRankImgName(rank));
-}
 
 }  // namespace Extend

@@ -3,12 +3,10 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/geometry.h"
-#include "engine/render/sprite.h"
 #include "protocol/catalogue/account_records.h"
 
 namespace Extend {
@@ -36,7 +34,5 @@ std::string GetEquipKindName(const LogicSer::Item& item);
 // The quality frame: the atlas and the sprite of the rank ("2 (0)" for rank 0 and every unknown rank).
 inline constexpr std::string_view kRankFrameAtlas = "common_p/item/slot";
 std::string getRankImgName(int32_t rank);
-// That sprite from the frame atlas; none when the atlas lacks it.
-std::shared_ptr<engine::Sprite> getRankImg(int32_t rank);
 
 }  // namespace Extend

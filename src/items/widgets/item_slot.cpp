@@ -6,9 +6,9 @@
 
 #include "boot/assets/load_extend.h"
 #include "boot/assets/resources_loader.h"
-#include "items/rules/item_quality.h"
 #include "items/widgets/bound_children.h"
 #include "items/widgets/equip_second_page.h"
+#include "items/widgets/rank_frame.h"
 #include "platform/log.h"
 #include "tables/item_kind.h"
 #include "tables/tables.h"
