@@ -11,6 +11,7 @@
 #include "tables/tables.h"
 #include "wire/refusal.h"
 #include "world/new_role.h"
+#include "world/veteran.h"
 
 namespace sandbox {
 namespace {
@@ -263,6 +264,7 @@ RoleRecord& World::CreateRole(AccountRecord& account, std::string_view serverUid
     const auto& server = ChooseServer(serverUid);
     role->Player = NewPlayer(*this, *row, state.NextRoleUid++, name, server.name);
     role->Mails = WelcomeMails(*this, *role->Player);
+    if (options.veteran) MakeVeteran(*this, account, *role);
     state.Roles.push_back(role);
     Changed();
     return *role;

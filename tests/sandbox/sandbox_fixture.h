@@ -16,6 +16,7 @@
 
 namespace sandboxtest {
 
+using sessiontest::BusCounts;
 using sessiontest::SessionPresenter;
 
 class SandboxTest : public ::testing::Test {
@@ -33,6 +34,8 @@ class SandboxTest : public ::testing::Test {
         Forget();
         LoginService::environment = {false, "1.0.7", "Linux", "device-1"};
         LogPush::Configure({"127.0.0.1:1", "device-1", "desk"});
+        EventManager::Add(EventManager::EType::ZeroTime_Out, EventListener::Of(&BusCounts::OnZeroTime));
+        BusCounts::zeroTime = 0;
         StartServers();
     }
 
@@ -194,6 +197,16 @@ class SandboxTest : public ::testing::Test {
     }
 
     // The text of the alert or toast that the last awaited request brought, without its colour.
+    // Runs work on the servers' thread with the role that the game connection entered.
+    void WithRole(int64_t uid, const std::function<void(sandbox::RoleRecord&)>& work) {
+        servers->Inspect([&](sandbox::World& world) {
+            auto* role = world.Role(uid);
+            ASSERT_TRUE(role);
+            work(*role);
+            world.Changed();
+        });
+    }
+
     std::string LastShown() const {
         std::string text = shown;
         for (const char* tag : {"<color=red>", "</color>"}) {
