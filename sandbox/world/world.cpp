@@ -20,7 +20,8 @@ namespace {
 constexpr uint32_t kHashIterations = 100000;
 constexpr double kTokenLifeSeconds = 600;
 constexpr int32_t kFirstRoleSlots = 2;
-constexpr std::size_t kMaxRoleNameLetters = 7;
+// As the rename on the settings page allows, so that every name can be typed again there.
+constexpr std::size_t kMaxRoleNameLetters = 4;
 constexpr std::size_t kMaxAccountBytes = 32;
 constexpr std::size_t kMaxPasswordBytes = 64;
 
@@ -82,12 +83,11 @@ void CheckRoleName(std::string_view name) {
     const auto letters = Letters(name);
     if (!letters) throw Refusal(Fault::BadRoleName, "角色名含有无法使用的字符");
     if (*letters == 0 || name.find_first_not_of(' ') == std::string_view::npos)
-        throw Refusal(Fault::BadRoleName, "角色名不能为空");
+        throw Refusal(Fault::BadRoleName, "名字无法为空");
     // Names are drawn as text on every page; markup in one would draw as markup where a page forgets.
     if (name.find('<') != std::string_view::npos || name.find('>') != std::string_view::npos)
         throw Refusal(Fault::BadRoleName, "角色名含有无法使用的字符");
-    if (*letters > kMaxRoleNameLetters)
-        throw Refusal(Fault::BadRoleName, fmt::format("角色名最多{}个字", kMaxRoleNameLetters));
+    if (*letters > kMaxRoleNameLetters) throw Refusal(Fault::BadRoleName, "名字过长");
 }
 
 }  // namespace
