@@ -100,19 +100,23 @@ World::World(WorldOptions given)
 
 void World::Load() {
     platform::RemoveInterruptedWrites(File());
-    if (const auto bytes = platform::ReadFileBytes(File())) {
+    if (std::filesystem::exists(File())) {
+        const auto bytes = platform::ReadFileBytes(File());
+        // A world that is there but cannot be read now is not to be replaced by an empty one.
+        if (!bytes) throw std::runtime_error("the sandbox's world file cannot be read: " + File().string());
+        std::string damage = "it holds no world";
         try {
             if (auto loaded = Proto::Unmarshal<WorldRecord>(*bytes)) {
                 state = std::move(*loaded);
                 return;
             }
         } catch (const Serializer::DecodeError& error) {
-            const auto aside = File().string() + fmt::format(".damaged-{}", static_cast<int64_t>(clock->WallSeconds()));
-            std::error_code ignored;
-            std::filesystem::rename(File(), aside, ignored);
-            platform::log::Error("the sandbox's world file does not read ({}); kept as {}, a new world begins",
-                                 error.what(), aside);
+            damage = error.what();
         }
+        const auto aside = File().string() + fmt::format(".damaged-{}", static_cast<int64_t>(clock->WallSeconds()));
+        std::filesystem::rename(File(), aside);
+        platform::log::Error("the sandbox's world file does not read ({}); kept as {}, a new world begins", damage,
+                             aside);
     }
     // A new world: its first ids are drawn, so that two worlds never hand out the same ones unless seeded alike.
     state = WorldRecord{};
