@@ -85,7 +85,7 @@ std::vector<uint8_t> ModuleForAnotherHost() {
 }
 
 void Boot::SetUp() {
-    // The process id keeps two builds that test at once on one machine out of each other's folders.
+    // One folder per process too: two checkouts may run these tests at once, each with clients of its own.
     folder =
         fs::path(testing::TempDir()) / ("dorvan-boot-" + std::to_string(::getpid()) + "-" +
                                         std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
