@@ -1,0 +1,16 @@
+#include "battle/components.h"
+
+#include "battle/progress_bar_invoker.h"
+#include "battle/replay/battle_instance.h"
+#include "battle/replay/role.h"
+#include "engine/templates/templates.h"
+
+namespace battle {
+
+void RegisterComponents() {
+    engine::ComponentRegistry::Register<BattleInstance>("BattleInstance");
+    engine::ComponentRegistry::Register<Role>("Role");
+    engine::ComponentRegistry::Register<ProgressBarInvoker>("ProgressBarInvoker");
+}
+
+}  // namespace battle

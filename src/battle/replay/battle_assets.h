@@ -1,0 +1,20 @@
+// The pictures a replay draws: frame sets by asset path and named sprites of an atlas, each looked up once, so that
+// an effect the packages lack warns once and then costs nothing. The engine keeps the pictures it found.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "toolkit/src_animator.h"
+
+namespace BattleAssets {
+
+inline constexpr const char* kHeadAtlas = "headImg_p/headImg";
+inline constexpr const char* kStatusAtlas = "common_p/status";
+
+// The frames at the path, in frame order; empty when there are none.
+SpriteList Frames(const std::string& path);
+// The sprite of that name in the atlas; null when either is missing.
+std::shared_ptr<engine::Sprite> AtlasSprite(const std::string& atlas, const std::string& name);
+
+}  // namespace BattleAssets
