@@ -2,6 +2,7 @@
 
 #include "battle/progress_bar_invoker.h"
 #include "battle/replay/battle_instance.h"
+#include "battle/replay/float_text.h"
 #include "battle/replay/role.h"
 #include "engine/templates/templates.h"
 
@@ -11,6 +12,7 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<BattleInstance>("BattleInstance");
     engine::ComponentRegistry::Register<Role>("Role");
     engine::ComponentRegistry::Register<ProgressBarInvoker>("ProgressBarInvoker");
+    engine::ComponentRegistry::Register<FloatText>("FloatText");
 }
 
 }  // namespace battle

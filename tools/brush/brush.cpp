@@ -189,6 +189,21 @@ std::string Document(int width, int height, const std::string& ink, uint32_t see
 
 double Ease(double t) { return 1 - (1 - t) * (1 - t); }
 
+size_t CodePoints(std::string_view text) {
+    return size_t(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+}
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else out += c;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string DrawFrame(const Frame& frame) {
@@ -312,6 +327,18 @@ std::string DrawFrame(const Frame& frame) {
                             R"~(fill="#1d2326">{}</text>)~",
                             first);
         return Document(112, 112, ink, draws.Seed(), body, what);
+    }
+    if (frame.kind == "glyph") {
+        // A sign as a floating number draws it: bold, in its ink, with a thick outline of dark ink.
+        const int width = 24 + 40 * int(std::max<size_t>(1, CodePoints(frame.name)));
+        const std::string escaped = Escaped(frame.name);
+        return fmt::format(
+            R"~(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="64" viewBox="0 0 {0} 64">)~"
+            "\n  <!-- {3} -->\n"
+            R"~(  <text x="{1}" y="50" text-anchor="middle" font-family="LXGW WenKai" font-size="52" )~"
+            R"~(font-weight="bold" fill="{2}" stroke="#1d2326" stroke-width="6" paint-order="stroke">{4}</text>)~"
+            "\n</svg>\n",
+            width, width / 2, ink, what, escaped);
     }
     throw BrushError("no kind \"" + frame.kind + "\"");
 }

@@ -3,7 +3,7 @@
 // always give the same drawing; the member's name seeds the small differences between members of one motif.
 //
 //   motifs: blade palm fist kick ice fire thunder wind petal sound poison qi blood beast
-//   kinds:  conjure fly hit range buff . (a looping aura) medal
+//   kinds:  conjure fly hit range buff . (a looping aura) medal glyph (a sign drawn as a floating number draws it)
 #pragma once
 
 #include <stdexcept>
@@ -23,7 +23,7 @@ struct Frame {
     int index = 0;
     int count = 1;
     std::string tint;  // "#rrggbb"
-    std::string name;  // seeds the variation; a medal shows its first character
+    std::string name;  // seeds the variation; a medal shows its first character, a glyph all of it
 };
 
 // Throws BrushError for an unknown motif or kind, a frame outside the count or an ink that is no colour.
