@@ -11,8 +11,7 @@ void ProgressBarInvoker::FindChildren() {
     barOfProgress = GetNode().GetComponent<engine::Scrollbar>();
 }
 
-engine::Tween ProgressBarInvoker::Show(const std::string& label, float fill, float seconds,
-                                       std::function<void()> end) {
+engine::Tween ProgressBarInvoker::Show(const std::string& label, float fill, float seconds, std::function<void()> end) {
     FindChildren();
     SetLine(label);
     lastAnimtion.Kill();

@@ -25,7 +25,12 @@ Record TwoOnAField(RecordBuilder builder = {}) {
 
 TEST_F(ReplayTest, ACasterConjuresWhereItStandsWhileItsBlowsShowAtOnce) {
     auto cast = Attack(kMe, {Strike(kFoe, 300, 600)}, kIceSword);
-    Replay(RecordBuilder().Unit(kMe, kPerson, 1000, 1000, -200, 0).Unit(kFoe, kMonster, 900, 900, 200, 0).Add(cast).Round(60).Build(true));
+    Replay(RecordBuilder()
+               .Unit(kMe, kPerson, 1000, 1000, -200, 0)
+               .Unit(kFoe, kMonster, 900, 900, 200, 0)
+               .Add(cast)
+               .Round(60)
+               .Build(true));
     WatchRounds(1);
     const engine::Vec2 home = Unit(kMe)->GetNode().LocalPosition();
     EXPECT_TRUE(Saw(" -300")) << "the damage shows at the tick, not at the blow";

@@ -34,10 +34,18 @@ TEST_F(ReplayTest, EachFieldOfAHitShowsItsOwnTextInItsOwnColour) {
         {"a heal as negative damage", kMe, [](auto& h) { h.TargetDmg = -250; }, "治愈 +250", kGreen, {}},
         {"lifesteal", kMe, [](auto& h) { h.TargetDmg = 90, h.SuckBlood = 30; }, "吸血+30", kGreen, {}},
         {"recovery on a kill", kMe, [](auto& h) { h.TargetDmg = 90, h.KillRecover = 20; }, "恢复+20", kGreen, {}},
-        {"reflected onto the player", kMe, [](auto& h) { h.TargetDmg = 90, h.SelfReturnDmg = 40; }, "反弹 -40",
-         kGray, {}},
-        {"reflected onto a monster", kFoe, [](auto& h) { h.TargetDmg = 90, h.SelfReturnDmg = 40; }, "反弹 -40",
-         kMagenta, {}},
+        {"reflected onto the player",
+         kMe,
+         [](auto& h) { h.TargetDmg = 90, h.SelfReturnDmg = 40; },
+         "反弹 -40",
+         kGray,
+         {}},
+        {"reflected onto a monster",
+         kFoe,
+         [](auto& h) { h.TargetDmg = 90, h.SelfReturnDmg = 40; },
+         "反弹 -40",
+         kMagenta,
+         {}},
         {"large numbers in 万", kMe, [](auto& h) { h.TargetDmg = 123456; }, " -12.3万", kOrange, {}},
     };
     for (const Case& c : cases) {
@@ -112,7 +120,12 @@ TEST_F(ReplayTest, AMutedSceneShowsNoTextCaptionOrEffectYetChangesHpAndDeaths) {
     auto blow = Attack(kMe, {Strike(kFoe, 1000, 0)}, kIceSword);
     blow->BattleDamageInfoList[0]->TargetDead = true;
     blow->BattleDamageInfoList[0]->Split = true;
-    Replay(RecordBuilder().Unit(kMe, kPerson, 1000, 1000, -200, 0).Unit(kFoe, kMonster, 1000, 1000, 200, 0).Add(blow).Round(20).Build(true));
+    Replay(RecordBuilder()
+               .Unit(kMe, kPerson, 1000, 1000, -200, 0)
+               .Unit(kFoe, kMonster, 1000, 1000, 200, 0)
+               .Add(blow)
+               .Round(20)
+               .Build(true));
     scene->SetBattleMute(true);
     Role* foe = Unit(kFoe);
     Watch(0.6);

@@ -29,12 +29,12 @@ inline constexpr auto kMonster = LogicSer::RoleKind::RoleTypeMonster;
 inline constexpr auto kElite = LogicSer::RoleKind::RoleTypeElite;
 inline constexpr auto kBoss = LogicSer::RoleKind::RoleTypeBoss;
 // Rows of the shipped tables the records name.
-inline constexpr int32_t kWolf = 1;          // an ordinary monster
-inline constexpr int32_t kIceSword = 65;     // a skill with a release sound and effect
-inline constexpr int32_t kShield = 1;        // a buff with a lasting aura
-inline constexpr int32_t kPoison = 100;      // a buff that harms over time, "毒"
-inline constexpr int32_t kAttackUp = 3;      // a buff with a one-off effect and a floating text
-inline constexpr int32_t kStone = 9993;      // a material that goes into the bag
+inline constexpr int32_t kWolf = 1;       // an ordinary monster
+inline constexpr int32_t kIceSword = 65;  // a skill with a release sound and effect
+inline constexpr int32_t kShield = 1;     // a buff with a lasting aura
+inline constexpr int32_t kPoison = 100;   // a buff that harms over time, "毒"
+inline constexpr int32_t kAttackUp = 3;   // a buff with a one-off effect and a floating text
+inline constexpr int32_t kStone = 9993;   // a material that goes into the bag
 
 // Builds one battle record.
 class RecordBuilder {

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "net/server_data.h"
-#include "tables/config_manager.h"
 #include "replay_fixture.h"
+#include "tables/config_manager.h"
 
 namespace replaytest {
 namespace {
@@ -98,7 +98,8 @@ TEST_F(ReplayTest, AFightShowsItsBlowsAndEndsWithTheRecordsHpDeathsDropsAndResul
 TEST_F(ReplayTest, ALostBattleTellsOfTheDeathHidesTheBarAndKillsTheMainRoleBeforeTheResult) {
     std::vector<std::string> calls;
     scene->ListenMainRoleDead([&] { calls.push_back(scene->GetMainRole() ? "dead, role on the field" : "dead"); });
-    Replay(RecordBuilder().Unit(kMe, kPerson, 100, 1000, -200, 0).Unit(kWolfA, kMonster, 500, 500, 200, 0).Build(false));
+    Replay(
+        RecordBuilder().Unit(kMe, kPerson, 100, 1000, -200, 0).Unit(kWolfA, kMonster, 500, 500, 200, 0).Build(false));
     scene->ListenBattleEnd([&](bool succeed) {
         calls.push_back(succeed ? "won" : "lost");
         EXPECT_EQ(Unit(kMe), nullptr);
@@ -120,7 +121,8 @@ TEST_F(ReplayTest, TheMainRoleThatWonIsRefreshedByTheNextRecordAndOthersAreBuilt
     ASSERT_EQ(me->buffList.size(), 1u);
     ASSERT_EQ(scene->buffInfoMainRoleBattle.size(), 1u);
 
-    Replay(RecordBuilder().Unit(kMe, kPerson, 300, 1200, -100, 40).Unit(kWolfA, kMonster, 500, 500, 200, 0).Build(true));
+    Replay(
+        RecordBuilder().Unit(kMe, kPerson, 300, 1200, -100, 40).Unit(kWolfA, kMonster, 500, 500, 200, 0).Build(true));
     EXPECT_EQ(Unit(kMe), me);
     EXPECT_EQ(me->curHp, 300);
     EXPECT_EQ(me->hpMax, 1200);
@@ -201,10 +203,18 @@ TEST_F(ReplayTest, ASecondBlowDueAfterItsBattleEndedLeavesTheNextBattlesUnitOfTh
     auto blow = Attack(kMe, {Strike(kWolfA, 100, 400)});
     blow->DoubleDamage.push_back(Strike(kWolfA, 400, 0));
     blow->DoubleDamage[0]->TargetDead = true;
-    Replay(RecordBuilder().Unit(kMe, kPerson, 1000, 1000, -200, 0).Unit(kWolfA, kMonster, 500, 500, 200, 0).Add(blow).Build(true));
+    Replay(RecordBuilder()
+               .Unit(kMe, kPerson, 1000, 1000, -200, 0)
+               .Unit(kWolfA, kMonster, 500, 500, 200, 0)
+               .Add(blow)
+               .Build(true));
     game.WaitFor([&] { return !results.empty(); }, 1, "the end of the first battle");
     // The next battle comes at once, with a new unit under the same uid, while the first one's blow is in the air.
-    Replay(RecordBuilder().Unit(kMe, kPerson, 1000, 1000, -200, 0).Unit(kWolfA, kMonster, 500, 500, 200, 0).Round(30).Build(true));
+    Replay(RecordBuilder()
+               .Unit(kMe, kPerson, 1000, 1000, -200, 0)
+               .Unit(kWolfA, kMonster, 500, 500, 200, 0)
+               .Round(30)
+               .Build(true));
     Watch(1.2);
     ASSERT_TRUE(Unit(kWolfA));
     EXPECT_EQ(Unit(kWolfA)->curHp, 500);
@@ -216,7 +226,11 @@ TEST_F(ReplayTest, ADeathsLateReturnToThePoolLeavesAUnitAlreadyTakenAgain) {
     auto fall = Attack(kWolfA, {Strike(kMe, 1000, 0)});
     fall->BattleDamageInfoList[0]->TargetDead = true;
     // The main role falls in the last round and dies again by the lost ending: two deaths, two pool timers.
-    Replay(RecordBuilder().Unit(kMe, kPerson, 1000, 1000, -200, 0).Unit(kWolfA, kMonster, 500, 500, 200, 0).Add(fall).Build(false));
+    Replay(RecordBuilder()
+               .Unit(kMe, kPerson, 1000, 1000, -200, 0)
+               .Unit(kWolfA, kMonster, 500, 500, 200, 0)
+               .Add(fall)
+               .Build(false));
     Role* fallen = scene->GetMainRole();
     game.WaitFor([&] { return !Role::roleInstanceQueue.empty(); }, 5, "the first death's return to the pool");
     Replay(RecordBuilder().Unit(kMe, kPerson, 1000, 1000, -200, 0).Build(true));
@@ -239,7 +253,11 @@ TEST_F(ReplayTest, TheDamageMeterCountsThePlayersHitsInSixtyFourBitsAndRatesThem
     auto huge = Attack(kMe, {Strike(kWolfA, INT32_MAX, 1)});
     huge->BattleDamageInfoList[0]->TargetMagicDmg = INT32_MAX;
     huge->BattleDamageInfoList[0]->RealDmg = INT32_MAX;
-    Replay(RecordBuilder().Unit(kMe, kPerson, 10, 10, -200, 0).Unit(kWolfA, kBoss, INT64_MAX, INT64_MAX, 200, 0).Add(huge).Build(true));
+    Replay(RecordBuilder()
+               .Unit(kMe, kPerson, 10, 10, -200, 0)
+               .Unit(kWolfA, kBoss, INT64_MAX, INT64_MAX, 200, 0)
+               .Add(huge)
+               .Build(true));
     Watch(0.1);
     EXPECT_EQ(scene->totalDmgValue, 3 * int64_t(INT32_MAX));
     EXPECT_EQ(scene->maxDmgValue, 3 * int64_t(INT32_MAX));
@@ -250,8 +268,8 @@ TEST_F(ReplayTest, HpBarsShowThePercentageWithOneDecimal) {
         int64_t hp, max;
         const char* label;
         float fill;
-    } cases[] = {{1, 3, "33.3", 0.3333f},   {5, 3, "100.0", 1},   {1, 0, "0", 0},          {0, 9, "0", 0},
-                 {-5, 9, "0", 0},           {INT64_MAX / 2, INT64_MAX, "50.0", 0.5f}};
+    } cases[] = {{1, 3, "33.3", 0.3333f}, {5, 3, "100.0", 1}, {1, 0, "0", 0},
+                 {0, 9, "0", 0},          {-5, 9, "0", 0},    {INT64_MAX / 2, INT64_MAX, "50.0", 0.5f}};
     for (const auto& c : cases) {
         scene->SetBattleHpBarState(c.hp, c.max, true);
         EXPECT_EQ(scene->mainRoleHp->Label(), c.label) << c.hp << "/" << c.max;

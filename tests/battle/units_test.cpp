@@ -16,7 +16,8 @@ TEST_F(ReplayTest, EachKindOfCombatantHasItsSizeNameHeadAndMark) {
     auto record = RecordBuilder()
                       .Unit(kMe, kPerson, 1000, 1000, -200, 0)
                       .Unit(kFoe, kElite, 900, 900, 200, 0, kWolf)
-                      .Round(60).Build(true);
+                      .Round(60)
+                      .Build(true);
     record->Roles.push_back(clone);
     Replay(record);
     const auto* wolf = extendOfConfig::GetConfigById<PlanTable::Monster>(kWolf);
@@ -36,7 +37,12 @@ TEST_F(ReplayTest, ABuffShowsItsTextItsAuraAndLeavesWhenItsTimeIsUp) {
     auto strike = Attack(kFoe, {Strike(kMe, 10, 990)});
     strike->BattleDamageInfoList[0]->BuffList.push_back(Buff(kPoison, 1000));
     strike->BuffList.push_back(Buff(kAttackUp, 1000));
-    Replay(RecordBuilder().Unit(kMe, kPerson, 1000, 1000, -200, 0).Unit(kFoe, kMonster, 900, 900, 200, 0).Add(strike).Round(60).Build(true));
+    Replay(RecordBuilder()
+               .Unit(kMe, kPerson, 1000, 1000, -200, 0)
+               .Unit(kFoe, kMonster, 900, 900, 200, 0)
+               .Add(strike)
+               .Round(60)
+               .Build(true));
     Watch(0.3);
     const auto* poison = extendOfConfig::GetConfigById<PlanTable::Buff>(kPoison);
     const auto* attackUp = extendOfConfig::GetConfigById<PlanTable::Buff>(kAttackUp);
@@ -70,7 +76,11 @@ TEST_F(ReplayTest, AReappliedBuffKeepsItsNewAuraUntilItsOwnTimeAndItDiesWithTheU
 }
 
 TEST_F(ReplayTest, BuffsOfAnotherReplayOrOnADeadUnitAreIgnored) {
-    Replay(RecordBuilder().Unit(kMe, kPerson, 1000, 1000, -200, 0).Unit(kFoe, kMonster, 900, 900, 200, 0).Round(60).Build(true));
+    Replay(RecordBuilder()
+               .Unit(kMe, kPerson, 1000, 1000, -200, 0)
+               .Unit(kFoe, kMonster, 900, 900, 200, 0)
+               .Round(60)
+               .Build(true));
     Role* foe = Unit(kFoe);
     foe->BuffEffect(kShield, 5000, scene->battleRoundUid + 1);
     EXPECT_TRUE(foe->buffList.empty());
@@ -80,7 +90,11 @@ TEST_F(ReplayTest, BuffsOfAnotherReplayOrOnADeadUnitAreIgnored) {
 }
 
 TEST_F(ReplayTest, AUnitThatDiesAgainWhileTurningRedStartsItsTintAfresh) {
-    Replay(RecordBuilder().Unit(kMe, kPerson, 1000, 1000, -200, 0).Unit(kFoe, kMonster, 900, 900, 200, 0).Round(60).Build(true));
+    Replay(RecordBuilder()
+               .Unit(kMe, kPerson, 1000, 1000, -200, 0)
+               .Unit(kFoe, kMonster, 900, 900, 200, 0)
+               .Round(60)
+               .Build(true));
     Role* foe = Unit(kFoe);
     foe->RoleDead(true);
     Watch(0.1);
@@ -97,7 +111,11 @@ TEST_F(ReplayTest, AUnitThatDiesAgainWhileTurningRedStartsItsTintAfresh) {
 }
 
 TEST_F(ReplayTest, RaysFlyToATargetAndBurstInACircle) {
-    Replay(RecordBuilder().Unit(kMe, kPerson, 1000, 1000, -200, 0).Unit(kFoe, kMonster, 900, 900, 200, 0).Round(60).Build(true));
+    Replay(RecordBuilder()
+               .Unit(kMe, kPerson, 1000, 1000, -200, 0)
+               .Unit(kFoe, kMonster, 900, 900, 200, 0)
+               .Round(60)
+               .Build(true));
     Unit(kMe)->makeBallDmg(*Unit(kFoe));
     Unit(kFoe)->makeRayRound();
     Watch(0.2);

@@ -16,8 +16,8 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 // A mark of a motif at a point: its size, its turn in degrees and its opacity.
-using Mark = std::function<std::string(double x, double y, double size, double turn, double opacity,
-                                       const std::string& ink)>;
+using Mark =
+    std::function<std::string(double x, double y, double size, double turn, double opacity, const std::string& ink)>;
 
 std::string Turned(double x, double y, double turn, const std::string& body) {
     return fmt::format(R"~(<g transform="translate({:.1f} {:.1f}) rotate({:.1f})">{}</g>)~", x, y, turn, body);
@@ -31,10 +31,8 @@ std::string Crescent(double s, const std::string& ink, double o) {
 
 const std::map<std::string, Mark, std::less<>>& Marks() {
     static const std::map<std::string, Mark, std::less<>> marks{
-        {"blade",
-         [](double x, double y, double s, double a, double o, const std::string& ink) {
-             return Turned(x, y, a, Crescent(s, ink, o));
-         }},
+        {"blade", [](double x, double y, double s, double a, double o,
+                     const std::string& ink) { return Turned(x, y, a, Crescent(s, ink, o)); }},
         {"palm",
          [](double x, double y, double s, double a, double o, const std::string& ink) {
              std::string body = fmt::format(R"~(<ellipse rx="{:.1f}" ry="{:.1f}" fill="{}" opacity="{:.2f}"/>)~",
@@ -76,8 +74,8 @@ const std::map<std::string, Mark, std::less<>>& Marks() {
                            fmt::format(R"~(<path d="M0 {:.1f} C{:.1f} {:.1f} {:.1f} {:.1f} 0 {:.1f} )~"
                                        R"~(C{:.1f} {:.1f} {:.1f} {:.1f} 0 {:.1f} Z" fill="{}" opacity="{:.2f}"/>)~"
                                        R"~(<circle cy="{:.1f}" r="{:.1f}" fill="#ffe9a8" opacity="{:.2f}"/>)~",
-                                       -s, s * 0.8, -s * 0.2, s * 0.6, s * 0.7, s * 0.7, -s * 0.6, s * 0.7,
-                                       -s * 0.8, -s * 0.2, -s, ink, o, s * 0.3, s * 0.25, o * 0.8));
+                                       -s, s * 0.8, -s * 0.2, s * 0.6, s * 0.7, s * 0.7, -s * 0.6, s * 0.7, -s * 0.8,
+                                       -s * 0.2, -s, ink, o, s * 0.3, s * 0.25, o * 0.8));
          }},
         {"thunder",
          [](double x, double y, double s, double a, double o, const std::string& ink) {
@@ -114,8 +112,8 @@ const std::map<std::string, Mark, std::less<>>& Marks() {
              for (int k = 1; k <= 3; ++k)
                  body += fmt::format(R"~(<path d="M{:.1f} {:.1f} A{:.1f} {:.1f} 0 0 1 {:.1f} {:.1f}" fill="none" )~"
                                      R"~(stroke="{}" stroke-width="{:.1f}" opacity="{:.2f}"/>)~",
-                                     s * k / 3 * 0.5, -s * k / 3, s * k / 3, s * k / 3, s * k / 3 * 0.5, s * k / 3,
-                                     ink, std::max(1.5, s * 0.12), o * (1.2 - k * 0.25));
+                                     s * k / 3 * 0.5, -s * k / 3, s * k / 3, s * k / 3, s * k / 3 * 0.5, s * k / 3, ink,
+                                     std::max(1.5, s * 0.12), o * (1.2 - k * 0.25));
              return Turned(x, y, a, body);
          }},
         {"poison",
@@ -137,8 +135,8 @@ const std::map<std::string, Mark, std::less<>>& Marks() {
              return Turned(x, y, a,
                            fmt::format(R"~(<path d="M0 {:.1f} C{:.1f} {:.1f} {:.1f} {:.1f} 0 {:.1f} )~"
                                        R"~(C{:.1f} {:.1f} {:.1f} {:.1f} 0 {:.1f} Z" fill="{}" opacity="{:.2f}"/>)~",
-                                       -s, s * 0.25, -s * 0.4, s * 0.6, s * 0.6, s * 0.6, -s * 0.6, s * 0.6,
-                                       -s * 0.25, -s * 0.4, -s, ink, o));
+                                       -s, s * 0.25, -s * 0.4, s * 0.6, s * 0.6, s * 0.6, -s * 0.6, s * 0.6, -s * 0.25,
+                                       -s * 0.4, -s, ink, o));
          }},
         {"beast",
          [](double x, double y, double s, double a, double o, const std::string& ink) {
@@ -146,8 +144,8 @@ const std::map<std::string, Mark, std::less<>>& Marks() {
              for (int k = -1; k <= 1; ++k)
                  body += fmt::format(R"~(<path d="M{:.1f} {:.1f} Q{:.1f} 0 {:.1f} {:.1f}" fill="none" stroke="{}" )~"
                                      R"~(stroke-width="{:.1f}" stroke-linecap="round" opacity="{:.2f}"/>)~",
-                                     k * s * 0.35 - s * 0.2, -s, k * s * 0.35 + s * 0.2, k * s * 0.35 - s * 0.1, s,
-                                     ink, std::max(2.0, s * 0.16), o);
+                                     k * s * 0.35 - s * 0.2, -s, k * s * 0.35 + s * 0.2, k * s * 0.35 - s * 0.1, s, ink,
+                                     std::max(2.0, s * 0.16), o);
              return Turned(x, y, a, body);
          }},
     };
@@ -190,16 +188,21 @@ std::string Document(int width, int height, const std::string& ink, uint32_t see
 double Ease(double t) { return 1 - (1 - t) * (1 - t); }
 
 size_t CodePoints(std::string_view text) {
-    return size_t(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+    return size_t(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
 }
 
 std::string Escaped(std::string_view text) {
     std::string out;
     for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }
@@ -256,11 +259,12 @@ std::string DrawFrame(const Frame& frame) {
         const double e = Ease(t);
         body += fmt::format(R"~(<circle cx="{0}" cy="{0}" r="{1:.1f}" fill="url(#glow)" opacity="{2:.2f}"/>)~", c,
                             20 + 40 * e, 1 - 0.8 * t);
-        body += fmt::format(R"~(<circle cx="{0}" cy="{0}" r="{1:.1f}" fill="{2}" opacity="{3:.2f}"/>)~", c,
-                            16 + 10 * e, ink, 0.85 * (1 - t));
-        body += fmt::format(R"~(<circle cx="{0}" cy="{0}" r="{1:.1f}" fill="none" stroke="{2}" stroke-width="{3:.1f}" )~"
-                            R"~(opacity="{4:.2f}"/>)~",
-                            c, 22 + 48 * e, ink, 6 * (1 - t) + 1, 1 - t);
+        body += fmt::format(R"~(<circle cx="{0}" cy="{0}" r="{1:.1f}" fill="{2}" opacity="{3:.2f}"/>)~", c, 16 + 10 * e,
+                            ink, 0.85 * (1 - t));
+        body +=
+            fmt::format(R"~(<circle cx="{0}" cy="{0}" r="{1:.1f}" fill="none" stroke="{2}" stroke-width="{3:.1f}" )~"
+                        R"~(opacity="{4:.2f}"/>)~",
+                        c, 22 + 48 * e, ink, 6 * (1 - t) + 1, 1 - t);
         for (int i = 0; i < 9; ++i) {
             const double angle = (i * 40 + spin + draws.Next() * 20) * kPi / 180, r = 18 + 56 * e;
             body += mark(c + r * std::cos(angle), c + r * std::sin(angle), 12 * (1 - 0.5 * t), i * 40 + spin + 90,

@@ -89,9 +89,10 @@ void BattleInstance::BattleRangeEffect(const PlanTable::Skill* skillCnf, engine:
     if (!mute && skillCnf) PlayOnce(EffectPath(skillCnf->ReleaseEffect, "range"), p, kRangeFrameRate, {});
 }
 
-void BattleInstance::BattleFlyEffect(const PlanTable::Skill* skillCnf, engine::Vec2 position,
-                                     engine::Vec2 initPosition, std::function<void()> end) {
-    const SpriteList frames = mute || !skillCnf ? SpriteList{} : BattleAssets::Frames(EffectPath(skillCnf->ReleaseEffect, "fly"));
+void BattleInstance::BattleFlyEffect(const PlanTable::Skill* skillCnf, engine::Vec2 position, engine::Vec2 initPosition,
+                                     std::function<void()> end) {
+    const SpriteList frames =
+        mute || !skillCnf ? SpriteList{} : BattleAssets::Frames(EffectPath(skillCnf->ReleaseEffect, "fly"));
     SrcAnimator* fly = frames.empty() ? nullptr : getFlyImage();
     if (!fly) {
         if (end) end();

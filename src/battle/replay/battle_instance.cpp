@@ -124,8 +124,8 @@ void BattleInstance::readBattleData(const Shared<LogicSer::CleanBattleData>& bat
 
 void BattleInstance::PutOnField(const LogicSer::BattleRole& info) {
     if (info.Kind == LogicSer::RoleKind::RoleTypeBoss) bossMet = true;
-    const engine::Vec2 position = info.Position ? engine::Vec2(float(info.Position->X), float(info.Position->Y))
-                                                : engine::Vec2{};
+    const engine::Vec2 position =
+        info.Position ? engine::Vec2(float(info.Position->X), float(info.Position->Y)) : engine::Vec2{};
     Role* unit = UnitOf(info.Uid);
     if (unit) {
         unit->hpMax = info.MaxHp;
@@ -282,9 +282,9 @@ void BattleInstance::MakeDmgRecord(int64_t value, int32_t curMills) {
     maxDmgValue = std::max(maxDmgValue, value);
     const int64_t rate = curMills == 0 ? 0 : totalDmgValue * 1000 / curMills;
     if (dmgRecord)
-        dmgRecord->text = "伤害总量:" + UtilsExtend::NumShowChinese(totalDmgValue) + "\r\n每秒输出:" +
-                          UtilsExtend::NumShowChinese(rate) + "/s\r\n最大输出:" +
-                          UtilsExtend::NumShowChinese(maxDmgValue);
+        dmgRecord->text = "伤害总量:" + UtilsExtend::NumShowChinese(totalDmgValue) +
+                          "\r\n每秒输出:" + UtilsExtend::NumShowChinese(rate) +
+                          "/s\r\n最大输出:" + UtilsExtend::NumShowChinese(maxDmgValue);
 }
 
 void BattleInstance::SetBattleHpBarState(int64_t hp, int64_t max, bool isMainRole) {

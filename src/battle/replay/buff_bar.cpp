@@ -63,16 +63,16 @@ void BattleInstance::flashBuffList() {
                 mask->fillAmount = float(std::clamp(elapsed / total, 0.0, 1.0));
                 const int32_t id = bid;
                 const int64_t start = time.startTime;
-                buffRowFills.push_back(
-                    engine::TweenFill(*mask, 1, std::max(0.0, total - elapsed) / 1000.0)
-                        .SetEase(engine::Ease::Linear)
-                        .OnComplete([self, id, start] {
-                            if (!self) return;
-                            std::erase_if(self->buffInfoMainRoleBattle, [id, start](const auto& entry) {
-                                return entry.first == id && entry.second.startTime == start;
-                            });
-                            self->flashBuffList();
-                        }));
+                buffRowFills.push_back(engine::TweenFill(*mask, 1, std::max(0.0, total - elapsed) / 1000.0)
+                                           .SetEase(engine::Ease::Linear)
+                                           .OnComplete([self, id, start] {
+                                               if (!self) return;
+                                               std::erase_if(
+                                                   self->buffInfoMainRoleBattle, [id, start](const auto& entry) {
+                                                       return entry.first == id && entry.second.startTime == start;
+                                                   });
+                                               self->flashBuffList();
+                                           }));
             }
         }
         const std::string tip = BuffTip::Text(*buff);

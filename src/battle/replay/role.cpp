@@ -187,8 +187,8 @@ void Role::FlashBarState() {
 void Role::roleDecHp(int64_t dmg, int64_t hp, bool isMagic, bool critical, const std::string& extra) {
     curHp = hp;
     if (dmg == 0) return;
-    GetHitText(isMagic ? kBlue : kOrange,
-               extra + " -" + UtilsExtend::NumShowChinese(dmg) + (critical ? "暴击" : ""), critical);
+    GetHitText(isMagic ? kBlue : kOrange, extra + " -" + UtilsExtend::NumShowChinese(dmg) + (critical ? "暴击" : ""),
+               critical);
     FlashBarState();
 }
 

@@ -82,12 +82,10 @@ void Role::GetSkillText(engine::Color color, const std::string& skillName) {
     const engine::Ref<engine::Text> textRef = text;
     const auto fadeDelay = kCaptionSeconds * 2 / 3, fadeSeconds = kCaptionSeconds / 3;
     if (plate) {
-        engine::TweenAlpha(*plate, kCaptionFadeAlpha, fadeSeconds)
-            .SetDelay(fadeDelay)
-            .OnComplete([plateRef, textRef] {
-                if (plateRef) plateRef->color = {1, 1, 1, 1};
-                if (textRef) textRef->color = {1, 1, 1, 1};
-            });
+        engine::TweenAlpha(*plate, kCaptionFadeAlpha, fadeSeconds).SetDelay(fadeDelay).OnComplete([plateRef, textRef] {
+            if (plateRef) plateRef->color = {1, 1, 1, 1};
+            if (textRef) textRef->color = {1, 1, 1, 1};
+        });
     }
     if (text) engine::TweenAlpha(*text, kCaptionFadeAlpha, fadeSeconds).SetDelay(fadeDelay);
 
@@ -95,11 +93,12 @@ void Role::GetSkillText(engine::Color color, const std::string& skillName) {
     const engine::Ref<Role> self = this;
     const engine::Ref<BattleInstance> origin = scene;
     const engine::Ref<engine::Node> captionRef = caption;
-    engine::TweenAnchoredX(*caption, at.x + side * kCaptionDrift, kCaptionSeconds).OnComplete([self, origin, captionRef] {
-        if (!captionRef) return;
-        const float far = rangeStore();
-        captionRef->SetWorldPosition({far, far});
-        BattleInstance* home = self && self->manager ? self->manager.Get() : origin.Get();
-        if (home) home->skillNameQueue.push_back(captionRef);
-    });
+    engine::TweenAnchoredX(*caption, at.x + side * kCaptionDrift, kCaptionSeconds)
+        .OnComplete([self, origin, captionRef] {
+            if (!captionRef) return;
+            const float far = rangeStore();
+            captionRef->SetWorldPosition({far, far});
+            BattleInstance* home = self && self->manager ? self->manager.Get() : origin.Get();
+            if (home) home->skillNameQueue.push_back(captionRef);
+        });
 }
