@@ -334,7 +334,7 @@ std::string DrawFrame(const Frame& frame) {
     }
     if (frame.kind == "glyph") {
         // A sign as a floating number draws it: bold, in its ink, with a thick outline of dark ink.
-        const int width = 24 + 40 * int(std::max<size_t>(1, CodePoints(frame.name)));
+        const int width = 12 + 34 * int(std::max<size_t>(1, CodePoints(frame.name)));
         const std::string escaped = Escaped(frame.name);
         return fmt::format(
             R"~(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="64" viewBox="0 0 {0} 64">)~"
