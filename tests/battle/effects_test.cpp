@@ -19,10 +19,6 @@ size_t EffectsPlaying(BattleInstance& scene) {
     return playing;
 }
 
-Record TwoOnAField(RecordBuilder builder = {}) {
-    return builder.Unit(kMe, kPerson, 1000, 1000, -200, 0).Unit(kFoe, kMonster, 900, 900, 200, 0).Round(60).Build(true);
-}
-
 TEST_F(ReplayTest, ACasterConjuresWhereItStandsWhileItsBlowsShowAtOnce) {
     auto cast = Attack(kMe, {Strike(kFoe, 300, 600)}, kIceSword);
     Replay(RecordBuilder()
@@ -82,7 +78,7 @@ TEST_F(ReplayTest, CatchingUpAppliesTheEarlierRoundsAtOnce) {
 }
 
 TEST_F(ReplayTest, TheLevelUpAndALastingBuffAnimationPlayAndGoBackToThePool) {
-    Replay(TwoOnAField());
+    Replay(TwoOnAField(kFoe));
     const engine::Vec2 at = Unit(kMe)->GetNode().WorldPosition();
     scene->LevelUpEffect(at);
     EXPECT_EQ(EffectsPlaying(*scene), 1u);
@@ -102,7 +98,7 @@ TEST_F(ReplayTest, TheLevelUpAndALastingBuffAnimationPlayAndGoBackToThePool) {
     Role* me = Unit(kMe);
     const size_t children = me->GetNode().ChildCount();
     scene->BattleBuffDelayEffect("回元", *me, 60000);
-    Replay(TwoOnAField());
+    Replay(TwoOnAField(kFoe));
     ASSERT_EQ(Unit(kMe), me);
     Watch(0.4);
     EXPECT_EQ(me->GetNode().ChildCount(), children) << "the unit was refreshed: it goes back at the end of its cycle";
@@ -131,7 +127,7 @@ TEST_F(ReplayTest, TheBackgroundAndTheTreesShowAsTheStageAsks) {
 }
 
 TEST_F(ReplayTest, EachSoundTakesItsClipAndTheBattleVolume) {
-    Replay(TwoOnAField());
+    Replay(TwoOnAField(kFoe));
     Role* me = Unit(kMe);
     const auto* sword = extendOfConfig::GetConfigById<PlanTable::Skill>(kIceSword);
     const struct {

@@ -88,6 +88,14 @@ Hit Strike(int64_t target, int32_t dmg, int64_t curHp) {
     return hit;
 }
 
+Record TwoOnAField(int64_t foe) {
+    return RecordBuilder()
+        .Unit(kMe, kPerson, 1000, 1000, -200, 0)
+        .Unit(foe, kMonster, 900, 900, 200, 0)
+        .Round(60 * 1000 / 79)
+        .Build(true);
+}
+
 Shared<LogicSer::Buff> Buff(int32_t id, int32_t mills) {
     auto buff = Shared<LogicSer::Buff>::Make();
     buff->Id = id;

@@ -55,6 +55,8 @@ Entry Attack(int64_t self, std::vector<Hit> hits, int32_t skill = 0);
 Entry Move(int64_t self, int32_t x, int32_t y, int32_t speedMills);
 Entry PerSecond(int64_t self, int64_t curHp, int32_t recover, std::vector<std::pair<int32_t, int32_t>> buffDamage);
 Hit Strike(int64_t target, int32_t dmg, int64_t curHp);
+// The main role and one monster standing apart for a minute of empty rounds.
+Record TwoOnAField(int64_t foe);
 Shared<LogicSer::Buff> Buff(int32_t id, int32_t mills);
 
 class ReplayTest : public ::testing::Test {

@@ -76,11 +76,7 @@ TEST_F(ReplayTest, AReappliedBuffKeepsItsNewAuraUntilItsOwnTimeAndItDiesWithTheU
 }
 
 TEST_F(ReplayTest, BuffsOfAnotherReplayOrOnADeadUnitAreIgnored) {
-    Replay(RecordBuilder()
-               .Unit(kMe, kPerson, 1000, 1000, -200, 0)
-               .Unit(kFoe, kMonster, 900, 900, 200, 0)
-               .Round(60)
-               .Build(true));
+    Replay(TwoOnAField(kFoe));
     Role* foe = Unit(kFoe);
     foe->BuffEffect(kShield, 5000, scene->battleRoundUid + 1);
     EXPECT_TRUE(foe->buffList.empty());
@@ -90,11 +86,7 @@ TEST_F(ReplayTest, BuffsOfAnotherReplayOrOnADeadUnitAreIgnored) {
 }
 
 TEST_F(ReplayTest, AUnitThatDiesAgainWhileTurningRedStartsItsTintAfresh) {
-    Replay(RecordBuilder()
-               .Unit(kMe, kPerson, 1000, 1000, -200, 0)
-               .Unit(kFoe, kMonster, 900, 900, 200, 0)
-               .Round(60)
-               .Build(true));
+    Replay(TwoOnAField(kFoe));
     Role* foe = Unit(kFoe);
     foe->RoleDead(true);
     Watch(0.1);
@@ -111,11 +103,7 @@ TEST_F(ReplayTest, AUnitThatDiesAgainWhileTurningRedStartsItsTintAfresh) {
 }
 
 TEST_F(ReplayTest, RaysFlyToATargetAndBurstInACircle) {
-    Replay(RecordBuilder()
-               .Unit(kMe, kPerson, 1000, 1000, -200, 0)
-               .Unit(kFoe, kMonster, 900, 900, 200, 0)
-               .Round(60)
-               .Build(true));
+    Replay(TwoOnAField(kFoe));
     Unit(kMe)->makeBallDmg(*Unit(kFoe));
     Unit(kFoe)->makeRayRound();
     Watch(0.2);
