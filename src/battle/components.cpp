@@ -5,6 +5,7 @@
 #include "battle/replay/float_text.h"
 #include "battle/replay/role.h"
 #include "engine/templates/templates.h"
+#include "ui/ui_manager.h"
 
 namespace battle {
 
@@ -13,6 +14,7 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<Role>("Role");
     engine::ComponentRegistry::Register<ProgressBarInvoker>("ProgressBarInvoker");
     engine::ComponentRegistry::Register<FloatText>("FloatText");
+    UIManager::SetBattleVolume = [](float volume) { Role::soundStrength = volume; };
 }
 
 }  // namespace battle

@@ -127,6 +127,7 @@ TEST_F(ReplayTest, TheBackgroundAndTheTreesShowAsTheStageAsks) {
 }
 
 TEST_F(ReplayTest, EachSoundTakesItsClipAndTheBattleVolume) {
+    EXPECT_EQ(Role::soundStrength, 1) << "no stored volume is the full volume";
     Replay(TwoOnAField(kFoe));
     Role* me = Unit(kMe);
     const auto* sword = extendOfConfig::GetConfigById<PlanTable::Skill>(kIceSword);

@@ -125,7 +125,8 @@ ReplayTest::ReplayTest() : folder(FreshFolder()) {
     battle::RegisterComponents();
     // Units are pooled across scenes for the whole run; a test starts with none left by another.
     Role::roleInstanceQueue.clear();
-    Role::soundStrength = 1;
+    // The shell hands the battle its stored volume when it starts.
+    Role::soundStrength = 0;
     engine::Node* node = engine::Node::Create("UIManager", &game.Scene().Root());
     node->anchorMin = {0, 0};
     node->anchorMax = {1, 1};
