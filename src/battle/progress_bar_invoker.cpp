@@ -9,6 +9,8 @@ void ProgressBarInvoker::FindChildren() {
     init = true;
     if (engine::Node* value = GetNode().Find("value")) valeOfText = value->GetComponent<engine::Text>();
     barOfProgress = GetNode().GetComponent<engine::Scrollbar>();
+    // A bar shows progress; it is not for dragging.
+    if (barOfProgress) barOfProgress->interactable = false;
 }
 
 engine::Tween ProgressBarInvoker::Show(const std::string& label, float fill, float seconds, std::function<void()> end) {

@@ -140,3 +140,26 @@ TEST_F(ReplayTest, AMutedSceneShowsNoTextCaptionOrEffectYetChangesHpAndDeaths) {
 
 }  // namespace
 }  // namespace replaytest
+
+namespace replaytest {
+namespace {
+
+TEST_F(ReplayTest, ACaptionComesBackOpaqueInItsNewColour) {
+    Replay(TwoOnAField(kFoe));
+    Role* me = Unit(kMe);
+    me->GetSkillText({1, 0, 1, 1}, "寒冰剑");
+    ASSERT_EQ(scene->skillNameQueue.size(), 0u);
+    Watch(1.2);
+    engine::Node* caption = ShownHitTexts().back()->GetNode().Parent();
+    EXPECT_LT(caption->GetComponent<engine::Image>()->color.a, 1.0f) << "it fades out";
+    Watch(0.4);
+    ASSERT_EQ(scene->skillNameQueue.size(), 1u) << "parked far away, waiting";
+    EXPECT_GT(caption->WorldPosition().x, 1000.0f);
+    me->GetSkillText({0, 1, 0, 1}, "伏虎");
+    EXPECT_EQ(caption->GetComponent<engine::Image>()->color, engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(caption->Find("Text")->GetComponent<engine::Text>()->color, engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(caption->Find("Text")->GetComponent<engine::Text>()->text, "伏虎");
+}
+
+}  // namespace
+}  // namespace replaytest

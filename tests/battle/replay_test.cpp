@@ -144,6 +144,19 @@ TEST_F(ReplayTest, TheRoundGapSetsTheBuffClockAndMinusOneMeansTheBattleClock) {
     }
 }
 
+TEST_F(ReplayTest, ABattleEndingInSlowMotionSlowsTheGameForTwoSecondsOfRealTime) {
+    scene->SetSpeedDown(true);
+    Replay(
+        RecordBuilder().Unit(kMe, kPerson, 1000, 1000, -200, 0).Unit(kWolfA, kMonster, 500, 500, 200, 0).Build(true));
+    game.WaitFor([&] { return !results.empty(); }, 1, "the end");
+    EXPECT_DOUBLE_EQ(game.Engine().GetTime().TimeScale(), 0.1);
+    EXPECT_EQ(scene->roleMap.size(), 1u);
+    game.StepSeconds(1.9);
+    EXPECT_DOUBLE_EQ(game.Engine().GetTime().TimeScale(), 0.1);
+    game.StepSeconds(0.2);
+    EXPECT_DOUBLE_EQ(game.Engine().GetTime().TimeScale(), 1);
+}
+
 TEST_F(ReplayTest, StoppingMidFightMakesNoEndCallAndTheNextRecordBuildsEveryUnitAnew) {
     Replay(Skirmish());
     Watch(0.3);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/render/assets.h"
+#include "platform/log.h"
 
 namespace BattleAssets {
 
@@ -20,6 +21,16 @@ SpriteList Frames(const std::string& path) {
     if (path.empty() || Missing().contains(path)) return {};
     SpriteList frames = engine::Assets::Current().LoadAtlas(path);
     if (frames.empty()) Missing().insert(path);
+    return frames;
+}
+
+SpriteList NumberedFrames(const std::string& folder) {
+    SpriteList frames;
+    engine::Assets& assets = engine::Assets::Current();
+    // Asked of the source first, so that the frame after the last is no missing asset.
+    for (int i = 0; assets.Source().Read(folder + "/" + std::to_string(i)); ++i)
+        if (auto sprite = assets.LoadSprite(folder + "/" + std::to_string(i))) frames.push_back(std::move(sprite));
+    if (frames.empty()) platform::log::Warning("no frames under \"{}\"", folder);
     return frames;
 }
 

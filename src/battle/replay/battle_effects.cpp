@@ -117,7 +117,7 @@ void BattleInstance::BattleFlyEffect(const PlanTable::Skill* skillCnf, engine::V
 
 void BattleInstance::LevelUpEffect(engine::Vec2 position) {
     if (mute) return;
-    const SpriteList frames = BattleAssets::Frames(kLevelUpFrames);
+    const SpriteList frames = BattleAssets::NumberedFrames(kLevelUpFrames);
     SrcAnimator* fly = frames.empty() ? nullptr : getFlyImage();
     if (!fly) return;
     fly->GetNode().SetWorldPosition(position);

@@ -311,6 +311,9 @@ engine::Text* BattleInstance::GetTextNode() {
         engine::Text* text = hitEffectTxt.front().Get();
         hitEffectTxt.pop_front();
         if (!text) continue;
+        // Nothing of its last flight may reach its next one.
+        engine::KillTweens(*text);
+        engine::KillTweens(text->GetNode());
         text->GetNode().SetActive(true);
         text->GetNode().SetAsLastSibling();
         return text;

@@ -59,9 +59,10 @@ void Role::GetSkillText(engine::Color color, const std::string& skillName) {
         caption = scene->skillNameQueue.front().Get();
         scene->skillNameQueue.pop_front();
     }
-    if (caption)
+    if (caption) {
+        engine::KillTweens(*caption);
         caption->SetAsLastSibling();
-    else if (engine::Node* pool = scene->getRecyclePool())
+    } else if (engine::Node* pool = scene->getRecyclePool())
         caption = engine::Templates::Current().Instantiate(kCaptionTemplate, pool);
     if (!caption) return;
     caption->SetActive(true);
