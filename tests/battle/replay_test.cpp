@@ -144,6 +144,15 @@ TEST_F(ReplayTest, TheRoundGapSetsTheBuffClockAndMinusOneMeansTheBattleClock) {
     }
 }
 
+TEST_F(ReplayTest, ARecordStartedOverARunningOneReplacesItsRoundTimer) {
+    Replay(RecordBuilder().Unit(kMe, kPerson, 1000, 1000, -200, 0).Round(100).Build(true));
+    WatchRounds(3);
+    Replay(RecordBuilder().Unit(kMe, kPerson, 1000, 1000, -200, 0).Round(100).Build(true));
+    game.StepSeconds(79 * 20 / 1000.0);
+    EXPECT_LE(scene->RoundIndex(), 20) << "one timer steps the rounds, not two";
+    EXPECT_GE(scene->RoundIndex(), 15);
+}
+
 TEST_F(ReplayTest, ABattleEndingInSlowMotionSlowsTheGameForTwoSecondsOfRealTime) {
     scene->SetSpeedDown(true);
     Replay(
