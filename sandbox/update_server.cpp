@@ -34,6 +34,9 @@ UpdateServer::UpdateServer(std::filesystem::path folder, std::string platform) :
     impl->folder = std::move(folder);
     impl->platform = std::move(platform);
     auto* state = impl.get();
+    // A client in the same process keeps its connection open after the update; stopping waits for that
+    // connection's idle time to run out, so keep it short. Downloads back to back still share a connection.
+    impl->server.set_keep_alive_timeout(1);
     impl->server.Get(R"(/download/4kvnet/([^/]+)/(.+))",
                      [state](const httplib::Request& request, httplib::Response& response) {
                          ++state->served;

@@ -38,7 +38,13 @@ std::optional<Asset> PackageAssetSource::Read(std::string_view path) {
     if (it == packages.end()) return std::nullopt;
     const platform::PackageEntry* entry = it->second->Find(path);
     if (!entry) return std::nullopt;
-    return Asset{entry->bytes, Lower(platform::PathExtension(entry->name))};
+    try {
+        return Asset{entry->Bytes(), Lower(platform::PathExtension(entry->name))};
+    } catch (const platform::PackageError& error) {
+        // Reported as what it is, then handled like any asset that is not there.
+        platform::log::Error("{}", error.what());
+        return std::nullopt;
+    }
 }
 
 }  // namespace engine

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "net/connection_updater.h"
 #include "net/error_msg.h"
 #include "net/presenter.h"
 #include "net/server_data.h"
+#include "net/socket_tcp.h"
 #include "platform/log.h"
 
 void ChatService::InitSer(std::string addr, int32_t port) {
@@ -24,7 +24,7 @@ void ChatService::StartServer() {
     if (addr_old.empty() || port_old <= 0) return;
     handlersRegistered = false;
     try {
-        net = net::ConnectionUpdater::Open(GetNode(), addr_old, port_old, [this] { Join(); });
+        net = net::SocketTcp::NewInstance(addr_old, port_old, GetNode(), [this] { Join(); });
     } catch (const net::ConnectError& error) {
         // The address came from the login server; the chat stays idle rather than follow an unusable one.
         platform::log::Error("the chat server cannot be reached: {}", error.what());

@@ -6,27 +6,27 @@
 
 namespace net {
 
-CutResult ReadBuffer(std::span<uint8_t> buffer, std::size_t totalCount, const FrameSink& onFrame) {
+CutResult ReadBuffer(std::span<uint8_t> newBuffer, std::size_t totalCount, const FrameSink& onFrame) {
     CutResult result;
     std::size_t offset = 0;
     while (totalCount - offset >= kTcpDataLen + kTcpMsgIdLen) {
-        const auto length = UtilsExtend::BytesToIntBigEnd(buffer.subspan(offset, kTcpDataLen));
+        const auto length = UtilsExtend::BytesToIntBigEnd(newBuffer.subspan(offset, kTcpDataLen));
         if (length < static_cast<int32_t>(kTcpMsgIdLen)) {
             ++offset;
             continue;
         }
         const auto frameSize = kTcpDataLen + static_cast<std::size_t>(length);
-        if (frameSize > buffer.size()) {
+        if (frameSize > newBuffer.size()) {
             result.oversize = true;
             break;
         }
         if (offset + frameSize > totalCount) break;
-        const auto msgId = UtilsExtend::BytesToIntBigEnd(buffer.subspan(offset + kTcpDataLen, kTcpMsgIdLen));
-        onFrame(msgId, buffer.subspan(offset + kTcpDataLen + kTcpMsgIdLen, frameSize - kTcpDataLen - kTcpMsgIdLen));
+        const auto msgId = UtilsExtend::BytesToIntBigEnd(newBuffer.subspan(offset + kTcpDataLen, kTcpMsgIdLen));
+        onFrame(msgId, newBuffer.subspan(offset + kTcpDataLen + kTcpMsgIdLen, frameSize - kTcpDataLen - kTcpMsgIdLen));
         offset += frameSize;
     }
-    result.kept = totalCount - offset;
-    if (offset != 0 && result.kept != 0) std::memmove(buffer.data(), buffer.data() + offset, result.kept);
+    result.len = totalCount - offset;
+    if (offset != 0 && result.len != 0) std::memmove(newBuffer.data(), newBuffer.data() + offset, result.len);
     return result;
 }
 

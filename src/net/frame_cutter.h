@@ -13,14 +13,15 @@ inline constexpr std::size_t kTcpMsgIdLen = 4;  // the id field
 inline constexpr std::size_t kReceiveBufferSize = 3 * 1024 * 1024;
 
 struct CutResult {
-    std::size_t kept = 0;   // bytes of an incomplete frame, now at the start of the buffer
+    std::size_t len = 0;    // bytes of an incomplete frame, now at the start of the buffer
     bool oversize = false;  // a frame starts that the buffer can never hold: the stream cannot go on
 };
 
 // Hands on each whole frame among the first totalCount bytes of the buffer, in stream order, then moves what is left
-// of an incomplete one to the start. A length too short to hold the id (0 to 3, or negative) is no frame start: the
-// cutter moves on one byte and looks again, so a damaged stream finds its way back to a plausible frame.
+// of an incomplete one to the start, handing back their count in len. A length too short to hold the id (0 to 3, or
+// negative) is no frame start: the cutter moves on one byte and looks again, so a damaged stream finds its way back to
+// a plausible frame.
 using FrameSink = std::function<void(int32_t msgId, std::span<const uint8_t> payload)>;
-CutResult ReadBuffer(std::span<uint8_t> buffer, std::size_t totalCount, const FrameSink& onFrame);
+CutResult ReadBuffer(std::span<uint8_t> newBuffer, std::size_t totalCount, const FrameSink& onFrame);
 
 }  // namespace net

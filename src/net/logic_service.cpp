@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "net/connection_updater.h"
 #include "net/error_msg.h"
 #include "net/login_service.h"
 #include "net/presenter.h"
 #include "net/server_data.h"
+#include "net/socket_tcp.h"
 #include "platform/log.h"
 #include "tables/config_manager.h"
 #include "tables/records/economy.h"
@@ -89,12 +89,12 @@ void LogicService::InitSer(std::string addr_, int32_t port_, std::string token, 
     if (net) net->CloseAll();
     handlersRegistered = false;
     try {
-        net = net::ConnectionUpdater::Open(GetNode(), addr, port,
-                                           [this, token = std::move(token), connected = std::move(connected)] {
-                                               RegisterConnectionHandlers();
-                                               LoginToSer(token, connected);
-                                               if (const auto call = NetConnected) call();
-                                           });
+        net = net::SocketTcp::NewInstance(addr, port, GetNode(),
+                                          [this, token = std::move(token), connected = std::move(connected)] {
+                                              RegisterConnectionHandlers();
+                                              LoginToSer(token, connected);
+                                              if (const auto call = NetConnected) call();
+                                          });
     } catch (const net::ConnectError& error) {
         // The address came from the login server; an unusable one is shown, not followed.
         platform::log::Error("the game server cannot be reached: {}", error.what());

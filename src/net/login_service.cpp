@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "net/chat_service.h"
-#include "net/connection_updater.h"
 #include "net/error_msg.h"
+#include "net/socket_tcp.h"
 #include "platform/log.h"
 #include "toolkit/number_format.h"
 
@@ -46,7 +46,7 @@ void LoginService::OnDestroy() {
 
 void LoginService::Open(engine::Node& node, std::function<void()> connected, bool askOnLoss) {
     try {
-        net = net::ConnectionUpdater::Open(node, addr, port, std::move(connected));
+        net = net::SocketTcp::NewInstance(addr, port, node, std::move(connected));
     } catch (const net::ConnectError& error) {
         platform::log::Error("the login server cannot be reached: {}", error.what());
         net.reset();

@@ -7,13 +7,24 @@
 
 namespace net {
 
-std::unique_ptr<SocketTcp> SocketTcp::NewInstance(std::string addr, int32_t port, TcpNet::Callback connected,
-                                                  TcpNet::Options options) {
-    return std::unique_ptr<SocketTcp>(
-        new SocketTcp(TcpNet::NewInstance(std::move(addr), port, std::move(connected), options)));
+bool HasConnection(const std::shared_ptr<SocketTcp>& connection, std::string_view what) {
+    if (connection) return true;
+    platform::log::Warning("{} not sent: there is no connection", what);
+    return false;
 }
 
-SocketTcp::SocketTcp(std::unique_ptr<TcpNet> net) : netSupport(std::move(net)) {}
+std::unique_ptr<SocketTcp> SocketTcp::NewInstance(std::string addr, int32_t port, engine::Node& trans,
+                                                  TcpNet::Callback connected) {
+    return NewInstance(std::move(addr), port, trans, std::move(connected), TcpNet::defaults);
+}
+
+std::unique_ptr<SocketTcp> SocketTcp::NewInstance(std::string addr, int32_t port, engine::Node& trans,
+                                                  TcpNet::Callback connected, TcpNet::Options options) {
+    return std::unique_ptr<SocketTcp>(
+        new SocketTcp(TcpNet::NewInstance(std::move(addr), port, trans, std::move(connected), options)));
+}
+
+SocketTcp::SocketTcp(std::shared_ptr<TcpNet> net) : netSupport(std::move(net)) {}
 
 std::vector<uint8_t> SocketTcp::BuildFrame(int32_t msgId, std::span<const uint8_t> encrypted) {
     std::vector<uint8_t> frame;
@@ -27,11 +38,15 @@ std::vector<uint8_t> SocketTcp::BuildFrame(int32_t msgId, std::span<const uint8_
 }
 
 void SocketTcp::SendFrame(int32_t id, const std::vector<uint8_t>& payload, bool needWait) {
-    const auto& keys = netSupport->Keys();
-    const auto encrypted = UtilsExtend::EncryptFromBytes(payload, keys.key, keys.iv);
-    if (!encrypted)
-        throw std::runtime_error("message " + std::to_string(id) + " not sent: the payload key is unusable");
-    netSupport->SendDataToServer(BuildFrame(id, *encrypted));
+    if (needCode) {
+        const auto& keys = netSupport->Keys();
+        const auto encrypted = UtilsExtend::EncryptFromBytes(payload, keys.key, keys.iv);
+        if (!encrypted)
+            throw std::runtime_error("message " + std::to_string(id) + " not sent: the payload key is unusable");
+        netSupport->SendDataToServer(BuildFrame(id, *encrypted));
+    } else {
+        netSupport->SendDataToServer(BuildFrame(id, payload));
+    }
     if (!needWait) return;
     // The mask opens after the frame is handed over, also when the send failed; it closes itself after 10 s.
     auto& presenter = CurrentPresenter();

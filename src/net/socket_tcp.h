@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +22,11 @@ namespace net {
 template <class Id>
 concept MessageId = std::is_enum_v<Id> || std::same_as<Id, int32_t>;
 
+class SocketTcp;
+
+// False, with a warning naming what was not sent, while a session has no connection.
+bool HasConnection(const std::shared_ptr<SocketTcp>& connection, std::string_view what);
+
 class SocketTcp {
   public:
     static constexpr int32_t TCPMsgIdLen = 4;
@@ -29,9 +35,11 @@ class SocketTcp {
 
     using Waiter = std::function<void(bool error)>;
 
-    // Begins connecting at once (see TcpNet::NewInstance).
-    static std::unique_ptr<SocketTcp> NewInstance(std::string addr, int32_t port, TcpNet::Callback connected,
-                                                  TcpNet::Options options = {});
+    // Begins connecting at once, dispatched on trans (see TcpNet::NewInstance).
+    static std::unique_ptr<SocketTcp> NewInstance(std::string addr, int32_t port, engine::Node& trans,
+                                                  TcpNet::Callback connected);
+    static std::unique_ptr<SocketTcp> NewInstance(std::string addr, int32_t port, engine::Node& trans,
+                                                  TcpNet::Callback connected, TcpNet::Options options);
 
     // Sends a new T under the id after val has filled it; with needWait the wait mask shows until the answer or an
     // error notice of that id. Throws when the payload cannot be encrypted (no frame is sent then).
@@ -99,10 +107,12 @@ class SocketTcp {
     static std::vector<uint8_t> BuildFrame(int32_t msgId, std::span<const uint8_t> encrypted);
 
   private:
-    explicit SocketTcp(std::unique_ptr<TcpNet> net);
+    explicit SocketTcp(std::shared_ptr<TcpNet> net);
     void SendFrame(int32_t id, const std::vector<uint8_t>& payload, bool needWait);
 
-    std::unique_ptr<TcpNet> netSupport;
+    std::shared_ptr<TcpNet> netSupport;
+    // Encrypt outgoing payloads; the servers read nothing else.
+    const bool needCode = true;
     std::unordered_map<int32_t, std::vector<Waiter>> waitingEvent;
 };
 

@@ -1,5 +1,7 @@
 #include "net/tcp_net.h"
 
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "net/frame_cutter.h"
 #include "net/presenter.h"
 #include "platform/clock.h"
@@ -39,7 +41,9 @@ void TcpNet::ReceiveData::Return(std::unique_ptr<ReceiveData> record) {
     pool.push_back(std::move(record));
 }
 
-TcpNet::Updater::~Updater() = default;
+TcpNet::Options TcpNet::defaults{};
+
+TcpNet::Attempt::~Attempt() = default;
 
 TcpNet::TcpNet(std::string addr, int32_t port, Options options)
     : Addr(std::move(addr)),
@@ -48,14 +52,16 @@ TcpNet::TcpNet(std::string addr, int32_t port, Options options)
       keys(CurrentPayloadKeys()),
       buffer(options.receiveBufferSize) {}
 
-std::unique_ptr<TcpNet> TcpNet::NewInstance(std::string addr, int32_t port, Callback connected) {
-    return NewInstance(std::move(addr), port, std::move(connected), Options{});
+std::shared_ptr<TcpNet> TcpNet::NewInstance(std::string addr, int32_t port, engine::Node& trans, Callback connected) {
+    return NewInstance(std::move(addr), port, trans, std::move(connected), defaults);
 }
 
-std::unique_ptr<TcpNet> TcpNet::NewInstance(std::string addr, int32_t port, Callback connected, Options options) {
-    std::unique_ptr<TcpNet> net(new TcpNet(std::move(addr), port, options));
-    net->lastComponent = std::make_shared<Updater>();
+std::shared_ptr<TcpNet> TcpNet::NewInstance(std::string addr, int32_t port, engine::Node& trans, Callback connected,
+                                            Options options) {
+    std::shared_ptr<TcpNet> net(new TcpNet(std::move(addr), port, options));
     net->StartHeartbeat();
+    net->obj = &trans;
+    net->PlaceUpdater();
     net->ConnectToServer(std::move(connected));
     return net;
 }
@@ -68,10 +74,11 @@ TcpNet::~TcpNet() {
     heartbeatWake.notify_all();
     if (heartBeat.joinable()) heartBeat.join();
     // The socket goes first: once it is destroyed none of its completions runs, so none can reach this object.
+    // The dispatcher finds its connection gone on its next tick and removes itself.
     std::unique_ptr<platform::TcpSocket> socket;
     {
         std::lock_guard guard(lock);
-        if (lastComponent) socket = std::move(lastComponent->socket);
+        if (current) socket = std::move(current->socket);
     }
     socket.reset();
 }
@@ -89,9 +96,22 @@ void TcpNet::StartHeartbeat() {
     });
 }
 
-std::shared_ptr<TcpNet::Updater> TcpNet::Current() const {
+std::shared_ptr<TcpNet::Attempt> TcpNet::Current() const {
     std::lock_guard guard(lock);
-    return lastComponent;
+    return current;
+}
+
+void TcpNet::PlaceUpdater() {
+    engine::Node* owner = obj.Get();
+    if (!owner) {
+        // The owner is gone with its scene: the attempt runs, but nothing is left to dispatch it.
+        platform::log::Warning("the connection to {} has no scene object left to dispatch it", GetNetUrl());
+        std::lock_guard guard(lock);
+        current = std::make_shared<Attempt>();
+        lastComponent = nullptr;
+        return;
+    }
+    owner->AddComponent<Updater>()->SetTcp(shared_from_this());
 }
 
 std::string TcpNet::GetNetUrl() const { return Addr + ":" + std::to_string(Port); }
@@ -108,29 +128,29 @@ void TcpNet::ConnectToServer(Callback onConnected) {
     }
     if (!platform::ParseIpLiteral(Addr)) throw ConnectError("not an IP address: " + Addr);
     if (Port < 0 || Port > 65535) throw ConnectError("not a port: " + std::to_string(Port));
-    auto updater = Current();
-    if (!updater) return;
+    auto attempt = Current();
+    if (!attempt) return;
     auto socket = std::make_unique<platform::TcpSocket>();
     auto* raw = socket.get();
-    updater->connected = std::move(onConnected);
-    updater->connectStartedAt = platform::CurrentClock().RealSeconds();
+    if (auto* updater = lastComponent.Get()) updater->SetOnConnected(std::move(onConnected));
+    attempt->connectStartedAt = platform::CurrentClock().RealSeconds();
     {
         std::lock_guard guard(lock);
-        updater->socket = std::move(socket);
+        attempt->socket = std::move(socket);
     }
-    const std::weak_ptr<Updater> weak = updater;
+    const std::weak_ptr<Attempt> weak = attempt;
     const auto url = GetNetUrl();
     const auto error = raw->ConnectAsync(Addr, static_cast<uint16_t>(Port), [this, weak, raw, url](std::error_code e) {
-        const auto attempt = weak.lock();
-        if (!attempt) return;
-        attempt->connectDone = true;
+        const auto live = weak.lock();
+        if (!live) return;
+        live->connectDone = true;
         if (!e) {
             raw->SetNoDelay(true);
-            ReceiveMsgFromServer(attempt, raw, url, 0);
-            attempt->armed = true;
+            ReceiveMsgFromServer(live, raw, url, 0);
+            live->armed = true;
             platform::log::Info("服务器连接成功");
         } else if (e != std::errc::operation_canceled) {
-            attempt->connectError = true;
+            live->connectError = true;
             platform::log::Info("({})连接失败", url);
         }
     });
@@ -138,20 +158,20 @@ void TcpNet::ConnectToServer(Callback onConnected) {
         // Reported as one loss on the next tick, when the owner has had the chance to set its disconnect callback.
         platform::log::Info("连接超时，服务器没有响应！线程终结");
         platform::log::Error("{}\n{}", error.message(), url);
-        updater->connectDone = true;
-        updater->connectError = true;
+        attempt->connectDone = true;
+        attempt->connectError = true;
     }
 }
 
-void TcpNet::ReceiveMsgFromServer(const std::shared_ptr<Updater>& updater, platform::TcpSocket* socket,
+void TcpNet::ReceiveMsgFromServer(const std::shared_ptr<Attempt>& attempt, platform::TcpSocket* socket,
                                   const std::string& url, std::size_t index) {
-    const std::weak_ptr<Updater> weak = updater;
+    const std::weak_ptr<Attempt> weak = attempt;
     socket->ReceiveAsync(buffer, index, [this, weak, socket, url, index](std::error_code error, std::size_t received) {
-        const auto attempt = weak.lock();
-        if (!attempt) return;
+        const auto live = weak.lock();
+        if (!live) return;
         if (error || received == 0) {
             // Our own close cancels; anything else, the peer's close included, is the end of this connection.
-            if (error != std::errc::operation_canceled) attempt->connectError = true;
+            if (error != std::errc::operation_canceled) live->connectError = true;
             return;
         }
         const auto cut = ReadBuffer(buffer, index + received, [this](int32_t msgId, std::span<const uint8_t> payload) {
@@ -159,46 +179,54 @@ void TcpNet::ReceiveMsgFromServer(const std::shared_ptr<Updater>& updater, platf
             record->MsgId = msgId;
             if (payload.empty())
                 record->data.emplace();
-            else
+            else if (needCode)
                 record->data = UtilsExtend::DecryptFromBytes(payload, keys.key, keys.iv);
+            else
+                record->data.emplace(payload.begin(), payload.end());
             std::lock_guard guard(queueLock);
             receiveQueue.push_back(std::move(record));
         });
         if (cut.oversize) {
             platform::log::Error("a frame longer than the receive buffer arrived from {}", url);
-            attempt->connectError = true;
+            live->connectError = true;
             return;
         }
-        ReceiveMsgFromServer(attempt, socket, url, cut.kept);
+        ReceiveMsgFromServer(live, socket, url, cut.len);
     });
 }
 
 void TcpNet::SendDataToServer(std::span<const uint8_t> bytes) {
     std::lock_guard guard(lock);
-    if (!lastComponent || !lastComponent->socket) return;
-    if (!lastComponent->socket->Connected()) {
-        lastComponent->connectError = true;
+    if (!current || !current->socket) return;
+    if (!current->socket->Connected()) {
+        current->connectError = true;
         return;
     }
-    if (const auto error = lastComponent->socket->Send(bytes)) {
+    if (const auto error = current->socket->Send(bytes)) {
         platform::log::Warning("send to {} failed: {}", GetNetUrl(), error.message());
-        lastComponent->connectError = true;
+        current->connectError = true;
     }
 }
 
 void TcpNet::CheckHearBeat() {
     std::lock_guard guard(lock);
     // Nothing goes before the connection is up: a heartbeat during a slow connect would report a false loss.
-    if (!lastComponent || !lastComponent->socket || !lastComponent->socket->Connected()) return;
+    if (!current || !current->socket || !current->socket->Connected()) return;
     const auto now = UtilsExtend::CurTimeOfSeconds();
     if (now - lastSendSec < static_cast<int64_t>(kHeartbeatPeriodSeconds)) return;
     lastSendSec = now;
-    if (lastComponent->socket->Send(heartBeatBytes)) lastComponent->connectError = true;
+    if (current->socket->Send(heartBeatBytes)) current->connectError = true;
+}
+
+void TcpNet::SendHeartbeatNow() {
+    std::lock_guard guard(lock);
+    if (!current || !current->socket || !current->socket->Connected()) return;
+    if (current->socket->Send(heartBeatBytes)) current->connectError = true;
 }
 
 bool TcpNet::IsConnected() const {
     std::lock_guard guard(lock);
-    return lastComponent && lastComponent->socket && lastComponent->socket->Connected();
+    return current && current->socket && current->socket->Connected();
 }
 
 std::size_t TcpNet::QueuedFrames() {
@@ -210,18 +238,14 @@ void TcpNet::RegistFunc(int32_t msgId, RawHandler func_) { invokeFuncPool[msgId]
 
 void TcpNet::OnDisconnected(Callback call) {
     disEvent = std::move(call);
-    if (auto updater = Current()) updater->disconnected = disEvent;
+    if (auto* updater = lastComponent.Get()) updater->ListenDisConnected(disEvent);
 }
 
 void TcpNet::Reconnect(Callback connted) {
     if (IsConnected()) return;
     CloseAll();
-    auto updater = std::make_shared<Updater>();
-    updater->disconnected = disEvent;
-    {
-        std::lock_guard guard(lock);
-        lastComponent = updater;
-    }
+    PlaceUpdater();
+    OnDisconnected(disEvent);
     ConnectToServer(std::move(connted));
 }
 
@@ -229,57 +253,18 @@ void TcpNet::CloseAll() {
     std::unique_ptr<platform::TcpSocket> socket;
     {
         std::lock_guard guard(lock);
-        if (!lastComponent || !lastComponent->socket) return;
-        socket = std::move(lastComponent->socket);
-        lastComponent.reset();
+        if (!current || !current->socket) return;
+        socket = std::move(current->socket);
+        current.reset();
     }
+    // Removed at the end of the tick, so that a dispatch step running now still hands on the frames it has taken.
+    if (auto* updater = lastComponent.Get()) engine::Node::DestroyComponent(updater);
+    lastComponent = nullptr;
     if (const auto error = socket->Shutdown())
         platform::log::Warning("shutting down {}: {}", GetNetUrl(), error.message());
     socket->Close();
     socket.reset();
     platform::log::Info("network is closed!");
-}
-
-void TcpNet::ReportLoss(Updater& updater) {
-    // What the server sent before it went, its last notice above all, is handed on before the loss is reported.
-    if (updater.armed.exchange(false)) {
-        updater.init = true;
-        if (auto connected = updater.connected) connected();
-    }
-    if (updater.init) StartToReadMsg();
-    auto disconnected = std::move(updater.disconnected);
-    updater.disconnected = nullptr;
-    if (disconnected) disconnected();
-}
-
-void TcpNet::Dispatch() {
-    const auto updater = Current();  // kept for the whole step, even when a handler closes or reopens
-    if (!updater) return;
-    if (!updater->connectDone && updater->socket &&
-        platform::CurrentClock().RealSeconds() - updater->connectStartedAt >= kConnectTimeoutSeconds) {
-        platform::log::Info("({})连接失败", GetNetUrl());
-        std::unique_ptr<platform::TcpSocket> socket;
-        {
-            std::lock_guard guard(lock);
-            socket = std::move(updater->socket);
-        }
-        socket.reset();
-        updater->connectDone = true;
-        updater->connectError = true;
-    }
-    if (updater->connectError.exchange(false)) return ReportLoss(*updater);
-    bool live = false;
-    {
-        std::lock_guard guard(lock);
-        live = updater->socket && updater->socket->Connected();
-    }
-    if (updater->init && !live) return ReportLoss(*updater);
-    if (!live) return;
-    updater->init = true;
-    if (updater->armed.exchange(false)) {
-        if (auto connected = updater->connected) connected();
-    }
-    StartToReadMsg();
 }
 
 void TcpNet::StartToReadMsg() {
@@ -309,11 +294,78 @@ void TcpNet::StartToReadMsg() {
     }
 }
 
-void TcpNet::OnApplicationFocus(bool focus) {
+void TcpNet::Updater::SetTcp(const std::shared_ptr<TcpNet>& net) {
+    tcp = net;
+    init = false;
+    attempt = std::make_shared<Attempt>();
+    {
+        std::lock_guard guard(net->lock);
+        net->current = attempt;
+    }
+    net->lastComponent = this;
+    engine::Node& node = GetNode();
+    if (engine::Scene* scene = engine::Scene::Current(); scene && node.Parent() == &scene->Root())
+        scene->KeepAcrossScenes(node);
+}
+
+void TcpNet::Updater::ConnectedFailed() {
+    if (attempt) attempt->connectError = true;
+}
+
+void TcpNet::Updater::ReportLoss(TcpNet& net) {
+    // What the server sent before it went, its last notice above all, is handed on before the loss is reported.
+    if (attempt->armed.exchange(false)) {
+        init = true;
+        if (auto call = connected) call();
+    }
+    if (init) net.StartToReadMsg();
+    auto call = std::move(disconnected);
+    disconnected = nullptr;
+    if (call) call();
+}
+
+void TcpNet::Updater::Update() {
+    const auto net = tcp.lock();  // kept for the whole step, even when a handler closes or drops the connection
+    if (!net) {
+        engine::Node::DestroyComponent(this);
+        return;
+    }
+    if (!attempt || net->Current() != attempt) return;  // closed: a later attempt, if any, has its own dispatcher
+    const auto held = attempt;
+    if (!held->connectDone && held->socket &&
+        platform::CurrentClock().RealSeconds() - held->connectStartedAt >= kConnectTimeoutSeconds) {
+        platform::log::Info("({})连接失败", net->GetNetUrl());
+        std::unique_ptr<platform::TcpSocket> socket;
+        {
+            std::lock_guard guard(net->lock);
+            socket = std::move(held->socket);
+        }
+        socket.reset();
+        held->connectDone = true;
+        held->connectError = true;
+    }
+    if (held->connectError.exchange(false)) return ReportLoss(*net);
+    bool live = false;
+    {
+        std::lock_guard guard(net->lock);
+        live = held->socket && held->socket->Connected();
+    }
+    if (init && !live) return ReportLoss(*net);
+    if (!live) return;
+    init = true;
+    if (held->armed.exchange(false)) {
+        if (auto call = connected) call();
+    }
+    net->StartToReadMsg();
+}
+
+void TcpNet::Updater::OnApplicationFocus(bool focus) {
     if (!focus) return;
-    std::lock_guard guard(lock);
-    if (!lastComponent || !lastComponent->socket || !lastComponent->socket->Connected()) return;
-    if (lastComponent->socket->Send(heartBeatBytes)) lastComponent->connectError = true;
+    if (const auto net = tcp.lock(); net && net->Current() == attempt) net->SendHeartbeatNow();
+}
+
+void TcpNet::Updater::OnApplicationQuit() {
+    if (const auto net = tcp.lock(); net && net->Current() == attempt) net->CloseAll();
 }
 
 }  // namespace net

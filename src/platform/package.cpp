@@ -27,15 +27,7 @@ bool SameLetters(std::string_view a, std::string_view b) {
 
 std::string ZipErrorText(zip_error_t* error) { return zip_error_strerror(error); }
 
-// Owns an archive opened over borrowed bytes.
-struct Archive {
-    zip_t* zip = nullptr;
-    ~Archive() {
-        if (zip) zip_discard(zip);
-    }
-};
-
-std::vector<std::uint8_t> ReadEntry(zip_t* zip, zip_uint64_t index, std::uint64_t size, std::string_view name) {
+std::vector<std::uint8_t> ReadEntryBytes(zip_t* zip, zip_uint64_t index, std::uint64_t size, std::string_view name) {
     zip_file_t* file = zip_fopen_index(zip, index, 0);
     if (!file) throw PackageError(fmt::format("entry \"{}\" cannot be opened: {}", name, zip_strerror(zip)));
     // Grown as the data arrives, so that an entry claiming a huge size costs only what it really holds.
@@ -65,54 +57,87 @@ std::vector<std::uint8_t> ReadEntry(zip_t* zip, zip_uint64_t index, std::uint64_
 
 }  // namespace
 
-std::shared_ptr<const Package> Package::FromBytes(std::span<const std::uint8_t> bytes, std::string_view fallbackName) {
+// The archive, opened over the package's own copy of its bytes.
+struct Package::Archive {
+    zip_t* zip = nullptr;
+    ~Archive() {
+        if (zip) zip_discard(zip);
+    }
+};
+
+Package::Package() = default;
+Package::~Package() = default;
+
+const std::vector<std::uint8_t>& PackageEntry::Bytes() const {
+    if (!read.load(std::memory_order_acquire)) package->ReadEntry(*this);
+    if (!damage.empty()) throw PackageError(fmt::format("package {}: {}", package->Name(), damage));
+    return bytes;
+}
+
+void Package::ReadEntry(const PackageEntry& entry) const {
+    std::lock_guard guard(readLock);
+    if (entry.read.load(std::memory_order_relaxed)) return;
+    try {
+        entry.bytes = ReadEntryBytes(archive->zip, entry.index, entry.size, entry.name);
+    } catch (const PackageError& error) {
+        entry.damage = error.what();
+    }
+    entry.read.store(true, std::memory_order_release);
+}
+
+std::shared_ptr<const Package> Package::FromBytes(std::vector<std::uint8_t> bytes, std::string_view fallbackName) {
     if (bytes.empty()) throw PackageError("the package is empty");
+    std::shared_ptr<Package> package(new Package());
+    package->archiveBytes = std::move(bytes);
+    package->archive = std::make_unique<Archive>();
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip_source_t* source =
+        zip_source_buffer_create(package->archiveBytes.data(), package->archiveBytes.size(), 0, &error);
     if (!source) {
         std::string why = ZipErrorText(&error);
         zip_error_fini(&error);
         throw PackageError(fmt::format("the package cannot be read: {}", why));
     }
-    Archive archive;
-    archive.zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (!archive.zip) {
+    zip_t* zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!zip) {
         zip_source_free(source);
         std::string why = ZipErrorText(&error);
         zip_error_fini(&error);
         throw PackageError(fmt::format("the package is not a valid zip archive: {}", why));
     }
     zip_error_fini(&error);
+    package->archive->zip = zip;
 
-    std::shared_ptr<Package> package(new Package());
     int commentLength = 0;
-    const char* comment = zip_get_archive_comment(archive.zip, &commentLength, ZIP_FL_ENC_RAW);
+    const char* comment = zip_get_archive_comment(zip, &commentLength, ZIP_FL_ENC_RAW);
     package->name = comment && commentLength > 0 ? std::string(comment, static_cast<std::size_t>(commentLength))
                                                  : std::string(fallbackName);
 
-    const zip_int64_t count = zip_get_num_entries(archive.zip, 0);
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
     if (count < 0 || static_cast<std::uint64_t>(count) > kMaxEntries)
         throw PackageError(fmt::format("the package lists {} entries, more than a package may hold", count));
+    package->entries = std::make_unique<PackageEntry[]>(static_cast<std::size_t>(count));
     std::uint64_t unpacked = 0;
-    package->entries.reserve(static_cast<std::size_t>(count));
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t stat;
         zip_stat_init(&stat);
-        if (zip_stat_index(archive.zip, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
-            !(stat.valid & ZIP_STAT_SIZE))
-            throw PackageError(fmt::format("entry {} cannot be read: {}", i, zip_strerror(archive.zip)));
+        if (zip_stat_index(zip, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE))
+            throw PackageError(fmt::format("entry {} cannot be read: {}", i, zip_strerror(zip)));
         std::string entryName = stat.name;
         if (entryName.empty()) throw PackageError(fmt::format("entry {} has no name", i));
         if (entryName.back() == '/') continue;  // a folder record holds nothing
         if (stat.size > kMaxUnpackedBytes - unpacked)
             throw PackageError(fmt::format("entry \"{}\" unpacks beyond what a package may hold", entryName));
         unpacked += stat.size;
-        auto content = ReadEntry(archive.zip, index, stat.size, entryName);
-        package->entries.push_back({std::move(entryName), std::move(content)});
+        auto& entry = package->entries[package->entryCount++];
+        entry.name = std::move(entryName);
+        entry.package = package.get();
+        entry.index = index;
+        entry.size = stat.size;
     }
-    for (std::size_t i = 0; i < package->entries.size(); ++i) {
+    for (std::size_t i = 0; i < package->entryCount; ++i) {
         const std::string_view entryName = package->entries[i].name;
         package->byName.try_emplace(LowerText(entryName), i);
         if (!PathExtension(entryName).empty()) package->byStem[LowerText(PathWithoutExtension(entryName))].push_back(i);
@@ -121,10 +146,10 @@ std::shared_ptr<const Package> Package::FromBytes(std::span<const std::uint8_t> 
 }
 
 std::shared_ptr<const Package> Package::FromFile(const std::filesystem::path& file) {
-    const auto bytes = ReadFileBytes(file);
+    auto bytes = ReadFileBytes(file);
     if (!bytes) throw PackageError(fmt::format("the package file {} cannot be read", file.string()));
     try {
-        return FromBytes(*bytes, file.filename().string());
+        return FromBytes(std::move(*bytes), file.filename().string());
     } catch (const PackageError& error) {
         throw PackageError(fmt::format("{}: {}", file.string(), error.what()));
     }
@@ -132,8 +157,8 @@ std::shared_ptr<const Package> Package::FromFile(const std::filesystem::path& fi
 
 std::vector<std::string> Package::EntryNames() const {
     std::vector<std::string> names;
-    names.reserve(entries.size());
-    for (const auto& entry : entries) names.push_back(entry.name);
+    names.reserve(entryCount);
+    for (const auto& entry : Entries()) names.push_back(entry.name);
     return names;
 }
 

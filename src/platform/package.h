@@ -1,9 +1,11 @@
 // Content packages: zip archives whose entries are named by the whole asset path, opened from bytes or a file.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -19,16 +21,35 @@ class PackageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// One asset of a package, e.g. "ui_p/button.png".
-struct PackageEntry {
-    std::string name;
-    std::vector<std::uint8_t> bytes;
+class Package;
 
-    std::string_view Text() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+// One asset of a package, e.g. "ui_p/button.png". Its bytes are unpacked, and checked against the archive's CRC,
+// the first time they are asked for; a package of thousands of frames opens without unpacking any.
+class PackageEntry {
+  public:
+    std::string name;
+
+    // Throws PackageError naming the entry when its bytes are damaged; every later call throws the same.
+    const std::vector<std::uint8_t>& Bytes() const;
+    std::string_view Text() const {
+        const auto& bytes = Bytes();
+        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    }
+    // The unpacked size that the archive states.
+    std::uint64_t Size() const { return size; }
+
+  private:
+    friend class Package;
+    const Package* package = nullptr;
+    std::uint64_t index = 0;
+    std::uint64_t size = 0;
+    mutable std::atomic<bool> read{false};
+    mutable std::vector<std::uint8_t> bytes;
+    mutable std::string damage;  // why the bytes could not be read, once they were asked for
 };
 
-// An open package. Every entry is read and checked when the package is opened, so an open package never fails
-// later; it is immutable and may be shared across threads.
+// An open package: its archive and its list of entries are checked when it is opened, and each entry when it is
+// first read. It is immutable to its holders and may be shared across threads.
 class Package {
   public:
     // Limits that keep a hostile archive from exhausting memory.
@@ -37,14 +58,21 @@ class Package {
 
     // The package's name is the one it was built under (kept in the archive comment); an archive without one takes
     // `fallbackName`. Throws PackageError naming what is wrong.
-    static std::shared_ptr<const Package> FromBytes(std::span<const std::uint8_t> bytes,
+    static std::shared_ptr<const Package> FromBytes(std::vector<std::uint8_t> bytes,
                                                     std::string_view fallbackName = {});
+    static std::shared_ptr<const Package> FromBytes(std::span<const std::uint8_t> bytes,
+                                                    std::string_view fallbackName = {}) {
+        return FromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), fallbackName);
+    }
     // As FromBytes; a package without a built-in name is named after the file.
     static std::shared_ptr<const Package> FromFile(const std::filesystem::path& file);
+    ~Package();
+    Package(const Package&) = delete;
+    Package& operator=(const Package&) = delete;
 
     const std::string& Name() const { return name; }
     // Entries in the order the archive lists them.
-    const std::vector<PackageEntry>& Entries() const { return entries; }
+    std::span<const PackageEntry> Entries() const { return {entries.get(), entryCount}; }
     std::vector<std::string> EntryNames() const;
 
     // The first entry, in listing order, named `path` or `path` plus an extension; letters match in either case.
@@ -53,9 +81,17 @@ class Package {
     const PackageEntry* Find(std::string_view path, std::span<const std::string_view> extensions = {}) const;
 
   private:
-    Package() = default;
+    friend class PackageEntry;
+    struct Archive;
+    Package();
+    void ReadEntry(const PackageEntry& entry) const;
+
     std::string name;
-    std::vector<PackageEntry> entries;
+    std::vector<std::uint8_t> archiveBytes;  // what the entries are unpacked from
+    std::unique_ptr<Archive> archive;
+    mutable std::mutex readLock;  // the archive reads one entry at a time
+    std::unique_ptr<PackageEntry[]> entries;
+    std::size_t entryCount = 0;
     // Lower-cased whole names and names without extension, to entry indexes in listing order: a lookup costs the
     // same in a package of thousands of frames.
     std::unordered_map<std::string, std::size_t> byName;

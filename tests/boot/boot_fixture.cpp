@@ -1,5 +1,7 @@
 #include "boot_fixture.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -83,8 +85,10 @@ std::vector<uint8_t> ModuleForAnotherHost() {
 }
 
 void Boot::SetUp() {
-    folder = fs::path(testing::TempDir()) /
-             ("dorvan-boot-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // One folder per process too: two checkouts may run these tests at once, each with clients of its own.
+    folder =
+        fs::path(testing::TempDir()) / ("dorvan-boot-" + std::to_string(::getpid()) + "-" +
+                                        std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     clientData = folder / "client";

@@ -54,6 +54,34 @@ TEST_F(Registry, OnlyTheFirstSegmentIsLowerCasedToFindThePackage) {
     EXPECT_EQ(HUResources::Load("headImg_p/headImg")->name, "headImg_p/headImg.png");
 }
 
+TEST_F(Registry, AnAtlasComesWithTheSpritesCutFromItInFrameOrder) {
+    platform::PackageWriter writer("skill_p");
+    writer.Add(
+        "skill_p/fire/hit.atlas",
+        R"({"frames": [{"name": "1", "entry": "skill_p/fire/hit/1.png"}, {"name": "0", "entry": "skill_p/fire/hit/0.png"},
+                              {"name": "gone", "entry": "skill_p/fire/hit/9.png"}, {"name": "odd"}]})");
+    writer.Add("skill_p/fire/hit/0.png", std::string_view("0"));
+    writer.Add("skill_p/fire/hit/1.png", std::string_view("1"));
+    writer.Add("skill_p/fire/glow.png", std::string_view("g"));
+    HUResources::AddPackage(platform::Package::FromBytes(writer.Finish()));
+    const auto names = [](const std::vector<const platform::PackageEntry*>& entries) {
+        std::vector<std::string> out;
+        for (const auto* entry : entries) out.push_back(entry->name);
+        return out;
+    };
+    constexpr std::string_view kImages[] = {"png"};
+    EXPECT_EQ(names(HUResources::LoadAssetWithSubAssets("skill_p/fire/hit")),
+              (std::vector<std::string>{"skill_p/fire/hit.atlas", "skill_p/fire/hit/1.png", "skill_p/fire/hit/0.png"}));
+    EXPECT_EQ(names(HUResources::LoadAssetWithSubAssets("skill_p/fire/hit", kImages)),
+              (std::vector<std::string>{"skill_p/fire/hit/1.png", "skill_p/fire/hit/0.png"}));
+    EXPECT_EQ(names(HUResources::LoadAssetWithSubAssets("skill_p/fire/glow", kImages)),
+              (std::vector<std::string>{"skill_p/fire/glow.png"}));  // an image has no sub-assets
+    EXPECT_TRUE(HUResources::LoadAssetWithSubAssets("skill_p/fire/none").empty());
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(HUResources::LoadAssetWithSubAssets("voice_p/area/1").empty());
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"voice_p Package Not Found(voice_p/area/1)"}));
+}
+
 TEST_F(Registry, MissingPackagesAreLoggedAsTheCallerWroteThem) {
     EXPECT_EQ(HUResources::Load("/common_p/item"), nullptr);
     EXPECT_EQ(Errors(), (std::vector<std::string>{"Load /common_p/item Failed"}));

@@ -1,4 +1,5 @@
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,9 @@ Outcome Launch(const std::string& arguments) {
 class Program : public testing::Test {
   protected:
     void SetUp() override {
-        folder = fs::path(testing::TempDir()) /
-                 ("dorvan-main-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder =
+            fs::path(testing::TempDir()) / ("dorvan-main-" + std::to_string(::getpid()) + "-" +
+                                            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

@@ -1,9 +1,14 @@
 // The script domain over the real game-logic module: names in and out, fresh statics per load, refusals.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
 
 #include "boot/host/script_component.h"
 #include "boot/host/script_domain.h"
 #include "boot_fixture.h"
+#include "engine/controls/image.h"
 #include "platform/package.h"
 #include "platform/package_writer.h"
 #include "support/game_driver.h"
@@ -82,6 +87,96 @@ TEST(Component, AroundAnExistingObjectItForwardsMomentsIncludingInheritedOnes) {
     EXPECT_EQ(component->Name, "Inheriting");
     EXPECT_EQ(&raw->GetNode(), node);
     EXPECT_EQ(seen, (std::vector<std::string>{"awake", "enable", "start"}));
+}
+
+TEST_F(Domain, TheBaseMethodsAreFoundByNameAndArgumentCountAndReachOverrides) {
+    ScriptDomain::Dispose();
+    EXPECT_THROW(ScriptDomain::GetMethod("ToString", 0), NotInitialisedError);
+    ASSERT_EQ(ScriptDomain::LoadModule(*shipped), "");
+    const auto* toString = ScriptDomain::GetMethod("ToString", 0);
+    ASSERT_NE(toString, nullptr);
+    Inheriting overriding;
+    Recorder plain;
+    EXPECT_EQ(std::get<std::string>(ScriptDomain::Invoke(*toString, overriding)), "Inheriting");
+    EXPECT_EQ(std::get<std::string>(ScriptDomain::Invoke(*toString, plain)), "");
+    EXPECT_EQ(ScriptDomain::GetMethod("ToString", 1), nullptr);
+    EXPECT_EQ(ScriptDomain::GetMethod("Update", 0), nullptr);  // nothing per frame is forwarded
+    ASSERT_NE(ScriptDomain::GetMethod("OnApplicationFocus", 1), nullptr);
+    EXPECT_THROW(ScriptDomain::Invoke(*ScriptDomain::GetMethod("OnApplicationFocus", 1), plain), std::invalid_argument);
+}
+
+// The development form reads the module and its signature from files, and maps nothing unless both were read.
+TEST_F(Domain, TheDevelopmentLoadReadsTheModuleAndItsSignatureFromFiles) {
+    driver::GameDriver game;
+    const auto folder = fs::path(testing::TempDir()) / ("domain_development_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const auto write = [](const fs::path& file, const std::vector<uint8_t>& bytes) {
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    };
+    write(folder / "scripts", shipped->Find(kModuleAsset)->Bytes());
+    const auto load = [&](const fs::path& file) {
+        bool done = false, ended = false;
+        auto* node = engine::Node::Create("loader", &game.Scene().Root());
+        node->StartRoutine([](fs::path file, bool& done, bool& ended) -> engine::Routine {
+            auto routine = ScriptDomain::LoadModule(file.string(), [&done] { done = true; });
+            co_await routine;
+            ended = true;
+        }(file, done, ended));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!ended && std::chrono::steady_clock::now() < deadline) game.Step();
+        EXPECT_TRUE(ended);
+        return done;
+    };
+
+    game.ExpectError("the game-logic module's signature cannot be read");
+    game.ExpectError("the game-logic module's file cannot be read");
+    ScriptDomain::Dispose();
+    EXPECT_FALSE(load(folder / "scripts"));  // no signature beside it
+    EXPECT_FALSE(ScriptDomain::IsInit());
+    write(folder / "scripts.sig", shipped->Find(kModuleSignatureAsset)->Bytes());
+    EXPECT_TRUE(load(folder / "scripts"));
+    EXPECT_EQ(ScriptDomain::Edition(), "first");
+    EXPECT_FALSE(load(folder / "absent"));
+}
+
+class Watcher final : public LogicObject {
+  public:
+    std::vector<std::string>* seen = nullptr;
+    void OnBecameVisible() override { seen->push_back("visible"); }
+    void OnBecameInvisible() override { seen->push_back("invisible"); }
+    bool HandlesDrag() const override { return true; }
+    void OnBeginDrag(engine::PointerEventData&) override { seen->push_back("begin drag"); }
+    void OnEndDrag(engine::PointerEventData&) override { seen->push_back("end drag"); }
+};
+
+TEST(Component, ForwardsTheVisibilityOfItsGraphicsAndTheDragsOnIt) {
+    driver::GameDriver game;
+    std::vector<std::string> seen;
+    auto logic = std::make_unique<Watcher>();
+    logic->seen = &seen;
+    auto* node = engine::Node::Create("watched", &game.Scene().Root());
+    node->SetSize({200, 200});
+    node->AddComponent<engine::Image>();
+    node->AddComponent<ScriptComponent>(std::move(logic));
+    game.Step(3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"visible"}));  // once, however many frames show it
+
+    const auto at = node->LocalPosition();
+    node->SetLocalPosition({at.x + 5000, at.y});  // off the canvas
+    game.Step(2);
+    node->SetLocalPosition(at);
+    game.Step();
+    node->SetActive(false);
+    game.Step();
+    node->SetActive(true);
+    game.Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"visible", "invisible", "visible", "invisible", "visible"}));
+
+    seen.clear();
+    game.Drag("watched", {0, 300});
+    EXPECT_EQ(seen, (std::vector<std::string>{"begin drag", "end drag"}));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ Feed Receive(const Bytes& stream, const std::vector<std::size_t>& receives, std:
         const auto cut = net::ReadBuffer(buffer, feed.kept + size, [&](int32_t id, std::span<const uint8_t> payload) {
             feed.frames.emplace_back(id, Bytes(payload.begin(), payload.end()));
         });
-        feed.kept = cut.kept;
+        feed.kept = cut.len;
         feed.oversize = feed.oversize || cut.oversize;
     }
     return feed;

@@ -5,10 +5,13 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "net/loopback_server.h"
 #include "net/payload_cipher.h"
 #include "net/presenter.h"
@@ -59,6 +62,18 @@ class NetTest : public testing::Test {
         net::InstallPresenter(nullptr);
     }
 
+    // One tick: the dispatchers of the connections opened on the owner node take their step.
+    void Step() {
+        scene->RunStarts();
+        scene->RunUpdates();
+        scene->EndFrame();
+    }
+    // The scene object the connections are opened on.
+    engine::Node& Owner() {
+        if (!owner) owner = engine::Node::Create("net", &scene->Root());
+        return *owner;
+    }
+
     // Ticks until the condition holds; a bounded busy wait on real time, never a sleep.
     template <class Tick>
     bool PumpUntil(Tick tick, const std::function<bool()>& done,
@@ -102,6 +117,8 @@ class NetTest : public testing::Test {
         return options;
     }
 
+    std::optional<engine::Scene> scene{std::in_place};
+    engine::Node* owner = nullptr;
     RecordingPresenter presenter;
     platform::ManualClock clock;
     LoopbackServer server;

@@ -1,6 +1,8 @@
 // The client state on the game connection: the automatic decompose it sends and the sect-seat push it hears.
 #include <gtest/gtest.h>
 
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "net/loopback_server.h"
 #include "net/payload_cipher.h"
 #include "net/server_data.h"
@@ -27,7 +29,7 @@ class StateOnConnection : public statetest::StateTest {
         net::TcpNet::Options options;
         options.heartbeatWake = std::chrono::hours(1);
         connection = net::SocketTcp::NewInstance(
-            "127.0.0.1", server.Port(), [this] { ++connected; }, options);
+            "127.0.0.1", server.Port(), Owner(), [this] { ++connected; }, options);
         ASSERT_TRUE(server.Accept());
         ASSERT_TRUE(Pump([&] { return connected == 1; }));
         ServerData::UseGameConnection(connection.get());
@@ -43,12 +45,19 @@ class StateOnConnection : public statetest::StateTest {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            connection->Net().Dispatch();
+            Step();
             std::this_thread::yield();
         }
         return true;
     }
     static Bytes Key(const char* text) { return Bytes(text, text + 8); }
+    // One tick: the connection's dispatcher takes its step on the scene object it was opened on.
+    void Step() {
+        scene->RunStarts();
+        scene->RunUpdates();
+        scene->EndFrame();
+    }
+    engine::Node& Owner() { return *engine::Node::Create("game", &scene->Root()); }
 
     // The next frame as the server reads it: its id and decrypted payload.
     std::pair<int32_t, Bytes> ReadFrame(std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
@@ -76,6 +85,7 @@ class StateOnConnection : public statetest::StateTest {
         return person;
     }
 
+    std::optional<engine::Scene> scene{std::in_place};
     nettest::LoopbackServer server;
     std::unique_ptr<net::SocketTcp> connection;
     int connected = 0;

@@ -18,7 +18,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "net/chat_service.h"
-#include "net/connection_updater.h"
 #include "net/logic_service.h"
 #include "net/login_service.h"
 #include "net/loopback_server.h"
@@ -177,7 +176,7 @@ class SessionTest : public ::testing::Test {
         net::InstallPayloadKeys(kKey, kIv);
         net::InstallPresenter(&presenter);
         platform::InstallClock(&clock);
-        net::ConnectionUpdater::options.heartbeatWake = std::chrono::hours(1);
+        net::TcpNet::defaults.heartbeatWake = std::chrono::hours(1);
         folder =
             std::filesystem::temp_directory_path() / ("sessions_" + std::to_string(::getpid()) + "_" +
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());

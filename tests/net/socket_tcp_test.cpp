@@ -15,12 +15,12 @@ class TypedConnection : public nettest::NetTest {
     void SetUp() override {
         NetTest::SetUp();
         socket = net::SocketTcp::NewInstance(
-            "127.0.0.1", server.Port(), [this] { ++connected; }, QuietHeartbeat());
+            "127.0.0.1", server.Port(), Owner(), [this] { ++connected; }, QuietHeartbeat());
         ASSERT_TRUE(server.Accept());
         ASSERT_TRUE(Tick([&] { return connected == 1; }));
     }
     bool Tick(const std::function<bool()>& done) {
-        return PumpUntil([&] { socket->Net().Dispatch(); }, done);
+        return PumpUntil([&] { Step(); }, done);
     }
     // One whole frame as the server reads it: its id and decrypted payload.
     std::pair<int32_t, Bytes> ReadFrame() {
@@ -129,7 +129,7 @@ TEST_F(TypedConnection, TheLastRegistrationServesAlsoAfterAReconnect) {
 
 TEST_F(TypedConnection, AnUnusableKeyRefusesToSendAndIsNeverLogged) {
     net::InstallPayloadKeys("short", "vector!!");
-    auto other = net::SocketTcp::NewInstance("127.0.0.1", server.Port(), {}, QuietHeartbeat());
+    auto other = net::SocketTcp::NewInstance("127.0.0.1", server.Port(), Owner(), {}, QuietHeartbeat());
     EXPECT_THROW(other->SendDataToServer<LogicSer::ReqLogin>(MsgId::Login), std::runtime_error);
     EXPECT_EQ(Logged("short"), 0);
     EXPECT_EQ(Logged("vector!!"), 0);

@@ -12,9 +12,9 @@ using Net = net::TcpNet;
 
 class Transport : public nettest::NetTest {
   protected:
-    std::unique_ptr<Net> Open(Net::Options options = QuietHeartbeat()) {
+    std::shared_ptr<Net> Open(Net::Options options = QuietHeartbeat()) {
         auto connection = Net::NewInstance(
-            "127.0.0.1", server.Port(), [this] { ++connected; }, options);
+            "127.0.0.1", server.Port(), Owner(), [this] { ++connected; }, options);
         connection->OnDisconnected([this] {
             ++disconnected;
             order.push_back("lost");
@@ -22,10 +22,10 @@ class Transport : public nettest::NetTest {
         return connection;
     }
     // Opens, accepts and ticks until the connection reports itself up.
-    std::unique_ptr<Net> OpenConnected() {
+    std::shared_ptr<Net> OpenConnected() {
         auto connection = Open();
         EXPECT_TRUE(server.Accept());
-        EXPECT_TRUE(PumpUntil([&] { connection->Dispatch(); }, [&] { return connected == 1; }));
+        EXPECT_TRUE(PumpUntil([&] { Step(); }, [&] { return connected == 1; }));
         return connection;
     }
     void Record(Net& connection, int32_t id) {
@@ -34,8 +34,8 @@ class Transport : public nettest::NetTest {
             payloads.push_back(frame.data);
         });
     }
-    bool Tick(Net& connection, const std::function<bool()>& done) {
-        return PumpUntil([&] { connection.Dispatch(); }, done);
+    bool Tick(const std::function<bool()>& done) {
+        return PumpUntil([&] { Step(); }, done);
     }
 
     int connected = 0;
@@ -56,12 +56,12 @@ TEST_F(Transport, SplitAndMergedFramesArriveWholeAndInOrder) {
     const auto third = Frame(2022, Encrypt({}));
     merged.insert(merged.end(), third.begin(), third.end());
     server.Send(merged);
-    ASSERT_TRUE(Tick(*connection, [&] { return payloads.size() == 3; }));
+    ASSERT_TRUE(Tick([&] { return payloads.size() == 3; }));
     EXPECT_EQ(order, (std::vector<std::string>{"2022", "3003", "2022"}));
     EXPECT_EQ(payloads[0], Bytes({1, 2, 3}));
     EXPECT_EQ(payloads[1], Bytes({4}));
     EXPECT_EQ(payloads[2], Bytes{});
-    for (int i = 0; i < 10; ++i) connection->Dispatch();
+    for (int i = 0; i < 10; ++i) Step();
     EXPECT_EQ(connected, 1);
     EXPECT_EQ(disconnected, 0);
 }
@@ -78,7 +78,7 @@ TEST_F(Transport, DamagedFramesAreSteppedOverOrArriveWithoutPayload) {
                               Frame(2022, Encrypt({7}))})
         stream.insert(stream.end(), frame.begin(), frame.end());
     server.Send(stream);
-    ASSERT_TRUE(Tick(*connection, [&] { return payloads.size() == 2; }));
+    ASSERT_TRUE(Tick([&] { return payloads.size() == 2; }));
     EXPECT_FALSE(payloads[0].has_value());
     EXPECT_EQ(payloads[1], Bytes({7}));
     EXPECT_EQ(invoked, 4);
@@ -89,7 +89,7 @@ TEST_F(Transport, DamagedFramesAreSteppedOverOrArriveWithoutPayload) {
 
     // Bytes out of step with the frames end the connection instead of leaving it waiting for ever.
     server.Send({0, 0, 0, 0, 0x0C, 0, 0, 0, 0xE6, 0x07, 0, 0});
-    ASSERT_TRUE(Tick(*connection, [&] { return disconnected == 1; }));
+    ASSERT_TRUE(Tick([&] { return disconnected == 1; }));
 }
 
 TEST_F(Transport, TheServersLastNoticeIsHandedOnBeforeTheLoss) {
@@ -97,9 +97,9 @@ TEST_F(Transport, TheServersLastNoticeIsHandedOnBeforeTheLoss) {
     Record(*connection, 100);
     server.Send(Frame(100, Encrypt({1})));
     server.CloseClient();
-    ASSERT_TRUE(Tick(*connection, [&] { return disconnected == 1; }));
+    ASSERT_TRUE(Tick([&] { return disconnected == 1; }));
     EXPECT_EQ(order, (std::vector<std::string>{"100", "lost"}));
-    for (int i = 0; i < 10; ++i) connection->Dispatch();
+    for (int i = 0; i < 10; ++i) Step();
     EXPECT_EQ(disconnected, 1);
 }
 
@@ -108,9 +108,9 @@ TEST_F(Transport, AFrameLongerThanTheBufferEndsTheConnection) {
     options.receiveBufferSize = 64;
     auto connection = Open(options);
     ASSERT_TRUE(server.Accept());
-    ASSERT_TRUE(Tick(*connection, [&] { return connected == 1; }));
+    ASSERT_TRUE(Tick([&] { return connected == 1; }));
     server.Send(Frame(2022, Bytes(100, 1)));
-    ASSERT_TRUE(Tick(*connection, [&] { return disconnected == 1; }));
+    ASSERT_TRUE(Tick([&] { return disconnected == 1; }));
     EXPECT_EQ(Logged("longer than the receive buffer"), 1);
 }
 
@@ -121,18 +121,47 @@ TEST_F(Transport, ReconnectKeepsHandlersAndFramesStillQueued) {
     server.Send(Frame(2002, Encrypt({5})));
     ASSERT_TRUE(PumpUntil([] {}, [&] { return connection->QueuedFrames() == 1; }));
     connection->CloseAll();
-    connection->Dispatch();
+    Step();
     EXPECT_TRUE(payloads.empty());
     EXPECT_EQ(disconnected, 0);  // closing is no loss
 
     int reopened = 0;
     connection->Reconnect([&] { ++reopened; });
     ASSERT_TRUE(server.Accept());
-    ASSERT_TRUE(Tick(*connection, [&] { return reopened == 1 && payloads.size() == 1; }));
+    ASSERT_TRUE(Tick([&] { return reopened == 1 && payloads.size() == 1; }));
     EXPECT_EQ(payloads[0], Bytes({5}));
     server.Send(Frame(2002, Encrypt({6})));
-    ASSERT_TRUE(Tick(*connection, [&] { return payloads.size() == 2; }));
+    ASSERT_TRUE(Tick([&] { return payloads.size() == 2; }));
     EXPECT_EQ(connected, 1);
+}
+
+TEST_F(Transport, EachConnectAttemptHasItsOwnDispatcherOnTheOwnersObject) {
+    auto connection = OpenConnected();
+    auto dispatchers = [&] {
+        std::vector<Net::Updater*> found;
+        Owner().GetComponentsInChildren(found, true);
+        return found.size();
+    };
+    EXPECT_EQ(dispatchers(), 1u);
+    EXPECT_EQ(Owner().Parent(), &scene->PersistentRoot());  // a root object outlives the scene it was opened in
+
+    // A failure marked on the dispatcher is one loss, reported on the next tick.
+    Owner().GetComponent<Net::Updater>()->ConnectedFailed();
+    Step();
+    Step();
+    EXPECT_EQ(disconnected, 1);
+
+    connection->CloseAll();
+    Step();
+    EXPECT_EQ(dispatchers(), 0u);
+    connection->Reconnect([] {});
+    EXPECT_EQ(dispatchers(), 1u);
+    ASSERT_TRUE(server.Accept());
+    ASSERT_TRUE(Tick([&] { return connection->IsConnected(); }));
+
+    connection.reset();  // dropping the connection ends its dispatch
+    Step();
+    EXPECT_EQ(dispatchers(), 0u);
 }
 
 TEST_F(Transport, AHandlerMayCloseTheConnectionAndReplaceItself) {
@@ -147,7 +176,7 @@ TEST_F(Transport, AHandlerMayCloseTheConnectionAndReplaceItself) {
     both.insert(both.end(), again.begin(), again.end());
     server.Send(both);
     ASSERT_TRUE(PumpUntil([] {}, [&] { return connection->QueuedFrames() == 2; }));
-    connection->Dispatch();
+    Step();
     EXPECT_EQ(second, 1);  // the frame already taken in that tick still reaches the new handler
     EXPECT_FALSE(connection->IsConnected());
 }
@@ -155,19 +184,19 @@ TEST_F(Transport, AHandlerMayCloseTheConnectionAndReplaceItself) {
 TEST_F(Transport, ARefusedConnectIsOneLossHeardByACallbackSetAfterwards) {
     server.StopListening();
     auto connection = Net::NewInstance(
-        "127.0.0.1", server.Port(), [this] { ++connected; }, QuietHeartbeat());
+        "127.0.0.1", server.Port(), Owner(), [this] { ++connected; }, QuietHeartbeat());
     connection->OnDisconnected([this] { ++disconnected; });
-    ASSERT_TRUE(Tick(*connection, [&] { return disconnected == 1; }));
-    for (int i = 0; i < 10; ++i) connection->Dispatch();
+    ASSERT_TRUE(Tick([&] { return disconnected == 1; }));
+    for (int i = 0; i < 10; ++i) Step();
     EXPECT_EQ(disconnected, 1);
     EXPECT_EQ(connected, 0);
 }
 
 TEST_F(Transport, AddressesMustBeLiteralsAndAnEmptyOneQuits) {
-    EXPECT_THROW(Net::NewInstance("game.example", 9000, {}, QuietHeartbeat()), net::ConnectError);
-    auto connection = Net::NewInstance("", 9000, {}, QuietHeartbeat());
+    EXPECT_THROW(Net::NewInstance("game.example", 9000, Owner(), {}, QuietHeartbeat()), net::ConnectError);
+    auto connection = Net::NewInstance("", 9000, Owner(), {}, QuietHeartbeat());
     EXPECT_EQ(presenter.quits, 1);
-    auto v6 = Net::NewInstance("::1", 9000, {}, QuietHeartbeat());
+    auto v6 = Net::NewInstance("::1", 9000, Owner(), {}, QuietHeartbeat());
     EXPECT_EQ(v6->GetNetUrl(), "::1:9000");
 }
 
@@ -184,7 +213,7 @@ TEST_F(Transport, HeartbeatsKeepAFixedPeriodOfTheClock) {
     clock.SetWall(clock.WallSeconds() - 100);  // the device's clock set back: nothing until 15 s past the last
     connection->CheckHearBeat();
     EXPECT_TRUE(server.Quiet(std::chrono::milliseconds(50)));
-    connection->OnApplicationFocus(true);  // regaining focus sends one at once
+    scene->BroadcastFocus(true);  // regaining focus sends one at once
     EXPECT_EQ(server.Read(8).size(), 8u);
     EXPECT_EQ(disconnected, 0);
 }
@@ -194,12 +223,12 @@ TEST_F(Transport, HeartbeatsFromTheirThreadNeverInterleaveWithFrames) {
     options.heartbeatWake = std::chrono::milliseconds(1);
     auto connection = Open(options);
     ASSERT_TRUE(server.Accept());
-    ASSERT_TRUE(Tick(*connection, [&] { return connected == 1; }));
+    ASSERT_TRUE(Tick([&] { return connected == 1; }));
     const auto frame = Frame(2022, Encrypt(Bytes(200, 3)));
     for (int i = 0; i < 50; ++i) {
         clock.Advance(15);
         connection->SendDataToServer(frame);
-        connection->Dispatch();
+        Step();
     }
     int frames = 0, heartbeats = 0;
     while (frames < 50) {
@@ -220,24 +249,24 @@ TEST_F(Transport, HeartbeatsFromTheirThreadNeverInterleaveWithFrames) {
 TEST_F(Transport, NoHeartbeatBeforeTheConnectAndATenSecondConnectIsALoss) {
     // A listener whose queue is full leaves further connects unanswered.
     nettest::LoopbackServer full(0);
-    std::vector<std::unique_ptr<Net>> fillers;
-    for (int i = 0; i < 3; ++i) fillers.push_back(Net::NewInstance("127.0.0.1", full.Port(), {}, QuietHeartbeat()));
-    for (int i = 0; i < 20; ++i)
-        for (auto& filler : fillers) filler->Dispatch();
+    std::vector<std::shared_ptr<Net>> fillers;
+    for (int i = 0; i < 3; ++i)
+        fillers.push_back(Net::NewInstance("127.0.0.1", full.Port(), Owner(), {}, QuietHeartbeat()));
+    for (int i = 0; i < 20; ++i) Step();
     auto connection = Net::NewInstance(
-        "127.0.0.1", full.Port(), [this] { ++connected; }, QuietHeartbeat());
+        "127.0.0.1", full.Port(), Owner(), [this] { ++connected; }, QuietHeartbeat());
     connection->OnDisconnected([this] { ++disconnected; });
-    connection->Dispatch();
+    Step();
     if (connection->IsConnected()) GTEST_SKIP() << "this kernel answered the connect at once";
     connection->CheckHearBeat();
-    connection->OnApplicationFocus(true);
+    scene->BroadcastFocus(true);
     clock.Advance(9.5);
-    connection->Dispatch();
+    Step();
     EXPECT_EQ(disconnected, 0);
     clock.Advance(0.5);
-    connection->Dispatch();
+    Step();
     EXPECT_EQ(disconnected, 1);
-    for (int i = 0; i < 10; ++i) connection->Dispatch();
+    for (int i = 0; i < 10; ++i) Step();
     EXPECT_EQ(disconnected, 1);
     EXPECT_EQ(connected, 0);
 }

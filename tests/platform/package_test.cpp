@@ -31,7 +31,7 @@ TEST(Package, KeepsItsNameEntriesAndOrder) {
     EXPECT_EQ(package->Name(), "ui_p");
     EXPECT_THAT(package->EntryNames(),
                 ElementsAre("ui_p/button.png", "ui_p/button.atlas", "ui_p/panel.png", "ui_p/item/10/0.png"));
-    EXPECT_EQ(package->Find("ui_p/panel.png")->bytes, Bytes(std::string(3000, 'x')));
+    EXPECT_EQ(package->Find("ui_p/panel.png")->Bytes(), Bytes(std::string(3000, 'x')));
 }
 
 TEST(Package, FindsAnEntryByWholeNameOrWithoutExtensionInEitherCase) {
@@ -81,7 +81,7 @@ TEST(Package, WithoutABuiltInNameTakesTheFallback) {
 
 // Every damaged form must be refused with a PackageError: no crash, no partial package.
 TEST(Package, DamagedBytesAreRefusedNeverCrash) {
-    EXPECT_THROW(Package::FromBytes({}), PackageError);
+    EXPECT_THROW(Package::FromBytes(std::vector<std::uint8_t>{}), PackageError);
     EXPECT_THROW(Package::FromBytes(Bytes("this is not a zip archive at all")), PackageError);
 
     const auto good = SamplePackage();
@@ -89,15 +89,15 @@ TEST(Package, DamagedBytesAreRefusedNeverCrash) {
         std::span<const std::uint8_t> prefix(good.data(), cut);
         EXPECT_THROW(Package::FromBytes(prefix), PackageError) << "cut at " << cut;
     }
-    // A flipped byte anywhere either leaves a readable package or is refused; inside entry data it is always
-    // caught by the checksum.
+    // A flipped byte anywhere either leaves a readable package or is refused, at opening or when the entry it
+    // falls in is first read; inside entry data it is always caught by the checksum.
     int refused = 0;
     for (std::size_t at = 0; at < good.size(); ++at) {
         auto bad = good;
         bad[at] ^= 0x5a;
         try {
             const auto package = Package::FromBytes(bad);
-            for (const auto& entry : package->Entries()) EXPECT_LE(entry.bytes.size(), 3000u);
+            for (const auto& entry : package->Entries()) EXPECT_LE(entry.Bytes().size(), 3000u);
         } catch (const PackageError&) {
             ++refused;
         }
@@ -105,18 +105,25 @@ TEST(Package, DamagedBytesAreRefusedNeverCrash) {
     EXPECT_GT(refused, static_cast<int>(good.size()) / 2);
 }
 
-TEST(Package, DamagedEntryDataNamesTheEntry) {
+TEST(Package, DamagedEntryDataIsCaughtWhenTheEntryIsReadAndNamesIt) {
     auto bytes = SamplePackage();
     // The stored entry's data follows its local header, which ends with its name.
     const std::string_view name = "ui_p/button.png";
     const auto at = std::search(bytes.begin(), bytes.end(), name.begin(), name.end()) - bytes.begin();
     bytes[at + name.size() + 2] ^= 1;  // inside "PNG-button"
-    try {
-        Package::FromBytes(bytes);
-        FAIL() << "damaged data was accepted";
-    } catch (const PackageError& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("ui_p/button.png"));
+    const auto package = Package::FromBytes(bytes);
+    const auto* damaged = package->Find(name);
+    ASSERT_NE(damaged, nullptr);
+    for (int attempt = 0; attempt < 2; ++attempt) {  // and every time it is asked for again
+        try {
+            damaged->Bytes();
+            FAIL() << "damaged data was handed out";
+        } catch (const PackageError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("ui_p/button.png"));
+            EXPECT_THAT(error.what(), testing::HasSubstr("ui_p"));
+        }
     }
+    EXPECT_EQ(package->Find("ui_p/panel.png")->Bytes(), Bytes(std::string(3000, 'x')));  // the rest still reads
 }
 
 TEST(Package, OpensFromAFileAndNamesAMissingOne) {

@@ -14,6 +14,8 @@
 #include "platform/resource_store.h"
 #include "platform/shipped_files.h"
 #include "tables/config_manager.h"
+#include "tables/records/combat.h"
+#include "tables/records/economy.h"
 #include "tables/records/growth.h"
 #include "tables/records/world.h"
 
@@ -88,7 +90,7 @@ TEST(ShippedFiles, TheFontTheClickAndTheMusicAreThere) {
     const auto* face = font->Find("font_p/lxgwwenkai-regular");
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->name, "font_p/lxgwwenkai-regular.ttf");
-    EXPECT_GT(face->bytes.size(), 1000000u);
+    EXPECT_GT(face->Bytes().size(), 1000000u);
     const auto* licence = font->Find("font_p/lxgwwenkai-licence.txt");
     ASSERT_NE(licence, nullptr);
     EXPECT_THAT(std::string(licence->Text()), testing::HasSubstr("SIL OPEN FONT LICENSE"));
@@ -109,7 +111,7 @@ TEST(ShippedFiles, TheSplashHitIsAnAtlasOfItsFrames) {
     for (const auto& frame : frames) {
         const auto* image = package->Find(frame["entry"].get<std::string>());
         ASSERT_NE(image, nullptr) << frame["entry"];
-        const auto& png = image->bytes;
+        const auto& png = image->Bytes();
         ASSERT_GT(png.size(), 24u);
         EXPECT_EQ(png[16] << 24 | png[17] << 16 | png[18] << 8 | png[19], frame["width"].get<int>());
         EXPECT_EQ(png[20] << 24 | png[21] << 16 | png[22] << 8 | png[23], frame["height"].get<int>());
@@ -138,6 +140,63 @@ TEST(ShippedFiles, EveryAssetTheTablesNameIsShipped) {
             EXPECT_NE(voice->Find("voice_p/area/" + stage->Music), nullptr) << stage->Music;
         }
     }
+}
+
+// The battle loads these frame sets by a path that matches anywhere in a name: each set must be there, and the
+// path of one must find nothing but its own frames.
+TEST(ShippedFiles, TheLastingBuffEffectsAndTheCostumesAreFrameSetsOfTheirOwn) {
+    const auto folder = platform::ShippedFolder() / "AssetBundles";
+    const auto frames = [](const platform::Package& package, const std::string& path) {
+        std::size_t own = 0;
+        for (const auto& name : package.EntryNames()) {
+            if (name.size() <= path.size() || name.find(path) == std::string::npos) continue;
+            EXPECT_TRUE(name.starts_with(path + "/") && platform::PathExtension(name) == "png")
+                << path << " takes in " << name;
+            ++own;
+        }
+        return own;
+    };
+    const auto skill = platform::Package::FromFile(folder / "skill");
+    for (const auto* buff : ConfigManager::GetConfigList<PlanTable::Buff>())
+        if (!buff->BuffEffect.empty()) {
+            EXPECT_GE(frames(*skill, "skill/buffEffect/" + buff->BuffEffect), 2u) << buff->BuffEffect;
+        }
+    const auto fashion = platform::Package::FromFile(folder / "fashion");
+    for (const std::string id : {"101", "102", "103"}) EXPECT_EQ(frames(*fashion, "fashion/" + id), 4u) << id;
+    EXPECT_NE(platform::Package::FromFile(folder / "levelup")->Find("levelUp/0"), nullptr);
+    EXPECT_NE(platform::Package::FromFile(folder / "common")->Find("common/rank/1"), nullptr);
+}
+
+// The frame names of an atlas in a package.
+std::set<std::string> AtlasFrames(const platform::Package& package, const std::string& atlas) {
+    std::set<std::string> frames;
+    const auto* entry = package.Find(atlas, {{"atlas"}});
+    if (!entry) return frames;
+    const auto description = nlohmann::json::parse(entry->Text());
+    for (const auto& frame : description["frames"]) frames.insert(frame["name"].get<std::string>());
+    return frames;
+}
+
+// Every item, goods row and drop group has its icon, every foe its head, and the item widget its frames and marks.
+TEST(ShippedFiles, EveryItemIconAndMonsterHeadIsShipped) {
+    const auto folder = platform::ShippedFolder() / "AssetBundles";
+    const auto icons = AtlasFrames(*platform::Package::FromFile(folder / "item_p"), "item_p/item");
+    for (const auto* row : ConfigManager::GetConfigList<PlanTable::Item>())
+        EXPECT_TRUE(icons.contains(row->Icon)) << row->Id << " has no icon " << row->Icon;
+    for (const auto* row : ConfigManager::GetConfigList<PlanTable::Stuff>())
+        EXPECT_TRUE(row->Icon.empty() || icons.contains(row->Icon)) << row->Id << " has no icon " << row->Icon;
+    for (const auto* row : ConfigManager::GetConfigList<PlanTable::Drop>())
+        EXPECT_TRUE(icons.contains(row->ICON)) << row->Id << " has no icon " << row->ICON;
+    const auto heads = AtlasFrames(*platform::Package::FromFile(folder / "headimg_p"), "headImg_p/headImg");
+    for (const auto* row : ConfigManager::GetConfigList<PlanTable::Monster>())
+        EXPECT_TRUE(heads.contains(row->Icon)) << row->Id << " has no head " << row->Icon;
+
+    const auto common = platform::Package::FromFile(folder / "common_p");
+    EXPECT_EQ(AtlasFrames(*common, "common_p/item/slot"),
+              (std::set<std::string>{"2 (0)", "2 (1)", "2 (2)", "2 (3)", "2 (4)"}));
+    EXPECT_EQ(AtlasFrames(*common, "common_p/item/yellow").size(), 8u);
+    for (const char* mark : {"battle_up", "battle_down", "wearing", "select", "on", "worn"})
+        EXPECT_NE(common->Find(std::string("common_p/equipMark/") + mark), nullptr) << mark;
 }
 
 // Role creation reads the lists line by line and keeps empty lines, which would make names without a surname.

@@ -51,8 +51,8 @@ std::vector<Frame> Cut(std::span<const uint8_t> stream, std::span<const uint8_t>
         std::copy_n(stream.begin(), size, buffer.begin() + static_cast<std::ptrdiff_t>(kept));
         stream = stream.subspan(size);
         const auto result = net::ReadBuffer(buffer, kept + size, sink);
-        if (result.kept > buffer.size()) std::abort();
-        kept = result.kept;
+        if (result.len > buffer.size()) std::abort();
+        kept = result.len;
         oversize = result.oversize;
     }
     return frames;

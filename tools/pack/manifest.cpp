@@ -60,7 +60,7 @@ std::map<std::string, std::vector<std::string>> Dependencies(
         for (const auto& entry : package->Entries()) {
             if (platform::PathExtension(entry.name) != "xml") continue;
             pugi::xml_document document;
-            const auto parsed = document.load_buffer(entry.bytes.data(), entry.bytes.size());
+            const auto parsed = document.load_buffer(entry.Bytes().data(), entry.Bytes().size());
             if (!parsed)
                 throw std::runtime_error(
                     fmt::format("{}: {} at byte {}", entry.name, parsed.description(), parsed.offset));

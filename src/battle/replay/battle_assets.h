@@ -14,7 +14,8 @@ inline constexpr const char* kStatusAtlas = "common_p/status";
 
 // The frames at the path, in frame order; empty when there are none.
 SpriteList Frames(const std::string& path);
-// The frames 0, 1, 2, ... of a folder that is no atlas, as far as they go; empty when there are none.
+// Every frame of a folder that is no atlas (a costume, a lasting aura, the level-up): 0, 1, 2, ... as far as they go;
+// empty, with a warning, when there are none.
 SpriteList NumberedFrames(const std::string& folder);
 // The sprite of that name in the atlas; null when either is missing.
 std::shared_ptr<engine::Sprite> AtlasSprite(const std::string& atlas, const std::string& name);

@@ -271,7 +271,7 @@ void Role::BuffEffect(int32_t id, int32_t delayMills, int64_t battleUid) {
         if (old->second) old->second->Destroy();
         buffList.erase(old);
     }
-    const SpriteList frames = BattleAssets::Frames(kLastingBuffFrames + buff->BuffEffect);
+    const SpriteList frames = BattleAssets::NumberedFrames(kLastingBuffFrames + buff->BuffEffect);
     if (frames.empty()) return;
     engine::Node* node = engine::Templates::Current().Instantiate(kFlyTemplate, &GetNode());
     if (!node) return;
@@ -329,7 +329,8 @@ void Role::PlayDeadSound() { PlaySound(deadSound, soundStrength); }
 void Role::ChangeFashion(int32_t id) {
     LoadChildren();
     if (!fashion) return;
-    const SpriteList frames = id == 0 ? SpriteList{} : BattleAssets::Frames(kCostumeFrames + std::to_string(id));
+    const SpriteList frames =
+        id == 0 ? SpriteList{} : BattleAssets::NumberedFrames(kCostumeFrames + std::to_string(id));
     fashion->GetNode().SetActive(!frames.empty());
     if (frames.empty()) return;
     SrcAnimator* animator = fashion->GetNode().GetComponent<SrcAnimator>();

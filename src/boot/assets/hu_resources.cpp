@@ -1,5 +1,7 @@
 #include "boot/assets/hu_resources.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -90,6 +92,34 @@ std::vector<const platform::PackageEntry*> HUResources::LoadAll(std::string_view
         const auto stem = platform::PathWithoutExtension(entry.name);
         if (stem.size() <= path.size() || stem.find(path) == std::string_view::npos) continue;
         found.push_back(OfKind(entry, extensions) ? &entry : nullptr);
+    }
+    return found;
+}
+
+std::vector<const platform::PackageEntry*> HUResources::LoadAssetWithSubAssets(
+    std::string_view path, std::span<const std::string_view> extensions) {
+    std::vector<const platform::PackageEntry*> found;
+    const auto package = ParsePath(path);
+    if (!package) return found;
+    const auto* asset = package->Find(path);
+    if (!asset) return found;
+    if (OfKind(*asset, extensions)) found.push_back(asset);
+    if (platform::PathExtension(asset->name) != "atlas") return found;
+    nlohmann::json atlas;
+    try {
+        atlas = nlohmann::json::parse(asset->Text(), nullptr, false);
+    } catch (const platform::PackageError& error) {
+        platform::log::Error("{}", error.what());
+        return found;
+    }
+    if (!atlas.is_object() || !atlas.contains("frames") || !atlas["frames"].is_array()) {
+        platform::log::Error("the atlas {} cannot be read", asset->name);
+        return found;
+    }
+    for (const auto& frame : atlas["frames"]) {
+        if (!frame.is_object() || !frame.contains("entry") || !frame["entry"].is_string()) continue;
+        const auto* sprite = package->Find(frame["entry"].get<std::string>());
+        if (sprite && OfKind(*sprite, extensions)) found.push_back(sprite);
     }
     return found;
 }

@@ -34,6 +34,10 @@ class HUResources {
     // an asset not of the kinds asked for leaves a null in its place. Empty when the package is not registered.
     static std::vector<const platform::PackageEntry*> LoadAll(std::string_view path,
                                                               std::span<const std::string_view> extensions = {});
+    // The asset named by the path and, for an atlas, the sprites cut from it in its frame order: those of the kinds
+    // asked for. The package is found as by ParsePath; empty when there is no such asset.
+    static std::vector<const platform::PackageEntry*> LoadAssetWithSubAssets(
+        std::string_view path, std::span<const std::string_view> extensions = {});
     // Every asset of a package, its name taken as written; empty, unlogged, when it is not registered.
     static std::vector<const platform::PackageEntry*> LoadAllAssets(std::string_view name);
 

@@ -34,8 +34,25 @@ std::string_view FileName(std::string_view path) {
     return platform::PathWithoutExtension(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+// The bytes of an entry; a damaged one is logged and treated as missing.
+const std::vector<uint8_t>* BytesOf(const platform::PackageEntry& entry) {
+    try {
+        return &entry.Bytes();
+    } catch (const platform::PackageError& error) {
+        platform::log::Error("{}", error.what());
+        return nullptr;
+    }
+}
+
+std::optional<std::string_view> TextOf(const platform::PackageEntry& entry) {
+    const auto* bytes = BytesOf(entry);
+    if (!bytes) return std::nullopt;
+    return std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+}
+
 SpritePtr SpriteOf(const platform::PackageEntry& entry) {
-    return engine::Assets::Current().SpriteFromBytes(entry.bytes, entry.name);
+    const auto* bytes = BytesOf(entry);
+    return bytes ? engine::Assets::Current().SpriteFromBytes(*bytes, entry.name) : nullptr;
 }
 
 std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, const SpritePtr*) {
@@ -49,14 +66,18 @@ std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, cons
 std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, const TextAssetPtr*) {
     const auto* entry = HUResources::Load(path, kTexts);
     if (!entry) return std::nullopt;
+    const auto text = TextOf(*entry);
+    if (!text) return std::nullopt;
     return ResourcesLoader::Entry(
-        std::make_shared<const TextAsset>(TextAsset{std::string(FileName(path)), std::string(entry->Text())}));
+        std::make_shared<const TextAsset>(TextAsset{std::string(FileName(path)), std::string(*text)}));
 }
 
 std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, const AtlasPtr*) {
     const auto* entry = HUResources::Load(path, kAtlases);
     if (!entry) return std::nullopt;
-    const auto json = nlohmann::json::parse(entry->Text(), nullptr, false);
+    const auto text = TextOf(*entry);
+    if (!text) return std::nullopt;
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
     if (!json.is_object() || !json.contains("frames") || !json["frames"].is_array()) {
         platform::log::Error("the atlas {} cannot be read", path);
         return std::nullopt;
@@ -116,6 +137,11 @@ void SrcBean::Return(SrcBean* bean) {
             lent.erase(it);
             return;
         }
+}
+
+void ResourcesLoader::ClearCache() {
+    templatesCache.clear();
+    atlasMap.clear();
 }
 
 void ResourcesLoader::SortFrames(std::vector<std::pair<std::string, SpritePtr>>& frames) {

@@ -45,6 +45,7 @@ std::string PrepareBoot(const BootSetup& setup, platform::Preferences& preferenc
     }
     PlayerCache::Use(&preferences);
     engine::ComponentRegistry::Register<ScriptComponent>("ScriptComponent");
+    engine::ComponentRegistry::Register<GroMoreBridge::MircroPhoneHelper>("MircroPhoneHelper");
     // No plug-in exists on the desktop: stand-ins keep their calls, maps and events.
     RegisterDesktopLoginPlugin();
     GroMoreBridge::DesktopAdvert::Register();

@@ -17,7 +17,7 @@ namespace HotfixHost {
 
 // Raised whenever this header, or anything a module relies on in the host, changes shape: a module is signed
 // together with the id of the host it was built for, so one built for another host is never mapped.
-inline constexpr std::string_view kHostInterfaceId = "dorvan-host/1";
+inline constexpr std::string_view kHostInterfaceId = "dorvan-host/2";
 inline constexpr const char* kModuleEntrySymbol = "DorvanModuleEntry";
 
 using PackagePtr = std::shared_ptr<const platform::Package>;
@@ -46,6 +46,9 @@ class LogicObject {
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationFocus(bool) {}
     virtual void OnApplicationPause(bool) {}
+    // Its node's graphics came onto, or went off, the drawn canvas.
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
     // A logic object that takes drags says so, so that the component does not catch drags meant for an ancestor.
     virtual bool HandlesDrag() const { return false; }
     virtual void OnBeginDrag(engine::PointerEventData&) {}

@@ -46,11 +46,11 @@ std::string FailureOf(const platform::HttpResponse& response, const std::string&
     return "HTTP " + std::to_string(response.status) + " (" + address + ")";
 }
 
-// Opens and checks downloaded bytes; the error, or empty with the package set.
-std::string Open(std::span<const uint8_t> bytes, const std::string& name, const PackageLoader::PackageCheck& check,
+// Opens and checks downloaded bytes, which the package keeps; the error, or empty with the package set.
+std::string Open(std::vector<uint8_t> bytes, const std::string& name, const PackageLoader::PackageCheck& check,
                  PackagePtr& package) {
     try {
-        package = platform::Package::FromBytes(bytes, name);
+        package = platform::Package::FromBytes(std::move(bytes), name);
     } catch (const std::exception& e) {
         return "package " + name + ": " + e.what();
     }
@@ -95,8 +95,9 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
     if (platform::PackageCache::IsSafeName(name) && platform::IsContentHash(hash)) {
         if (auto bytes = cache.Read(name, hash)) {
             PackagePtr package;
-            if (auto error = Open(*bytes, name, check, package); error.empty()) {
-                DownloadCounters::downloadSize = int64_t(bytes->size());
+            const auto size = int64_t(bytes->size());
+            if (auto error = Open(std::move(*bytes), name, check, package); error.empty()) {
+                DownloadCounters::downloadSize = size;
                 done({}, std::move(package));
                 co_return;
             } else {
@@ -169,7 +170,7 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, P
         co_return;
     }
     PackagePtr package;
-    if (auto error = Open(pending->response->body, name, {}, package); !error.empty()) {
+    if (auto error = Open(std::move(pending->response->body), name, {}, package); !error.empty()) {
         done(error + " (" + address + ")", nullptr);
         co_return;
     }
@@ -186,7 +187,7 @@ engine::Routine PackageLoader::LoadCachedPackage(std::string name, std::string h
         co_return;
     }
     PackagePtr package;
-    if (auto error = Open(*bytes, name, check, package); !error.empty()) {
+    if (auto error = Open(std::move(*bytes), name, check, package); !error.empty()) {
         done("Load " + name + " Failed " + cache.Folder().string() + ": " + error, nullptr);
         co_return;
     }

@@ -53,6 +53,14 @@ class ScriptComponent final : public engine::ComponentOf<ScriptComponent>, publi
         Forward([pause](LogicObject& o) { o.OnApplicationPause(pause); });
     }
 
+    bool WantsVisibility() const override { return instance != nullptr; }
+    void OnBecameVisible() override {
+        Forward([](LogicObject& o) { o.OnBecameVisible(); });
+    }
+    void OnBecameInvisible() override {
+        Forward([](LogicObject& o) { o.OnBecameInvisible(); });
+    }
+
     bool HandlesPointer(engine::PointerKind kind) const override;
     void OnPointer(engine::PointerKind kind, engine::PointerEventData& data) override;
 

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "boot/host/package_loader.h"
 #include "platform/log.h"
 #include "platform/module_loader.h"
 
@@ -63,8 +64,13 @@ std::string CheckModulePackage(const platform::Package& package) {
     const auto* module = package.Find(kModuleAsset, kBytes);
     if (!module) return "the package " + package.Name() + " holds no game-logic module";
     const auto* signature = package.Find(kModuleSignatureAsset);
-    return CheckModuleSignature(
-        module->bytes, signature ? std::span<const uint8_t>(signature->bytes) : std::span<const uint8_t>(), *key);
+    try {
+        return CheckModuleSignature(
+            module->Bytes(), signature ? std::span<const uint8_t>(signature->Bytes()) : std::span<const uint8_t>(),
+            *key);
+    } catch (const platform::PackageError& error) {
+        return error.what();
+    }
 }
 
 std::optional<platform::crypto::Ed25519PublicKey> ReadPublicKey(const std::filesystem::path& file) {
@@ -91,8 +97,16 @@ std::string ScriptDomain::LoadModule(const platform::Package& package, const std
         return Refuse("the package " + package.Name() + " holds no game-logic module");
     }
     const auto* signature = package.Find(kModuleSignatureAsset);
-    return LoadModule(module->bytes,
-                      signature ? std::span<const uint8_t>(signature->bytes) : std::span<const uint8_t>(), done);
+    std::span<const uint8_t> moduleBytes, signatureBytes;
+    try {
+        moduleBytes = module->Bytes();
+        if (signature) signatureBytes = signature->Bytes();
+    } catch (const platform::PackageError& error) {
+        Dispose();
+        State().initialised = true;
+        return Refuse(error.what());
+    }
+    return LoadModule(moduleBytes, signatureBytes, done);
 }
 
 std::string ScriptDomain::LoadModule(std::span<const uint8_t> module, std::span<const uint8_t> signature,
@@ -140,6 +154,73 @@ const LogicClass& ScriptDomain::GetType(std::string_view fullName) {
 }
 
 std::unique_ptr<LogicObject> ScriptDomain::Instantiate(std::string_view fullName) { return GetType(fullName).create(); }
+
+namespace {
+
+bool FlagOf(const Values& arguments) {
+    const auto* flag = std::get_if<bool>(&arguments.front());
+    if (!flag) throw std::invalid_argument("ScriptDomain: the moment takes a flag");
+    return *flag;
+}
+
+// The base's methods that take values the host can pass by name.
+constexpr LogicMethod kBaseMethods[] = {
+    {"ToString", 0, [](LogicObject& o, const Values&) -> Value { return o.ToString(); }},
+    {"Awake", 0, [](LogicObject& o, const Values&) -> Value { return o.Awake(), Value(); }},
+    {"OnEnable", 0, [](LogicObject& o, const Values&) -> Value { return o.OnEnable(), Value(); }},
+    {"Start", 0, [](LogicObject& o, const Values&) -> Value { return o.Start(), Value(); }},
+    {"OnDisable", 0, [](LogicObject& o, const Values&) -> Value { return o.OnDisable(), Value(); }},
+    {"OnDestroy", 0, [](LogicObject& o, const Values&) -> Value { return o.OnDestroy(), Value(); }},
+    {"OnApplicationQuit", 0, [](LogicObject& o, const Values&) -> Value { return o.OnApplicationQuit(), Value(); }},
+    {"OnApplicationFocus", 1,
+     [](LogicObject& o, const Values& a) -> Value { return o.OnApplicationFocus(FlagOf(a)), Value(); }},
+    {"OnApplicationPause", 1,
+     [](LogicObject& o, const Values& a) -> Value { return o.OnApplicationPause(FlagOf(a)), Value(); }},
+    {"OnBecameVisible", 0, [](LogicObject& o, const Values&) -> Value { return o.OnBecameVisible(), Value(); }},
+    {"OnBecameInvisible", 0, [](LogicObject& o, const Values&) -> Value { return o.OnBecameInvisible(), Value(); }},
+};
+
+}  // namespace
+
+const LogicMethod* ScriptDomain::GetMethod(std::string_view name, std::size_t argumentCount) {
+    Table();  // not without a module, like every other lookup
+    for (const auto& method : kBaseMethods)
+        if (method.name == name && method.arguments == argumentCount) return &method;
+    return nullptr;
+}
+
+Value ScriptDomain::Invoke(const LogicMethod& method, LogicObject& object, const Values& arguments) {
+    if (arguments.size() != method.arguments)
+        throw std::invalid_argument("ScriptDomain: " + std::string(method.name) + " takes " +
+                                    std::to_string(method.arguments) + " arguments");
+    return method.call(object, arguments);
+}
+
+engine::Routine ScriptDomain::LoadModule(std::string address, std::function<void()> done) {
+    std::optional<std::vector<uint8_t>> module, signature;
+    const auto reader = [](std::optional<std::vector<uint8_t>>& into, std::string what) {
+        return [&into, what = std::move(what)](const std::string& error, std::vector<uint8_t> bytes) {
+            if (error.empty())
+                into = std::move(bytes);
+            else
+                platform::log::Error("the game-logic module's {} cannot be read: {}", what, error);
+        };
+    };
+    {
+        auto read = PackageLoader::LoadByteAsset(address, reader(module, "file"));
+        co_await read;
+    }
+    {
+        auto read = PackageLoader::LoadByteAsset(address + ".sig", reader(signature, "signature"));
+        co_await read;
+    }
+    if (!module || !signature) co_return;
+    if (module->empty()) {
+        platform::log::Error("the game-logic module {} is empty", address);
+        co_return;
+    }
+    LoadModule(*module, *signature, done);
+}
 
 Value ScriptDomain::Invoke(std::string_view nameSpace, std::string_view className, std::string_view method,
                            const Values& arguments) {

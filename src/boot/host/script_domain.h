@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "boot/host/module_interface.h"
+#include "engine/scene/routine.h"
 #include "platform/ed25519.h"
 
 namespace HotfixHost {
@@ -39,6 +40,14 @@ std::string CheckModulePackage(const platform::Package& package);
 // Reads the public key file the build ships: 64 hexadecimal digits.
 std::optional<platform::crypto::Ed25519PublicKey> ReadPublicKey(const std::filesystem::path& file);
 
+// A method of the base that every logic object shares, found by name and number of arguments; calling it reaches
+// the object's own override, when its class has one.
+struct LogicMethod {
+    std::string_view name;
+    std::size_t arguments;
+    Value (*call)(LogicObject& object, const Values& arguments);
+};
+
 class ScriptDomain {
   public:
     // The key that every module must be signed with; until it is set, no module loads.
@@ -51,6 +60,9 @@ class ScriptDomain {
     static std::string LoadModule(const platform::Package& package, const std::function<void()>& done = {});
     static std::string LoadModule(std::span<const uint8_t> module, std::span<const uint8_t> signature,
                                   const std::function<void()>& done = {});
+    // The development form: reads the module file at `address` and the signature file beside it
+    // (address + ".sig"), and maps the module only when both were read. The client itself never uses it.
+    static engine::Routine LoadModule(std::string address, std::function<void()> done);
     static void Dispose();
     // Whether a load was attempted; HasModule says whether it succeeded.
     static bool IsInit();
@@ -65,6 +77,13 @@ class ScriptDomain {
         return GetType(std::string(nameSpace) + "." + std::string(className));
     }
     static std::unique_ptr<LogicObject> Instantiate(std::string_view fullName);
+    // The base's method of that name taking that many arguments, e.g. ("ToString", 0); null when it has none.
+    static const LogicMethod* GetMethod(std::string_view name, std::size_t argumentCount);
+    // Calls a method of the base on an object; the arguments must be as many as the method takes.
+    static Value Invoke(const LogicMethod& method, LogicObject& object, const Values& arguments = {});
+    static void Call(const LogicMethod& method, LogicObject& object, const Values& arguments = {}) {
+        Invoke(method, object, arguments);
+    }
 
     // Calls a static method of the module by namespace, class and method name.
     static Value Invoke(std::string_view nameSpace, std::string_view className, std::string_view method,

@@ -83,7 +83,7 @@ engine::Routine ScriptLoader::LoadShipped(std::string name, PackagePtr& package)
     co_await read;
     if (failure.empty()) {
         try {
-            package = platform::Package::FromBytes(bytes, name);
+            package = platform::Package::FromBytes(std::move(bytes), name);
         } catch (const std::exception& e) {
             failure = e.what();
         }

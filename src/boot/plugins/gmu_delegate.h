@@ -20,6 +20,9 @@ namespace GroMoreBridge {
 
 using TextMap = std::map<std::string, std::string>;
 
+// A component the scenes may carry beside the advert's; it has neither fields nor behaviour.
+class MircroPhoneHelper final : public engine::ComponentOf<MircroPhoneHelper> {};
+
 enum class GenderType { UnKnow = 0, Male = 1, Female = 2 };
 enum class VideoOrientation { Vertical = 1, Horizontal = 2 };
 

@@ -21,8 +21,19 @@ struct LoadingItem {
 template <class T, class R>
 using OnHandle = std::function<engine::Routine(const T& value, std::function<void(R)> result)>;
 
+// What a loading queue offers its owner, whichever way its items are handled.
 template <class T, class R>
-class CustomLoading {
+class ILoading {
+  public:
+    virtual ~ILoading() = default;
+    virtual void Start() = 0;
+    // The queue's routine: the items one after another, then completion.
+    virtual engine::Routine Handle() = 0;
+    virtual void Cancel() = 0;
+};
+
+template <class T, class R>
+class CustomLoading final : public ILoading<T, R> {
   public:
     struct QueueItem {
         T value;
@@ -37,15 +48,15 @@ class CustomLoading {
     void AddItem(T value, OnHandle<T, R> handle, std::function<int64_t()> counter) {
         mQueue.push_back({std::move(value), std::move(handle), std::move(counter)});
     }
-    void Start() {}
-    void Cancel() {
+    void Start() override {}
+    void Cancel() override {
         OnComplete = nullptr;
         OnUpdate = nullptr;
         if (auto cancelled = std::exchange(OnCancel, nullptr)) cancelled(int(mQueue.size()));
         mQueue.clear();
         cancelled = true;
     }
-    engine::Routine Handle() {
+    engine::Routine Handle() override {
         const int length = int(mQueue.size());
         LoadingItem item{0, length, 0, 0};
         for (const auto& queued : mQueue) item.TotalRate += queued.Counter ? queued.Counter() : 0;
@@ -73,7 +84,7 @@ class CustomLoading {
 
 // One routine producer for every item.
 template <class T, class R>
-class FixedLoading {
+class FixedLoading final : public ILoading<T, R> {
   public:
     OnHandle<T, R> Handler;
 
@@ -81,8 +92,9 @@ class FixedLoading {
         mCustomLoading.AddItem(std::move(value), Handler, std::move(counter));
     }
     CustomLoading<T, R>& Inner() { return mCustomLoading; }
-    engine::Routine Handle() { return mCustomLoading.Handle(); }
-    void Cancel() { mCustomLoading.Cancel(); }
+    void Start() override { mCustomLoading.Start(); }
+    engine::Routine Handle() override { return mCustomLoading.Handle(); }
+    void Cancel() override { mCustomLoading.Cancel(); }
 
   private:
     CustomLoading<T, R> mCustomLoading;

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+
 #include "engine/controls/graphic.h"
 #include "engine/scene/node.h"
 
@@ -37,9 +39,19 @@ void Renderer::Collect(Node& node, DrawList& list) {
     list.mirrorX = scale.x < 0;
     list.mirrorY = scale.y < 0;
     if (list.mirrorX || list.mirrorY) list.mirrorCenter = node.WorldRect().Center();
-    for (const auto& component : node.Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
+    bool drew = false, wanted = false;
+    for (const auto& component : node.Components()) {
+        wanted = wanted || component->WantsVisibility();
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled()) {
             Guarded("drawing", [&] { graphic->Draw(list); });
+            drew = true;
+        }
+    }
+    if (drew && wanted) {
+        Rect shown = node.WorldRect().Intersect({0, 0, kCanvasSize.x, kCanvasSize.y});
+        if (!list.clips.empty()) shown = shown.Intersect(list.clips.back());
+        if (shown.w > 0 && shown.h > 0) seen.emplace_back(&node);
+    }
     for (size_t i = 0; i < node.ChildCount(); ++i) Collect(*node.Child(i), list);
     if (clipped) list.clips.pop_back();
 }
@@ -52,6 +64,7 @@ bool Renderer::Draw(const std::vector<Node*>& roots, Font* font, uint64_t pictur
     list.font = font;
     list.commands.reserve(last.commands.size() + 16);
     for (Node* root : roots) Collect(*root, list);
+    ReportVisibility();
     const bool same = !force && picturesVersion == lastVersion && list.commands == last.commands &&
                       list.transform.pixels == last.transform.pixels;
     lastVersion = picturesVersion;
@@ -60,6 +73,35 @@ bool Renderer::Draw(const std::vector<Node*>& roots, Font* font, uint64_t pictur
     Execute(last);
     ++drawn;
     return true;
+}
+
+void Renderer::ReportVisibility() {
+    const auto contains = [](const std::vector<Ref<Node>>& nodes, const Ref<Node>& node) {
+        return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
+    };
+    const auto tell = [](Node& node, bool visible) {
+        std::vector<Ref<Component>> listeners;  // one told may add or remove components
+        for (const auto& component : node.Components())
+            if (component->WantsVisibility()) listeners.emplace_back(component.get());
+        for (const auto& listener : listeners) {
+            Component* component = listener.Get();
+            if (!component) continue;
+            Guarded(visible ? "OnBecameVisible" : "OnBecameInvisible", [&] {
+                if (visible)
+                    component->OnBecameVisible();
+                else
+                    component->OnBecameInvisible();
+            });
+        }
+    };
+    // Both lists are kept before anyone is told: a component told may change the tree.
+    const std::vector<Ref<Node>> now = std::move(seen), before = std::move(seenBefore);
+    seen.clear();
+    seenBefore = now;
+    for (const auto& node : before)
+        if (Node* gone = node.Get(); gone && !contains(now, node)) tell(*gone, false);
+    for (const auto& node : now)
+        if (Node* shown = node.Get(); shown && !contains(before, node)) tell(*shown, true);
 }
 
 void Renderer::Execute(const DrawList& list) {

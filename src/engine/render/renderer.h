@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/scene/object.h"
+
 #include "engine/render/draw_list.h"
 #include "engine/render/surface.h"
 
@@ -32,10 +34,14 @@ class Renderer {
   private:
     void Collect(Node& node, DrawList& list);
     void Execute(const DrawList& list);
+    // Tells the nodes that care when their graphics came onto or went off the canvas since the last frame.
+    void ReportVisibility();
 
     Surface& surface;
     SDL_Texture* white = nullptr;
     DrawList last;
+    // Nodes that asked to know, whose graphics were drawn on the canvas this frame and the last.
+    std::vector<Ref<Node>> seen, seenBefore;
     uint64_t lastVersion = ~0ull;
     size_t drawn = 0;
 };

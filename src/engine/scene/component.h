@@ -71,6 +71,11 @@ class Component : public Object {
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationFocus(bool) {}
     virtual void OnApplicationPause(bool) {}
+    // The node's graphics came onto, or went off, the drawn canvas. Only components that ask are told, so that the
+    // renderer keeps no record of the many nodes that never care.
+    virtual bool WantsVisibility() const { return false; }
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
 
   private:
     friend class Node;
