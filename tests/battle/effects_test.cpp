@@ -75,6 +75,11 @@ TEST_F(ReplayTest, CatchingUpAppliesTheEarlierRoundsAtOnce) {
     EXPECT_EQ(scene->RoundIndex(), 2);
     Watch(0.1);
     EXPECT_TRUE(Saw(" -900")) << "their hits show as plain blows";
+
+    scene->readBattleData(record, -3, -1);
+    EXPECT_EQ(scene->RoundIndex(), 0) << "a negative start is the first round";
+    game.WaitFor([&] { return !scene->InBattle(); }, 2, "the end of all five rounds");
+    EXPECT_EQ(scene->RoundIndex(), 6);
 }
 
 TEST_F(ReplayTest, TheLevelUpAndALastingBuffAnimationPlayAndGoBackToThePool) {

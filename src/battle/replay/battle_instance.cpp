@@ -90,6 +90,7 @@ void BattleInstance::readBattleData(const Shared<LogicSer::CleanBattleData>& bat
         return;
     }
     InitBattlePage();
+    index = std::max(index, 0);
     totalDmgValue = maxDmgValue = 0;
     battleStart = true;
     bossMet = false;
