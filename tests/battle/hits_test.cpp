@@ -84,7 +84,7 @@ TEST_F(ReplayTest, HitsArrivingTogetherFanOutAndDriftAwayFromTheirSide) {
     game.WaitFor([&] { return ShownHitTexts().size() >= 4; }, 1, "four hit texts");
     // The texts appear at the tick and have flown one frame since; the targets stand still.
     std::map<std::string, std::pair<engine::Text*, engine::Vec2>> start;
-    for (engine::Text* text : ShownHitTexts()) start[text->text] = {text, text->GetNode().WorldPosition()};
+    for (engine::Text* text : ShownHitTexts()) start[Words(*text)] = {text, text->GetNode().WorldPosition()};
     const engine::Vec2 me = Unit(kMe)->GetNode().WorldPosition();
     EXPECT_NEAR(start[" -10"].second.x, me.x, 2.0f);
     EXPECT_NEAR(start[" -10"].second.y, me.y, 2.0f);

@@ -1,6 +1,7 @@
 #include "replay_fixture.h"
 
 #include <algorithm>
+#include <regex>
 
 #include "battle/components.h"
 #include "net/server_data.h"
@@ -164,8 +165,8 @@ void ReplayTest::Watch(double seconds) {
     for (int i = 0; i < frames; ++i) {
         game.Step();
         for (engine::Text* text : ShownHitTexts())
-            if (std::none_of(seen.begin(), seen.end(), [&](const Seen& s) { return s.text == text->text; }))
-                seen.push_back({text->text, text->color});
+            if (std::none_of(seen.begin(), seen.end(), [&](const Seen& s) { return s.text == Words(*text); }))
+                seen.push_back({Words(*text), text->color});
     }
 }
 
@@ -202,6 +203,11 @@ std::vector<engine::Text*> ReplayTest::ShownHitTexts() const {
             if (auto* text = caption->GetComponent<engine::Text>()) texts.push_back(text);
     }
     return texts;
+}
+
+std::string ReplayTest::Words(const engine::Text& text) {
+    static const std::regex tags("</?color[^>]*>");
+    return std::regex_replace(text.text, tags, "");
 }
 
 void ReplayTest::Shot(const std::string& name) {

@@ -76,6 +76,8 @@ class ReplayTest : public ::testing::Test {
     std::optional<engine::Color> ColourOf(const std::string& text) const;
     // The hit texts on screen now.
     std::vector<engine::Text*> ShownHitTexts() const;
+    // The words a text shows, without the tags that colour them.
+    static std::string Words(const engine::Text& text);
     void Shot(const std::string& name);
 
     std::filesystem::path folder;

@@ -4,6 +4,7 @@
 #include "engine/templates/templates.h"
 #include "engine/tween/tweens.h"
 #include "toolkit/conversion.h"
+#include "toolkit/number_format.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ void Role::GetHitText(engine::Color color, const std::string& msg, bool) {
     if (!scene || !GetNode().ActiveInHierarchy() || hittextCnt > kMaxTextsInFlight || scene->mute) return;
     engine::Text* text = scene->GetTextNode();
     if (!text) return;
-    text->text = msg;
+    // The words carry their colour in a tag as well, which gives them the ink outline that keeps red, green and blue
+    // legible over paper and scenery; the text's own colour stays the one given, and its fade fades them.
+    text->text = UtilsExtend::ColorText(msg, "#" + UtilsExtend::ColorToHex(color.WithAlpha(1)));
     text->color = color.WithAlpha(1);
     engine::Node& node = text->GetNode();
     const float n = float(hittextCnt);
