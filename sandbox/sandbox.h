@@ -66,6 +66,7 @@ class Sandbox {
     std::unique_ptr<LogServer> logs;
     int loginPort = 0, gamePort = 0, chatPort = 0, updatePort = 0, logPort = 0;
     std::string payloadKey, payloadIv;
+    bool serving = true;  // on the servers' thread
 };
 
 }  // namespace sandbox
