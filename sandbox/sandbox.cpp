@@ -98,8 +98,11 @@ Sandbox::~Sandbox() {
     if (logs) logs->Stop();
     if (updates) updates->Stop();
     faults.Connect({}, {});
-    // The loop's timer may be about to tick: it must find the servers gone before they are.
-    if (loop) loop->Run([this] { stopping = true; });
+    // The ticks use the servers, which go next: none runs once this returns, a recheck already posted included.
+    if (loop) {
+        loop->StopTimers();
+        loop->Run([this] { serving = false; });
+    }
     for (auto* service : {login.get(), game.get(), chat.get()}) {
         if (service) service->Stop();
     }
@@ -117,7 +120,7 @@ void Sandbox::Inspect(const std::function<void(World&)>& work) {
 }
 
 void Sandbox::Tick() {
-    if (stopping) return;
+    if (!serving) return;
     if (world->Midnight()) {
         world->StartDay();
         game->ForEachSession([](const PeerPtr& peer, Session& session) {

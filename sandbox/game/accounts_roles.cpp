@@ -59,12 +59,14 @@ void ExtendSlots(Exchange& exchange, const LogicSer::ReqExtendSlotNumWithType& r
     if (!roles && request.SlotType != LogicSer::SlotType::CommonStorageCnt)
         throw Refusal(Fault::BadRequest, "无法扩充");
     const auto need = Numbers(roles ? global.RoleExtendNeed : global.ExtendNeed);
-    // Without a role in the game there is no purse to pay from: the role list of an account that has no role yet
-    // gets its slot free.
+    // The price is paid from the purse of the role in the game. An account with no role yet has no purse: the role
+    // list, which only such an account sees, gets its slot free.
     if (auto* role = exchange.world.Role(exchange.session.roleUid)) {
         Ledger ledger(exchange, *role);
         ledger.Cost(PriceOf(need));
         ledger.Commit();
+    } else if (!roles || !exchange.world.RolesOf(account.Id, exchange.session.serverUid).empty()) {
+        InGame(exchange);
     }
     if (roles) {
         ++account.MaxRoleCnt;

@@ -13,6 +13,7 @@ struct ServerLoop::Impl {
     asio::io_context context{1};
     asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
     std::list<asio::steady_timer> timers;
+    bool stopped = false;  // no timer fires again; on the loop's thread
     std::thread thread;
 };
 
@@ -21,12 +22,18 @@ ServerLoop::ServerLoop() : impl(std::make_unique<Impl>()) {
 }
 
 ServerLoop::~ServerLoop() {
-    // Once the timers are cancelled the thread runs out of work and ends, letting every handler finish.
-    Post([state = impl.get()] {
-        for (auto& timer : state->timers) timer.cancel();
-    });
+    // Once the timers have stopped the thread runs out of work and ends, letting every handler finish.
+    StopTimers();
     impl->work.reset();
     if (impl->thread.joinable()) impl->thread.join();
+}
+
+void ServerLoop::StopTimers() {
+    Run([state = impl.get()] {
+        // A tick whose time had come before the cancel still runs its handler, which the flag turns away.
+        state->stopped = true;
+        for (auto& timer : state->timers) timer.cancel();
+    });
 }
 
 void ServerLoop::Post(std::function<void()> work) { asio::post(impl->context, std::move(work)); }
@@ -51,8 +58,9 @@ void ServerLoop::Every(double periodSeconds, std::function<void()> work) {
         const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(periodSeconds));
         auto tick = std::make_shared<std::function<void(std::error_code)>>();
-        *tick = [&timer, period, work = std::move(work), tick = std::weak_ptr(tick)](std::error_code error) {
-            if (error) return;
+        *tick = [state = impl.get(), &timer, period, work = std::move(work),
+                 tick = std::weak_ptr(tick)](std::error_code error) {
+            if (error || state->stopped) return;
             work();
             timer.expires_after(period);
             if (auto next = tick.lock()) timer.async_wait([next](std::error_code e) { (*next)(e); });

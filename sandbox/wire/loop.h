@@ -24,8 +24,10 @@ class ServerLoop {
     // Runs work on the loop's thread and waits for it; an exception it throws comes back to the caller. Called on the
     // loop's own thread, it runs at once.
     void Run(const std::function<void()>& work);
-    // Runs work every period of real time, on the loop's thread, until the loop stops.
+    // Runs work every period of real time, on the loop's thread, until StopTimers or the loop's end.
     void Every(double periodSeconds, std::function<void()> work);
+    // Once it returns, no timer's work runs again.
+    void StopTimers();
 
     bool OnLoopThread() const;
     asio::io_context& Context();

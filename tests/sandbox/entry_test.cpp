@@ -109,12 +109,23 @@ TEST_F(SandboxTest, RefusalsComeAsErrorNoticesAtTheirLevel) {
         EXPECT_FALSE(CreateRole(c.name, c.kind, c.sex)) << c.name;
         EXPECT_THAT(LastShown(), HasSubstr(c.shown)) << c.name;
     }
+    // The role list of an account without roles buys its slot with no purse to pay from; later slots need a role
+    // in the game to pay.
+    using Slots = LogicSer::ReqExtendSlotNumWithType;
+    const auto buySlot = [&] {
+        return Ask<Slots, LogicSer::ResExtendSlotNumWithType>(
+            LogicSer::MsgId::ExtendSlotNumWithType, [](Slots& req) { req.SlotType = LogicSer::SlotType::RoleCnt; });
+    };
+    EXPECT_TRUE(buySlot());
     ASSERT_TRUE(CreateRole("燕南天"));
     EXPECT_FALSE(CreateRole("燕南天"));
     EXPECT_THAT(LastShown(), HasSubstr("该角色名已被使用"));
     ASSERT_TRUE(CreateRole("花无缺"));
-    EXPECT_FALSE(CreateRole("小鱼儿"));
+    ASSERT_TRUE(CreateRole("江小鱼"));
+    EXPECT_FALSE(CreateRole("铁心兰"));
     EXPECT_THAT(LastShown(), HasSubstr("角色数量已达上限"));
+    EXPECT_FALSE(buySlot());
+    EXPECT_EQ(LastShown(), "请先选择角色进入游戏");
 
     // A token serves one login only.
     EXPECT_FALSE(GameLogin(*choice));
