@@ -91,7 +91,7 @@ class FrameServer::Impl::Connection final : public Peer, public std::enable_shar
             platform::log::Warning("{}: connection {} announced an oversized frame; closed", server->name, number);
             return Close();
         }
-        kept = cut.kept;
+        kept = cut.len;
         Receive();
     }
 

@@ -27,7 +27,7 @@ class SandboxTest : public ::testing::Test {
         std::filesystem::remove_all(folder);
         net::InstallPresenter(&presenter);
         platform::InstallClock(&clock);
-        net::ConnectionUpdater::options.heartbeatWake = std::chrono::hours(1);
+        net::TcpNet::defaults.heartbeatWake = std::chrono::hours(1);
         store.emplace(folder / "client" / "prefs.json");
         PlayerCache::Use(&*store);
         Forget();
