@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "world/item_reference.h"
+
 namespace sandbox {
 namespace {
 
@@ -22,18 +24,6 @@ constexpr int32_t kRallyBelow = 300;         // a unit rallies once below 30 % o
 constexpr int32_t kRallyBuff = 202;          // ...by the restoring buff, whose recovery is in tenths
 constexpr int32_t kLastingMillis = 3600000;  // a lasting buff outlives any fight
 constexpr int32_t kMinCriticalDmg = 1500;
-
-std::optional<std::pair<int32_t, int64_t>> Reference(std::string_view text) {
-    const auto hash = text.find('#');
-    if (hash == std::string_view::npos) return std::nullopt;
-    int32_t id = 0;
-    int64_t count = 0;
-    const auto idPart = text.substr(0, hash), countPart = text.substr(hash + 1);
-    if (std::from_chars(idPart.data(), idPart.data() + idPart.size(), id).ec != std::errc{}) return std::nullopt;
-    if (std::from_chars(countPart.data(), countPart.data() + countPart.size(), count).ec != std::errc{})
-        return std::nullopt;
-    return std::pair{id, count};
-}
 
 // A buff entry of a skill: buff, chance in percent, duration in ms (-1 lasting), 1 on the holder or 0 on the target.
 struct BuffEntry {
@@ -130,7 +120,7 @@ Shared<LogicSer::Buff> BuffOf(int32_t id, int32_t millis) {
 
 class Battle {
   public:
-    Battle(uint64_t seed) : draws(seed) {}
+    explicit Battle(uint64_t seed) : draws(seed) {}
 
     void AddRole(const LogicSer::GamePlayer& player) {
         Unit role;
@@ -217,7 +207,7 @@ class Battle {
                 if (held.row->SkillType != 2) continue;
                 for (const auto& buff : BuffEntries(*held.row)) {
                     if (buff.millis >= 0) continue;
-                    Wear(unit, buff.id, kLastingMillis, nullptr, 0);
+                    Wear(unit, buff.id, kLastingMillis, nullptr);
                     entry->BuffList.push_back(BuffOf(buff.id, kLastingMillis));
                 }
             }
@@ -257,7 +247,7 @@ class Battle {
         return action;
     }
 
-    void Wear(Unit& unit, int32_t id, int32_t millis, const Unit* caster, int32_t) {
+    void Wear(Unit& unit, int32_t id, int32_t millis, const Unit* caster) {
         const auto* row = extendOfConfig::GetConfigById<PlanTable::Buff>(id);
         if (!row) return;
         Worn worn{row, now + millis, 0};
@@ -383,12 +373,12 @@ class Battle {
         const size_t count = skill ? std::clamp<size_t>(skill->row->TargetCnt, 1, foes.size()) : 1;
         for (size_t i = 0; i < count; ++i) {
             if (!unit.Alive()) break;
-            action->BattleDamageInfoList.push_back(Hit(unit, *foes[i], skill, i > 0, *action));
+            action->BattleDamageInfoList.push_back(Hit(unit, *foes[i], skill, i > 0, action));
         }
         if (skill) {
             for (const auto& buff : BuffEntries(*skill->row)) {
                 if (!buff.onSelf || draws.Range(0, 100) >= buff.chance || buff.millis < 0) continue;
-                Wear(unit, buff.id, buff.millis, &unit, 0);
+                Wear(unit, buff.id, buff.millis, &unit);
                 action->BuffList.push_back(BuffOf(buff.id, buff.millis));
             }
             if (skill->row->attract) {
@@ -400,13 +390,14 @@ class Battle {
                 }
             }
         }
-        const bool again = skill ? unit.DoublesSkills(now) || Chance(kSecondBlow) : Chance(kSecondBlow);
+        const bool again = (skill && unit.DoublesSkills(now)) || Chance(kSecondBlow);
         if (again && unit.Alive() && foes.front()->Alive())
-            action->DoubleDamage.push_back(Hit(unit, *foes.front(), skill, false, *action));
+            action->DoubleDamage.push_back(Hit(unit, *foes.front(), skill, false, action));
         if (!unit.Alive()) action->SelfDead = true;
     }
 
-    Shared<BattleDamageInfo> Hit(Unit& attacker, Unit& target, const Held* skill, bool splash, BattleData& action) {
+    Shared<BattleDamageInfo> Hit(Unit& attacker, Unit& target, const Held* skill, bool splash,
+                                 const Shared<BattleData>& action) {
         auto hit = Shared<BattleDamageInfo>::Make();
         hit->TargetUid = target.uid;
         hit->Split = splash;
@@ -477,22 +468,15 @@ class Battle {
         if (skill && target.Alive()) {
             for (const auto& buff : BuffEntries(*skill->row)) {
                 if (buff.onSelf || buff.millis < 0 || draws.Range(0, 100) >= buff.chance) continue;
-                Wear(target, buff.id, buff.millis, &attacker, 0);
+                Wear(target, buff.id, buff.millis, &attacker);
                 hit->BuffList.push_back(BuffOf(buff.id, buff.millis));
             }
         }
         if (!target.Alive()) {
             hit->TargetDead = true;
-            Killed(target, FindAction(action));
+            Killed(target, action);
         }
         return hit;
-    }
-
-    Shared<BattleData> FindAction(const BattleData& action) {
-        for (const auto& entry : round->Data) {
-            if (entry.get() == &action) return entry;
-        }
-        return {};
     }
 
     platform::Random draws;
@@ -515,7 +499,7 @@ std::vector<Loot> KillLoot(int32_t experience, std::span<const std::string> list
 std::vector<Loot> DrawDrops(std::span<const std::string> references, platform::Random& draws) {
     std::vector<Loot> loot;
     for (const auto& text : references) {
-        const auto reference = Reference(text);
+        const auto reference = ItemReference(text);
         if (!reference || reference->second <= 0) continue;
         const auto [id, count] = *reference;
         const auto* group = ConfigManager::GetInstance().GetDropListByGid(id);
@@ -533,7 +517,7 @@ std::vector<Loot> DrawDrops(std::span<const std::string> references, platform::R
             for (const auto* entry : *group) {
                 reached += std::max(0, entry->Weight);
                 if (pick >= reached) continue;
-                if (const auto item = Reference(entry->DropItem); item && item->second > 0)
+                if (const auto item = ItemReference(entry->DropItem); item && item->second > 0)
                     loot.push_back({item->first, item->second});
                 break;
             }

@@ -18,8 +18,7 @@ class MainLine : public SandboxTest {
         return Ask<LogicSer::ReqOpenMainBattle, LogicSer::ResOpenMainBattle>(Id::OpenMainBattle);
     }
     Shared<LogicSer::ResChangeMap> ChangeMap(int32_t map) {
-        return Ask<LogicSer::ReqChangeMap, LogicSer::ResChangeMap>(Id::ChangeMap,
-                                                                   [&](auto& req) { req.MapId = map; });
+        return Ask<LogicSer::ReqChangeMap, LogicSer::ResChangeMap>(Id::ChangeMap, [&](auto& req) { req.MapId = map; });
     }
     Shared<LogicSer::ResOfflineReward> IdleReward() {
         return Ask<LogicSer::ReqOfflineReward, LogicSer::ResOfflineReward>(Id::OfflineReward);
