@@ -96,9 +96,9 @@ Serializer::List<Shared<LogicSer::Item>> Income(Exchange& exchange, RoleRecord& 
     Ledger ledger(exchange, role);
     ledger.Gain(kExperience, kills * map.NormalMonExp);
     ledger.Gain(kGold, kills * map.NormalMonExp);
-    const auto now = static_cast<int64_t>(exchange.world.Clock().WallSeconds());
-    platform::Random draws(
-        FightSeed(static_cast<uint64_t>(MainLine(exchange, role).Seed) ^ static_cast<uint64_t>(now), -1));
+    // Rewards draw from the role's seed as fights do, counting down from -1 so that the two never meet.
+    auto& line = MainLine(exchange, role);
+    platform::Random draws(FightSeed(static_cast<uint64_t>(line.Seed), -1 - line.Rewards++));
     const int64_t rounds = std::min(kIdleDrawsAtMost, kills / kIdleKillsADraw);
     for (int64_t round = 0; round < rounds; ++round) {
         for (const auto& item : DrawDrops(map.NormalMonDrop, draws)) ledger.Gain(item.itemId, item.count);

@@ -35,8 +35,9 @@ struct MainLineRecord : Serializer::Message<MainLineRecord> {
     int64_t Fights = 0;     // every main-line fight the role has fought
     int64_t Seed = 0;       // drawn once; with the fight count it seeds each fight
     int64_t IdleSince = 0;  // wall seconds when idle income last started to accrue
+    int64_t Rewards = 0;    // idle and fast rewards paid, which seed their draws
 
-    auto Fields() { return std::tie(Progress, RunMillis, Fights, Seed, IdleSince); }
+    auto Fields() { return std::tie(Progress, RunMillis, Fights, Seed, IdleSince, Rewards); }
 };
 
 struct RoleRecord : Serializer::Message<RoleRecord> {

@@ -152,6 +152,17 @@ TEST_F(Fights, ARunOfFightsShowsEveryKindOfActionInWellFormedRecords) {
         EXPECT_TRUE(seen.contains(kind)) << kind;
 }
 
+TEST_F(Fights, ARoleWithoutAttributesOrWithAnUnknownSkillStillFights) {
+    auto role = Role(1);
+    role->RoleAttribute = nullptr;
+    auto unknown = Shared<LogicSer::PosSkill>::Make();
+    unknown->SkillId = 185;  // no such row
+    role->PosSkill.push_back(unknown);
+    const auto fight = FightOn(*role, 1, Opponents::Wave, 0);
+    EXPECT_FALSE(fight.won);
+    EXPECT_EQ(fight.record->Roles.front()->Hp, 1);
+}
+
 TEST_F(Fights, DropListsDrawByWeightAndGiveItemsAsTheyStand) {
     platform::Random draws(3);
     // A sure group never comes up empty; a skill book is given as it stands; no reference gives nothing.
