@@ -6,12 +6,14 @@
 #include <mutex>
 #include <thread>
 
+#include "http_thread.h"
+
 namespace sandbox {
 
 struct LogServer::Impl {
     std::filesystem::path file;
     httplib::Server server;
-    std::thread thread;
+    HttpThread thread;
     std::mutex lock;
 };
 
@@ -40,14 +42,12 @@ LogServer::~LogServer() { Stop(); }
 int LogServer::Start() {
     const int port = impl->server.bind_to_any_port("127.0.0.1");
     if (port <= 0) throw std::runtime_error("the log server cannot bind a port on 127.0.0.1");
-    impl->thread = std::thread([this] { impl->server.listen_after_bind(); });
+    impl->thread.Start(impl->server);
     return port;
 }
 
 void LogServer::Stop() {
-    if (!impl || !impl->thread.joinable()) return;
-    impl->server.stop();
-    impl->thread.join();
+    if (impl) impl->thread.Stop(impl->server);
 }
 
 }  // namespace sandbox

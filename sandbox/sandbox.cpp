@@ -98,6 +98,8 @@ Sandbox::~Sandbox() {
     if (logs) logs->Stop();
     if (updates) updates->Stop();
     faults.Connect({}, {});
+    // The loop's timer may be about to tick: it must find the servers gone before they are.
+    if (loop) loop->Run([this] { stopping = true; });
     for (auto* service : {login.get(), game.get(), chat.get()}) {
         if (service) service->Stop();
     }
@@ -115,6 +117,7 @@ void Sandbox::Inspect(const std::function<void(World&)>& work) {
 }
 
 void Sandbox::Tick() {
+    if (stopping) return;
     if (world->Midnight()) {
         world->StartDay();
         game->ForEachSession([](const PeerPtr& peer, Session& session) {

@@ -65,6 +65,7 @@ class Sandbox {
     std::unique_ptr<UpdateServer> updates;
     std::unique_ptr<LogServer> logs;
     int loginPort = 0, gamePort = 0, chatPort = 0, updatePort = 0, logPort = 0;
+    bool stopping = false;  // read and written on the loop's thread only: the tick stops before the servers go
     std::string payloadKey, payloadIv;
 };
 

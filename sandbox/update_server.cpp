@@ -7,6 +7,7 @@
 #include <iterator>
 #include <thread>
 
+#include "http_thread.h"
 #include "platform/log.h"
 #include "platform/package_cache.h"
 
@@ -26,7 +27,7 @@ struct UpdateServer::Impl {
     std::filesystem::path folder;
     std::string platform;
     httplib::Server server;
-    std::thread thread;
+    HttpThread thread;
     std::atomic<int> served{0};
 };
 
@@ -60,14 +61,12 @@ UpdateServer::~UpdateServer() { Stop(); }
 int UpdateServer::Start() {
     port = impl->server.bind_to_any_port("127.0.0.1");
     if (port <= 0) throw std::runtime_error("the update server cannot bind a port on 127.0.0.1");
-    impl->thread = std::thread([this] { impl->server.listen_after_bind(); });
+    impl->thread.Start(impl->server);
     return port;
 }
 
 void UpdateServer::Stop() {
-    if (!impl || !impl->thread.joinable()) return;
-    impl->server.stop();
-    impl->thread.join();
+    if (impl) impl->thread.Stop(impl->server);
 }
 
 int UpdateServer::Served() const { return impl->served; }

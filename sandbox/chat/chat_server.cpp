@@ -1,7 +1,6 @@
 #include "chat/chat_server.h"
 
 #include <charconv>
-#include <map>
 
 #include "world/world.h"
 
@@ -14,12 +13,6 @@ constexpr std::size_t kKeptLines = 50;
 constexpr std::size_t kMaxLineBytes = 600;
 constexpr std::size_t kMaxVoiceBytes = 512 * 1024;
 constexpr std::size_t kKeptVoices = 50;
-
-// Voice clips by id; only the newest are kept.
-std::map<int64_t, std::vector<uint8_t>>& Voices() {
-    static std::map<int64_t, std::vector<uint8_t>> voices;
-    return voices;
-}
 
 RoleRecord& Joined(Exchange& exchange) {
     auto* role = exchange.world.Role(exchange.session.roleUid);
@@ -60,7 +53,7 @@ void Speak(Exchange& exchange, const Chat::ReqChat& request) {
     line->ServerName = player.SerName;
     line->Emotion = request.Emotion;
     if (!request.Voice.empty()) {
-        auto& voices = Voices();
+        auto& voices = exchange.world.VoiceClips();
         line->Voice = voices.empty() ? 1 : voices.rbegin()->first + 1;
         voices[line->Voice] = {request.Voice.begin(), request.Voice.end()};
         while (voices.size() > kKeptVoices) voices.erase(voices.begin());
@@ -78,7 +71,8 @@ void Speak(Exchange& exchange, const Chat::ReqChat& request) {
 void ListenVoice(Exchange& exchange, const Chat::ReqListenVoice& request) {
     Joined(exchange);
     Chat::ResListenVoice answer;
-    if (const auto found = Voices().find(request.Uid); found != Voices().end())
+    const auto& voices = exchange.world.VoiceClips();
+    if (const auto found = voices.find(request.Uid); found != voices.end())
         answer.Voice.assign(found->second.begin(), found->second.end());
     exchange.Reply(answer);
 }

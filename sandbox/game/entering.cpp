@@ -1,5 +1,8 @@
 // Entering the game with a role, and the data the main screen asks for while it loads: sect, instances, arena.
+#include <iterator>
+
 #include "game/game_handlers.h"
+#include "world/names.h"
 
 namespace sandbox {
 namespace {
@@ -9,6 +12,7 @@ using Id = LogicSer::MsgId;
 constexpr int32_t kWorldBossTimesADay = 3;
 constexpr int32_t kArenaStartPoints = 1000;
 constexpr int32_t kArenaTimesADay = 5;
+constexpr int32_t kSectMembers = 8;
 
 void Enter(Exchange& exchange, const LogicSer::ReqSelectRoleEnterGame& request) {
     const auto& account = LoggedIn(exchange);
@@ -39,6 +43,24 @@ void SectData(Exchange& exchange, const LogicSer::ReqSelfMenPaiData&) {
         self->LastOnlineTime = static_cast<int64_t>(exchange.world.Clock().WallSeconds());
         self->TypeOfPerson = standing->MenPaiLv;
         answer.PersonList[self->RoleId] = self;
+        // The other members are the world's people, the same ones at every asking.
+        platform::Random draws(static_cast<uint64_t>(role.Player->UUID));
+        for (int32_t k = 0; k < kSectMembers; ++k) {
+            auto member = Shared<LogicSer::MenPaiPerson>::Make();
+            member->Name = Text(DrawName(draws));
+            member->RoleId = 1000 + k;
+            member->Level = draws.Range(20, 140);
+            member->Kind = LogicSer::ObjectKind::Npc;
+            member->HeadImg = self->HeadImg;
+            member->TypeOfPerson = k == 0  ? LogicSer::MenPaiPersonType::GuilderMain
+                                   : k < 3 ? LogicSer::MenPaiPersonType::GuilderHufa
+                                   : k < 5 ? LogicSer::MenPaiPersonType::GuilderShizhe
+                                           : LogicSer::MenPaiPersonType::GuilderMenTu;
+            answer.PersonList[member->RoleId] = member;
+        }
+        const auto owner = answer.PersonList.begin();
+        answer.Owner = std::next(owner)->second->Name;
+        answer.OwnerUserId = std::next(owner)->first;
     }
     exchange.Reply(answer);
 }

@@ -26,8 +26,6 @@ class Ledger {
 
     // Refuses at once when the role, after the costs already noted, cannot pay this one. A zero price costs nothing.
     void Cost(Price price);
-    // Removes one held entry (a piece of equipment, or count of a stack) by its uid.
-    void Remove(int64_t itemUid, int64_t count);
     void Gain(int32_t itemId, int64_t count);
     // Applies everything noted and pushes the change list; show opens the client's reward window.
     void Commit(bool show = false);
@@ -45,7 +43,6 @@ class Ledger {
     Exchange& exchange;
     RoleRecord& role;
     std::vector<Price> costs;
-    std::vector<std::pair<int64_t, int64_t>> removals;
     std::vector<Price> gains;
 };
 

@@ -156,12 +156,4 @@ void FrameServer::Stop() {
     });
 }
 
-std::vector<PeerPtr> FrameServer::Peers() const {
-    std::vector<PeerPtr> peers;
-    impl->loop.Run([&] {
-        for (const auto& [number, connection] : impl->open) peers.push_back(connection);
-    });
-    return peers;
-}
-
 }  // namespace sandbox

@@ -52,8 +52,6 @@ class FrameServer {
     int Start();
     // Stops accepting and closes every connection.
     void Stop();
-    // The connections open now.
-    std::vector<PeerPtr> Peers() const;
 
   private:
     struct Impl;

@@ -13,6 +13,20 @@ constexpr int32_t kFirstMap = 1;
 constexpr int32_t kBaseCritical = 50;       // 5 %
 constexpr int32_t kBaseCriticalDmg = 1500;  // 150 %
 
+// The server's type code of a goods kind, by which the bag sorts its tabs.
+LogicSer::EquipType ServerType(int32_t goodsKind) {
+    using Type = LogicSer::EquipType;
+    switch (goodsKind) {
+        case 1: return Type::ItemTypeBOOK;
+        case 3: return Type::ItemTypeSkillMaterial;
+        case 5: return Type::ItemTypeDRUG;
+        case 7: return Type::ItemTypeDanYaoMaterial;
+        case 8: return Type::ItemTypeEquipMaterial;
+        case 6: return Type::ItemTypeGoodCoin;
+        default: return Type::ItemTypeRUBBISH;
+    }
+}
+
 void AddToBag(LogicSer::Package& bag, const Shared<LogicSer::Item>& item) {
     if (Extend::getItemKind(item->ItemId) == Extend::kEquipKind) {
         bag.EquipList[item->ItemUUID] = item;
@@ -46,7 +60,7 @@ Shared<LogicSer::Item> MakeItem(World& world, int32_t itemId, int64_t count) {
     } else {
         item->ItemUUID = world.NewItemUid();
         if (const auto* row = extendOfConfig::GetConfigById<PlanTable::Stuff>(itemId))
-            item->ItemType = static_cast<LogicSer::EquipType>(row->ItemType);
+            item->ItemType = ServerType(row->ItemType);
     }
     return item;
 }
@@ -77,6 +91,12 @@ Shared<LogicSer::Attribute> RoleAttributes(const LogicSer::GamePlayer& player, c
         if (!item) continue;
         total->Hp += item->Hp;
         total->Atk += item->Atk;
+        total->Magic += item->Magic;
+        total->Def += item->Def;
+        total->MagicDef += item->MagicDef;
+        total->DmgReturn += item->DmgReturn;
+        total->PerSecHp += item->PerSecHp;
+        total->DmgSplit += item->DmgSplit;
         total->Critical += item->Critical;
         total->CriticalDmg += item->CriticalDmg;
         total->AntiCritical += item->AntiCritical;
@@ -133,11 +153,11 @@ Shared<LogicSer::GamePlayer> NewPlayer(World& world, const PlanTable::CreateRole
     return player;
 }
 
-Serializer::List<Shared<LogicSer::Mail>> WelcomeMails(World& world, const LogicSer::GamePlayer&) {
+Serializer::List<Shared<LogicSer::Mail>> WelcomeMails(World& world, const LogicSer::GamePlayer&, bool everyStage) {
     Serializer::List<Shared<LogicSer::Mail>> mails;
     const auto now = static_cast<int64_t>(world.Clock().WallSeconds());
     for (const auto* row : ConfigManager::GetConfigList<PlanTable::NewRoleReward>()) {
-        if (row->Cross != 1) continue;
+        if (row->Cross != 1 && !everyStage) continue;
         auto mail = Shared<LogicSer::Mail>::Make();
         mail->MailId = world.NewMailId();
         mail->Title = Text(row->Title);

@@ -15,8 +15,9 @@ struct RoleRecord;
 
 Shared<LogicSer::GamePlayer> NewPlayer(World& world, const PlanTable::CreateRole& row, int64_t uid,
                                        std::string_view name, std::string_view serverName);
-// The letters a new role finds on its first entry: the welcome rows of the first stage.
-Serializer::List<Shared<LogicSer::Mail>> WelcomeMails(World& world, const LogicSer::GamePlayer& player);
+// The letters a new role finds on its first entry: the welcome rows of the first stage, or of every stage.
+Serializer::List<Shared<LogicSer::Mail>> WelcomeMails(World& world, const LogicSer::GamePlayer& player,
+                                                      bool everyStage = false);
 
 // An item as the bag holds it: a new uid (the currencies keep theirs, 3000 and 3001), the slot or goods type of its
 // table row, and the count.

@@ -11,6 +11,7 @@
 #include "tables/tables.h"
 #include "wire/refusal.h"
 #include "world/new_role.h"
+#include "world/veteran.h"
 
 namespace sandbox {
 namespace {
@@ -19,7 +20,8 @@ namespace {
 constexpr uint32_t kHashIterations = 100000;
 constexpr double kTokenLifeSeconds = 600;
 constexpr int32_t kFirstRoleSlots = 2;
-constexpr std::size_t kMaxRoleNameLetters = 7;
+// As the rename on the settings page allows, so that every name can be typed again there.
+constexpr std::size_t kMaxRoleNameLetters = 4;
 constexpr std::size_t kMaxAccountBytes = 32;
 constexpr std::size_t kMaxPasswordBytes = 64;
 
@@ -81,12 +83,11 @@ void CheckRoleName(std::string_view name) {
     const auto letters = Letters(name);
     if (!letters) throw Refusal(Fault::BadRoleName, "角色名含有无法使用的字符");
     if (*letters == 0 || name.find_first_not_of(' ') == std::string_view::npos)
-        throw Refusal(Fault::BadRoleName, "角色名不能为空");
+        throw Refusal(Fault::BadRoleName, "名字无法为空");
     // Names are drawn as text on every page; markup in one would draw as markup where a page forgets.
     if (name.find('<') != std::string_view::npos || name.find('>') != std::string_view::npos)
         throw Refusal(Fault::BadRoleName, "角色名含有无法使用的字符");
-    if (*letters > kMaxRoleNameLetters)
-        throw Refusal(Fault::BadRoleName, fmt::format("角色名最多{}个字", kMaxRoleNameLetters));
+    if (*letters > kMaxRoleNameLetters) throw Refusal(Fault::BadRoleName, "名字过长");
 }
 
 }  // namespace
@@ -99,19 +100,23 @@ World::World(WorldOptions given)
 
 void World::Load() {
     platform::RemoveInterruptedWrites(File());
-    if (const auto bytes = platform::ReadFileBytes(File())) {
+    if (std::filesystem::exists(File())) {
+        const auto bytes = platform::ReadFileBytes(File());
+        // A world that is there but cannot be read now is not to be replaced by an empty one.
+        if (!bytes) throw std::runtime_error("the sandbox's world file cannot be read: " + File().string());
+        std::string damage = "it holds no world";
         try {
             if (auto loaded = Proto::Unmarshal<WorldRecord>(*bytes)) {
                 state = std::move(*loaded);
                 return;
             }
         } catch (const Serializer::DecodeError& error) {
-            const auto aside = File().string() + fmt::format(".damaged-{}", static_cast<int64_t>(clock->WallSeconds()));
-            std::error_code ignored;
-            std::filesystem::rename(File(), aside, ignored);
-            platform::log::Error("the sandbox's world file does not read ({}); kept as {}, a new world begins",
-                                 error.what(), aside);
+            damage = error.what();
         }
+        const auto aside = File().string() + fmt::format(".damaged-{}", static_cast<int64_t>(clock->WallSeconds()));
+        std::filesystem::rename(File(), aside);
+        platform::log::Error("the sandbox's world file does not read ({}); kept as {}, a new world begins", damage,
+                             aside);
     }
     // A new world: its first ids are drawn, so that two worlds never hand out the same ones unless seeded alike.
     state = WorldRecord{};
@@ -263,6 +268,7 @@ RoleRecord& World::CreateRole(AccountRecord& account, std::string_view serverUid
     const auto& server = ChooseServer(serverUid);
     role->Player = NewPlayer(*this, *row, state.NextRoleUid++, name, server.name);
     role->Mails = WelcomeMails(*this, *role->Player);
+    if (options.veteran) MakeVeteran(*this, account, *role);
     state.Roles.push_back(role);
     Changed();
     return *role;

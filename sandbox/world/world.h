@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,8 +91,10 @@ class World {
     void SetOnline(int64_t roleUid, bool online);
     bool Online(int64_t roleUid) const;
 
-    // The world chat's recent lines, oldest first; not kept across restarts.
+    // The world chat's recent lines, oldest first, and the voice clips of its voice lines by id; neither is kept
+    // across restarts.
     Serializer::List<Shared<Chat::ResChat>>& ChatLines() { return chatLines; }
+    std::map<int64_t, std::vector<uint8_t>>& VoiceClips() { return voiceClips; }
 
     // Handlers call Changed after changing what the data folder keeps; the servers then save once the request is
     // answered. Save writes the world, replacing the file whole, and throws when the disk refuses.
@@ -114,6 +117,7 @@ class World {
     std::unordered_map<std::string, Issued> tokens;
     std::unordered_map<int64_t, int> online;
     Serializer::List<Shared<Chat::ResChat>> chatLines;
+    std::map<int64_t, std::vector<uint8_t>> voiceClips;
     int game = 0, chat = 0;
     bool dirty = false;
 };

@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr const char* kWindowTemplate = "tips/tipPage";
+// Every pooled window is a copy of this template, whose prototype the engine loads once.
+constexpr const char* tipsTemplate = "tips/tipPage";
 constexpr const char* kToastTemplate = "tips/floatMsg";
 constexpr double kLoadingTextDelayMills = 500;
 constexpr float kToastRise = 40;
@@ -158,7 +159,7 @@ TipsNode& TipsManager::TakeWindow(bool withMessageWindow) {
         engine::Node& canvas = Utils::GetCanvas();
         int built = 0;
         for (engine::Node* child : canvas.Children()) built += child->GetComponent<TipsNode>() != nullptr;
-        engine::Node* node = engine::Engine::Current().GetTemplates().Build(kWindowTemplate, &canvas);
+        engine::Node* node = engine::Engine::Current().GetTemplates().Build(tipsTemplate, &canvas);
         if (built > 0) node->name += std::to_string(built + 1);  // told apart by name, for paths
         window = node->AddComponent<TipsNode>();
     }

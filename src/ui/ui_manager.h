@@ -48,6 +48,9 @@ class UIManager final : public engine::ComponentOf<UIManager> {
     static inline std::string SDKUID;
     // The scheduler on the shell's node.
     static inline engine::Ref<TaskHelper::Runner> taskHelper;
+    // Hands the stored battle sound volume ("gameVolume", 1 when absent) to the battle when the shell starts; the
+    // battle installs it, the settings page calls it when the volume changes.
+    static inline std::function<void(float)> SetBattleVolume;
     // The shell; throws when there is none yet.
     static UIManager& GetInstance();
 

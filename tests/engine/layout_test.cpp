@@ -132,4 +132,37 @@ TEST(FrameRate, NothingIsDrawnWhenNothingChangedOrWhileHidden) {
     EXPECT_EQ(game.Surface().Presents(), presents + 1);
 }
 
+// A text's inset is a margin on both sides: right-aligned words end that far from the right edge, centred ones stand
+// in the middle, and wrapped lines keep within both margins.
+TEST(TextInset, KeepsAMarginOnBothSidesWhateverTheAlignment) {
+    driver::GameDriver game;
+    Node* node = Node::Create("label", &game.Scene().Root());
+    node->sizeDelta = {200, 120};
+    auto* text = node->AddComponent<Text>();
+    text->text = "江湖";
+    text->fontSize = 24;
+    text->inset = 20;
+    text->wrap = false;
+    // Where the words start and end, from the node's left edge.
+    auto span = [&] {
+        game.Step();
+        const auto& layout = text->Layout();
+        const float left = text->inset + layout.glyphs.front().x;
+        return std::pair{left, left + layout.width};
+    };
+    text->horizontalAlign = HorizontalAlign::Right;
+    EXPECT_NEAR(span().second, 180, 1);
+    text->horizontalAlign = HorizontalAlign::Center;
+    const auto [left, right] = span();
+    EXPECT_NEAR((left + right) / 2, 100, 1);
+
+    text->horizontalAlign = HorizontalAlign::Left;
+    text->wrap = true;
+    text->text = "江湖险恶人心难测江湖险恶人心难测";
+    game.Step();
+    const auto& wrapped = text->Layout();
+    EXPECT_GT(wrapped.lines, 1);
+    for (const auto& glyph : wrapped.glyphs) EXPECT_LE(text->inset + glyph.x + 24, 180 + 1) << int(glyph.codepoint);
+}
+
 }  // namespace

@@ -85,6 +85,12 @@ TEST(AttributeCodes, BonusTextsAreCodeHashValueAndAnythingElseIsSkippedOrZero) {
     const std::string_view views[] = {"24#15", "24#-5"};
     Extend::Add(t, views);
     EXPECT_EQ(t.HpRate, 10);
+    // A list from the wire may hold null texts; they are skipped like any text without "#".
+    Serializer::List<Text> wire;
+    wire.push_back(Text("2#4"));
+    wire.push_back(Text());
+    Extend::Add(t, wire);
+    EXPECT_EQ(t.Atk, 54);
 }
 
 TEST(AttributeArithmetic, PercentLeavesTheBuffFieldsAtZeroWhileMulRaisesThem) {

@@ -101,11 +101,9 @@ TEST_F(SandboxTest, RefusalsComeAsErrorNoticesAtTheirLevel) {
         int32_t kind, sex;
         const char* shown;
     } refused[] = {
-        {"", 1, 0, "角色名不能为空"},
-        {"一二三四五六七八", 1, 0, "角色名最多7个字"},
-        {"<b>燕</b>", 1, 0, "角色名含有无法使用的字符"},
-        {"燕南天", 999, 0, "没有这个角色"},
-        {"燕南天", 13, 0, "角色与性别不符"},
+        {"", 1, 0, "名字无法为空"},         {"  ", 1, 0, "名字无法为空"},
+        {"一二三四五", 1, 0, "名字过长"},   {"<b>燕</b>", 1, 0, "角色名含有无法使用的字符"},
+        {"燕南天", 999, 0, "没有这个角色"}, {"燕南天", 13, 0, "角色与性别不符"},
     };
     for (const auto& c : refused) {
         EXPECT_FALSE(CreateRole(c.name, c.kind, c.sex)) << c.name;

@@ -1,10 +1,9 @@
-// What the sandbox tests share: a sandbox in its own data folder on the manual clock, and the client's real login,
-// game and chat sessions speaking to it over loopback, with a presenter that records what the player was shown.
+// What the sandbox tests share: a sandbox in the test's folder on the manual clock, and the client's real login,
+// game and chat sessions speaking to it over loopback, with the session tests' recording presenter and stepping.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -16,37 +15,19 @@
 
 namespace sandboxtest {
 
-using sessiontest::SessionPresenter;
+using sessiontest::BusCounts;
 
-class SandboxTest : public ::testing::Test {
+class SandboxTest : public sessiontest::SessionTest {
   protected:
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() / ("sandbox_" + std::to_string(::getpid()) + "_" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        net::InstallPresenter(&presenter);
-        platform::InstallClock(&clock);
-        net::TcpNet::defaults.heartbeatWake = std::chrono::hours(1);
-        store.emplace(folder / "client" / "prefs.json");
-        PlayerCache::Use(&*store);
-        Forget();
-        LoginService::environment = {false, "1.0.7", "Linux", "device-1"};
-        LogPush::Configure({"127.0.0.1:1", "device-1", "desk"});
+        SessionTest::SetUp();
         StartServers();
     }
 
     void TearDown() override {
-        scene.reset();
-        Forget();
-        clock.Advance(60);
-        TaskHelper::Step(false);
+        scene.reset();  // the client's connections go before the servers
         servers.reset();
-        PlayerCache::Use(nullptr);
-        store.reset();
-        std::filesystem::remove_all(folder);
-        platform::InstallClock(nullptr);
-        net::InstallPresenter(nullptr);
+        SessionTest::TearDown();
     }
 
     // Starts the servers on the test's data folder; again after StopServers, as a restart.
@@ -59,68 +40,25 @@ class SandboxTest : public ::testing::Test {
         options.seed = seed;
         servers.emplace(options);
         net::InstallPayloadKeys(servers->PayloadKey(), servers->PayloadIv());
-        LoginService::useDefault = false;
-        LoginService::remoteAddr = "127.0.0.1";
         LoginService::remotePort = servers->LoginPort();
     }
     void StopServers() {
         scene.emplace();  // the client's sessions and connections go first
         gameNode = nullptr;
-        Forget();
+        ForgetEverything();
         servers.reset();
-    }
-
-    static void Forget() {
-        ServerData::UseGameConnection(nullptr);
-        ServerData::ClearData();
-        ServerData::mailBox.clear();
-        ServerData::posSkillList.clear();
-        ServerData::userInfo = {};
-        LoginService::account.clear();
-        LoginService::pwd.clear();
-        LoginService::ChooseUid.clear();
-        ChatService::addr_old.clear();
-        ChatService::port_old = 0;
-        LoginService::instace = nullptr;
-        LogicService::instance = nullptr;
-        ChatService::instance = nullptr;
-    }
-
-    void Tick() {
-        scene->RunStarts();
-        scene->RunUpdates();
-        TaskHelper::Step(false);
-    }
-
-    // Ticks until the condition holds; a bounded busy wait on real time, never a sleep.
-    bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Tick();
-            std::this_thread::yield();
-        }
-        return true;
     }
 
     // The login session, connected.
     LoginService& Login() {
         if (LoginService::instace) return *LoginService::instace;
-        auto* node = engine::Node::Create("login", &scene->Root());
-        auto& session = *node->AddComponent<LoginService>();
+        auto& session = MakeLoginService();
         bool up = false;
         session.NetConnected = [&] { up = true; };
         EXPECT_TRUE(PumpUntil([&] { return up; })) << "the login server did not answer the connection";
         return session;
     }
-    engine::Node& GameNode() {
-        if (!gameNode) gameNode = engine::Node::Create("game", &scene->Root());
-        return *gameNode;
-    }
-    LogicService& Game() {
-        if (LogicService::instance) return *LogicService::instance;
-        return *GameNode().AddComponent<LogicService>();
-    }
+    LogicService& Game() { return LogicService::instance ? *LogicService::instance : MakeLogicService(); }
 
     // Waits for one answer of a session operation; empty when the server refused or said nothing.
     template <class T>
@@ -194,6 +132,16 @@ class SandboxTest : public ::testing::Test {
     }
 
     // The text of the alert or toast that the last awaited request brought, without its colour.
+    // Runs work on the servers' thread with the role that the game connection entered.
+    void WithRole(int64_t uid, const std::function<void(sandbox::RoleRecord&)>& work) {
+        servers->Inspect([&](sandbox::World& world) {
+            auto* role = world.Role(uid);
+            ASSERT_TRUE(role);
+            work(*role);
+            world.Changed();
+        });
+    }
+
     std::string LastShown() const {
         std::string text = shown;
         for (const char* tag : {"<color=red>", "</color>"}) {
@@ -203,14 +151,8 @@ class SandboxTest : public ::testing::Test {
         return text;
     }
 
-    SessionPresenter presenter;
     std::string shown;
-    platform::ManualClock clock;
-    std::filesystem::path folder;
-    std::optional<platform::Preferences> store;
     std::optional<sandbox::Sandbox> servers;
-    std::optional<engine::Scene> scene{std::in_place};
-    engine::Node* gameNode = nullptr;
 };
 
 }  // namespace sandboxtest

@@ -15,6 +15,7 @@
 #include "platform/shipped_files.h"
 #include "tables/config_manager.h"
 #include "tables/records/combat.h"
+#include "tables/records/economy.h"
 #include "tables/records/growth.h"
 #include "tables/records/world.h"
 
@@ -164,6 +165,38 @@ TEST(ShippedFiles, TheLastingBuffEffectsAndTheCostumesAreFrameSetsOfTheirOwn) {
     for (const std::string id : {"101", "102", "103"}) EXPECT_EQ(frames(*fashion, "fashion/" + id), 4u) << id;
     EXPECT_NE(platform::Package::FromFile(folder / "levelup")->Find("levelUp/0"), nullptr);
     EXPECT_NE(platform::Package::FromFile(folder / "common")->Find("common/rank/1"), nullptr);
+}
+
+// The frame names of an atlas in a package.
+std::set<std::string> AtlasFrames(const platform::Package& package, const std::string& atlas) {
+    std::set<std::string> frames;
+    const auto* entry = package.Find(atlas, {{"atlas"}});
+    if (!entry) return frames;
+    const auto description = nlohmann::json::parse(entry->Text());
+    for (const auto& frame : description["frames"]) frames.insert(frame["name"].get<std::string>());
+    return frames;
+}
+
+// Every item, goods row and drop group has its icon, every foe its head, and the item widget its frames and marks.
+TEST(ShippedFiles, EveryItemIconAndMonsterHeadIsShipped) {
+    const auto folder = platform::ShippedFolder() / "AssetBundles";
+    const auto icons = AtlasFrames(*platform::Package::FromFile(folder / "item_p"), "item_p/item");
+    for (const auto* row : ConfigManager::GetConfigList<PlanTable::Item>())
+        EXPECT_TRUE(icons.contains(row->Icon)) << row->Id << " has no icon " << row->Icon;
+    for (const auto* row : ConfigManager::GetConfigList<PlanTable::Stuff>())
+        EXPECT_TRUE(row->Icon.empty() || icons.contains(row->Icon)) << row->Id << " has no icon " << row->Icon;
+    for (const auto* row : ConfigManager::GetConfigList<PlanTable::Drop>())
+        EXPECT_TRUE(icons.contains(row->ICON)) << row->Id << " has no icon " << row->ICON;
+    const auto heads = AtlasFrames(*platform::Package::FromFile(folder / "headimg_p"), "headImg_p/headImg");
+    for (const auto* row : ConfigManager::GetConfigList<PlanTable::Monster>())
+        EXPECT_TRUE(heads.contains(row->Icon)) << row->Id << " has no head " << row->Icon;
+
+    const auto common = platform::Package::FromFile(folder / "common_p");
+    EXPECT_EQ(AtlasFrames(*common, "common_p/item/slot"),
+              (std::set<std::string>{"2 (0)", "2 (1)", "2 (2)", "2 (3)", "2 (4)"}));
+    EXPECT_EQ(AtlasFrames(*common, "common_p/item/yellow").size(), 8u);
+    for (const char* mark : {"battle_up", "battle_down", "wearing", "select", "on", "worn"})
+        EXPECT_NE(common->Find(std::string("common_p/equipMark/") + mark), nullptr) << mark;
 }
 
 // Role creation reads the lists line by line and keeps empty lines, which would make names without a surname.

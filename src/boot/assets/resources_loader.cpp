@@ -139,6 +139,11 @@ void SrcBean::Return(SrcBean* bean) {
         }
 }
 
+void ResourcesLoader::ClearCache() {
+    templatesCache.clear();
+    atlasMap.clear();
+}
+
 void ResourcesLoader::SortFrames(std::vector<std::pair<std::string, SpritePtr>>& frames) {
     std::vector<std::pair<SrcBean*, std::string>> beans;
     for (auto& [name, sprite] : frames) beans.emplace_back(SrcBean::ReadOne(sprite, name), name);

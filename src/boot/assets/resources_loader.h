@@ -72,6 +72,9 @@ class ResourcesLoader {
     static SpritePtr LoadAtlasSprite(const std::string& path, std::string_view name);
     static engine::Node* getItemSlotTemplate() { return LoadTemplate("item/itemSlot", {}, true); }
 
+    // Forgets every stored asset. What is stored belongs to the engine that loaded it; a new engine starts afresh.
+    static void ClearCache();
+
     // Frame order: ascending by the digits of each name, equal numbers in their incoming order.
     static void SortFrames(std::vector<std::pair<std::string, SpritePtr>>& frames);
 

@@ -22,9 +22,19 @@ std::string ScriptComponent::ToString() const {
 }
 
 bool ScriptComponent::SetField(std::string_view field, const engine::FieldValue& value) {
-    if (field != "Name") return false;
-    Name = value.text;
-    return true;
+    if (field == "Name") {
+        Name = value.text;
+        return true;
+    }
+    if (field == "search") {
+        search = value.text;
+        return true;
+    }
+    if (field == "Skip") {
+        Skip = value.Bool();
+        return true;
+    }
+    return false;
 }
 
 void ScriptComponent::Awake() {

@@ -20,6 +20,9 @@ class ScriptComponent final : public engine::ComponentOf<ScriptComponent>, publi
     ScriptComponent(const ScriptComponent& other) : ComponentOf(other), Name(other.Name) {}
 
     std::string Name;  // "HotfixHost.HotUpdate"
+    // Settings of the scene editor's class picker, which templates may carry; the game does nothing with them.
+    std::string search;
+    bool Skip = false;
 
     LogicObject* ScriptInstance() const { return instance.get(); }
     template <class T>

@@ -14,7 +14,9 @@ namespace {
 
 struct Domain {
     bool initialised = false;
-    std::shared_ptr<const platform::LoadedModule> module;  // never unmapped: objects it made stay valid
+    // The loaded module; its memory file stays open for the loader while it is loaded, and it is never unmapped,
+    // so objects it made stay valid.
+    std::shared_ptr<const platform::LoadedModule> mDomain;
     const ModuleTable* table = nullptr;
     std::optional<platform::crypto::Ed25519PublicKey> key;
     int loads = 0;
@@ -127,7 +129,7 @@ std::string ScriptDomain::LoadModule(std::span<const uint8_t> module, std::span<
     if (!table || table->interfaceId != kHostInterfaceId)
         return Refuse("the module was built for another host: " +
                       std::string(table ? table->interfaceId : std::string_view("(none)")));
-    domain.module = std::move(loaded);
+    domain.mDomain = std::move(loaded);
     domain.table = table;
     ++domain.loads;
     platform::log::Info("game-logic module {} mapped ({} classes)", table->edition, table->classes.size());
@@ -139,7 +141,7 @@ void ScriptDomain::Dispose() {
     auto& domain = State();
     domain.initialised = false;
     domain.table = nullptr;
-    domain.module.reset();  // the mapping itself stays: the loader never unmaps
+    domain.mDomain.reset();  // the mapping itself stays: the loader never unmaps
 }
 
 bool ScriptDomain::IsInit() { return State().initialised; }

@@ -36,7 +36,8 @@ const TextLayout& Text::Layout(float scale) {
     TextSettings settings;
     settings.size = fontSize;
     settings.scale = scale;
-    settings.width = size.x;
+    // The inset is a margin on both sides: the words are laid out in what is left between them.
+    settings.width = size.x - 2 * inset;
     settings.height = size.y;
     settings.wrap = wrap;
     settings.horizontal = horizontalAlign;

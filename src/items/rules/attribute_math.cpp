@@ -125,6 +125,11 @@ LogicSer::Attribute& Add(LogicSer::Attribute& t, std::span<const std::string_vie
     return t;
 }
 
+LogicSer::Attribute& Add(LogicSer::Attribute& a, const Serializer::List<Text>& attributeString) {
+    for (const Text& text : attributeString) AddBonusText(a, text);
+    return a;
+}
+
 LogicSer::Attribute& Mul(LogicSer::Attribute& a, int32_t rateHundred) {
     a.Hp = AddSaturated(a.Hp, MulSaturated(a.Hp, rateHundred) / 100);
     EachCode([&](int32_t code) {

@@ -28,6 +28,8 @@ LogicSer::Attribute& Add(LogicSer::Attribute& t, int32_t id, int32_t val);
 // decimal number counts as 0.
 LogicSer::Attribute& Add(LogicSer::Attribute& t, std::span<const std::string> strs);
 LogicSer::Attribute& Add(LogicSer::Attribute& t, std::span<const std::string_view> strs);
+// The same for a list of texts from the wire; a null text is skipped like any text without "#".
+LogicSer::Attribute& Add(LogicSer::Attribute& a, const Serializer::List<Text>& attributeString);
 
 // Raises every field in place by rateHundred percent: f + f × rateHundred / 100, truncated toward zero.
 LogicSer::Attribute& Mul(LogicSer::Attribute& a, int32_t rateHundred);

@@ -1,0 +1,43 @@
+#include "battle/replay/battle_assets.h"
+
+#include <set>
+
+#include "engine/render/assets.h"
+#include "platform/log.h"
+
+namespace BattleAssets {
+
+namespace {
+
+// The paths found missing, so that each warns once. Only names are kept: the engine keeps the pictures.
+std::set<std::string, std::less<>>& Missing() {
+    static std::set<std::string, std::less<>> missing;
+    return missing;
+}
+
+}  // namespace
+
+SpriteList Frames(const std::string& path) {
+    if (path.empty() || Missing().contains(path)) return {};
+    SpriteList frames = engine::Assets::Current().LoadAtlas(path);
+    if (frames.empty()) Missing().insert(path);
+    return frames;
+}
+
+SpriteList NumberedFrames(const std::string& folder) {
+    SpriteList frames;
+    engine::Assets& assets = engine::Assets::Current();
+    // Asked of the source first, so that the frame after the last is no missing asset.
+    for (int i = 0; assets.Source().Read(folder + "/" + std::to_string(i)); ++i)
+        if (auto sprite = assets.LoadSprite(folder + "/" + std::to_string(i))) frames.push_back(std::move(sprite));
+    if (frames.empty()) platform::log::Warning("no frames under \"{}\"", folder);
+    return frames;
+}
+
+std::shared_ptr<engine::Sprite> AtlasSprite(const std::string& atlas, const std::string& name) {
+    for (const auto& sprite : Frames(atlas))
+        if (sprite && sprite->name == name) return sprite;
+    return nullptr;
+}
+
+}  // namespace BattleAssets

@@ -1,0 +1,117 @@
+// The units: how each kind is drawn, how buffs take and leave them, and how they die.
+#include <gmock/gmock.h>
+
+#include "replay_fixture.h"
+#include "tables/config_manager.h"
+#include "tables/records/growth.h"
+
+namespace replaytest {
+namespace {
+
+constexpr int64_t kFoe = 31, kClone = 32;
+
+TEST_F(ReplayTest, EachKindOfCombatantHasItsSizeNameHeadAndMark) {
+    auto clone = RecordBuilder().Unit(kClone, kPerson, 500, 500, -100, 100).Build(true)->Roles[0];
+    clone->IsClone = true;
+    auto record = RecordBuilder()
+                      .Unit(kMe, kPerson, 1000, 1000, -200, 0)
+                      .Unit(kFoe, kElite, 900, 900, 200, 0, kWolf)
+                      .Round(60)
+                      .Build(true);
+    record->Roles.push_back(clone);
+    Replay(record);
+    const auto* wolf = extendOfConfig::GetConfigById<PlanTable::Monster>(kWolf);
+    EXPECT_EQ(Unit(kFoe)->roleName->text, wolf->Name);
+    EXPECT_TRUE(Unit(kFoe)->img->Enabled());
+    EXPECT_TRUE(Unit(kFoe)->img->sprite) << "its head medallion";
+    EXPECT_FALSE(Unit(kFoe)->bossEffect->ActiveSelf());
+    EXPECT_EQ(Unit(kClone)->roleName->text, "李寻欢<color=green>(分身)</color>");
+    EXPECT_EQ(Unit(kClone)->GetNode().localScale.x, 0.5f);
+    EXPECT_EQ(Unit(kMe)->GetNode().localScale.x, 1.0f);
+    EXPECT_TRUE(Unit(kMe)->img->sprite) << "the role's own head";
+    EXPECT_EQ(Unit(kMe)->GetNode().LocalPosition(), engine::Vec2(-200, 0));
+    Shot("units");
+}
+
+TEST_F(ReplayTest, ABuffShowsItsTextItsAuraAndLeavesWhenItsTimeIsUp) {
+    auto strike = Attack(kFoe, {Strike(kMe, 10, 990)});
+    strike->BattleDamageInfoList[0]->BuffList.push_back(Buff(kPoison, 1000));
+    strike->BuffList.push_back(Buff(kAttackUp, 1000));
+    Replay(RecordBuilder()
+               .Unit(kMe, kPerson, 1000, 1000, -200, 0)
+               .Unit(kFoe, kMonster, 900, 900, 200, 0)
+               .Add(strike)
+               .Round(60)
+               .Build(true));
+    Watch(0.3);
+    const auto* poison = extendOfConfig::GetConfigById<PlanTable::Buff>(kPoison);
+    const auto* attackUp = extendOfConfig::GetConfigById<PlanTable::Buff>(kAttackUp);
+    EXPECT_TRUE(Saw(poison->AddFloatingText));
+    EXPECT_TRUE(Saw(attackUp->AddFloatingText));
+    ASSERT_EQ(Unit(kMe)->buffList.count(kPoison), 1u) << "a lasting aura";
+    EXPECT_TRUE(Unit(kFoe)->buffList.empty()) << "a one-off effect leaves no aura";
+    Shot("buff_aura");
+    Watch(1);
+    EXPECT_TRUE(Unit(kMe)->buffList.empty());
+}
+
+// Fault mended: the first application's timer forgot the second one's aura, which then outlived the unit's death.
+TEST_F(ReplayTest, AReappliedBuffKeepsItsNewAuraUntilItsOwnTimeAndItDiesWithTheUnit) {
+    Replay(RecordBuilder().Unit(kMe, kPerson, 1000, 1000, -200, 0).Round(60).Build(true));
+    Role* me = Unit(kMe);
+    me->BuffEffect(kShield, 1000, scene->battleRoundUid);
+    Watch(0.5);
+    me->BuffEffect(kShield, 1000, scene->battleRoundUid);
+    const engine::Ref<engine::Node> second = me->buffList.at(kShield);
+    Watch(0.7);
+    ASSERT_EQ(me->buffList.count(kShield), 1u) << "the first timer removes only its own aura";
+    EXPECT_EQ(me->buffList.at(kShield), second);
+    EXPECT_TRUE(second);
+
+    me->BuffEffect(kShield, 60000, scene->battleRoundUid);
+    const engine::Ref<engine::Node> lasting = me->buffList.at(kShield);
+    me->RoleDead(false);
+    game.Step();
+    EXPECT_FALSE(lasting) << "death ends every aura";
+}
+
+TEST_F(ReplayTest, BuffsOfAnotherReplayOrOnADeadUnitAreIgnored) {
+    Replay(TwoOnAField(kFoe));
+    Role* foe = Unit(kFoe);
+    foe->BuffEffect(kShield, 5000, scene->battleRoundUid + 1);
+    EXPECT_TRUE(foe->buffList.empty());
+    foe->RoleDead(true);
+    foe->BuffEffect(kShield, 5000, scene->battleRoundUid);
+    EXPECT_TRUE(foe->buffList.empty());
+}
+
+TEST_F(ReplayTest, AUnitThatDiesAgainWhileTurningRedStartsItsTintAfresh) {
+    Replay(TwoOnAField(kFoe));
+    Role* foe = Unit(kFoe);
+    foe->RoleDead(true);
+    Watch(0.1);
+    EXPECT_LT(foe->roleImg->color.g, 1.0f);
+    foe->RoleDead(true);
+    EXPECT_EQ(foe->roleImg->color, engine::Color(1, 1, 1, 1)) << "the running tint completed, which sets it white";
+    Watch(0.1);
+    EXPECT_LT(foe->roleImg->color.g, 1.0f);
+    Watch(0.2);
+    EXPECT_FALSE(foe->GetNode().ActiveSelf());
+    Watch(2.6);
+    EXPECT_EQ(std::count(Role::roleInstanceQueue.begin(), Role::roleInstanceQueue.end(), engine::Ref<Role>(foe)), 1)
+        << "the pool keeps it once";
+}
+
+TEST_F(ReplayTest, RaysFlyToATargetAndBurstInACircle) {
+    Replay(TwoOnAField(kFoe));
+    Unit(kMe)->makeBallDmg(*Unit(kFoe));
+    Unit(kFoe)->makeRayRound();
+    Watch(0.2);
+    Shot("rays");
+    Watch(1.8);
+    EXPECT_EQ(Role::rayChildQueue.size(), 3u) << "the three balls arrived and wait for the next use";
+    EXPECT_EQ(Unit(kFoe)->GetNode().ChildCount() - 7, 30u) << "the burst's rays fly on under the unit";
+}
+
+}  // namespace
+}  // namespace replaytest
