@@ -143,7 +143,7 @@ class Battle {
         role.antiDmgReturn = a.AntiDmgReturn;
         role.perSecHp = a.PerSecHp;
         role.interval = a.Speed > 0 ? a.Speed : 600;
-        role.x = -260;
+        role.x = -200;
         role.y = 0;
         for (const auto& placed : player.PosSkill) {
             const auto* row = placed ? extendOfConfig::GetConfigById<PlanTable::Skill>(placed->SkillId) : nullptr;
@@ -548,7 +548,7 @@ Fight MainLineFight(const LogicSer::GamePlayer& player, const PlanTable::GameMap
     int slot = 0;
     auto place = [&](const PlanTable::Monster* row, LogicSer::RoleKind kind, std::vector<Loot> loot) {
         if (!row) return;
-        battle.AddMonster(*row, kind, std::move(loot), 170 + 45 * (slot % 3), rows[slot % 5]);
+        battle.AddMonster(*row, kind, std::move(loot), 90 + 45 * (slot % 3), rows[slot % 5]);
         ++slot;
     };
     if (opponents == Opponents::Boss) {
