@@ -61,24 +61,38 @@ void Ledger::Gain(int32_t itemId, int64_t count) {
 }
 
 void Ledger::Commit(bool show) {
-    auto& player = *role.Player;
-    auto& bag = *player.Package;
+    const auto attributesBefore = Proto::Marshal(*role.Player->RoleAttribute);
     LogicSer::ItemChangeNotify push;
     push.Show = show;
-    const auto attributesBefore = Proto::Marshal(*player.RoleAttribute);
+    push.List = Apply();
+    if (!push.List.empty()) exchange.Push(LogicSer::MsgId::ItemChangeNotify, push);
+    RefreshAttributes(attributesBefore);
+}
+
+Serializer::List<Shared<LogicSer::Item>> Ledger::Settle() {
+    const auto attributesBefore = Proto::Marshal(*role.Player->RoleAttribute);
+    auto changes = Apply();
+    RefreshAttributes(attributesBefore);
+    return changes;
+}
+
+Serializer::List<Shared<LogicSer::Item>> Ledger::Apply() {
+    auto& player = *role.Player;
+    auto& bag = *player.Package;
+    Serializer::List<Shared<LogicSer::Item>> changes;
     for (const auto& gain : gains) {
         if (gain.itemId == kExperience) {
             AddExperience(player, gain.count);
             auto entry = MakeItem(exchange.world, kExperience, gain.count);
             entry->ItemUUID = kExperience;
-            push.List.push_back(entry);
+            changes.push_back(entry);
             continue;
         }
         if (Extend::getItemKind(gain.itemId) == Extend::kEquipKind) {
             for (int64_t piece = 0; piece < gain.count; ++piece) {
                 auto item = MakeItem(exchange.world, gain.itemId, 1);
                 bag.EquipList[item->ItemUUID] = item;
-                push.List.push_back(Change(LogicSer::ChangeType::Add, *item, 1));
+                changes.push_back(Change(LogicSer::ChangeType::Add, *item, 1));
             }
             continue;
         }
@@ -92,8 +106,7 @@ void Ledger::Commit(bool show) {
                 skill->Level = 1;
                 player.SkillList.push_back(skill);
             }
-            push.List.push_back(
-                Change(LogicSer::ChangeType::Add, *MakeItem(exchange.world, gain.itemId, 0), gain.count));
+            changes.push_back(Change(LogicSer::ChangeType::Add, *MakeItem(exchange.world, gain.itemId, 0), gain.count));
             continue;
         }
         Shared<LogicSer::Item> stack;
@@ -108,7 +121,7 @@ void Ledger::Commit(bool show) {
             bag.Items[stack->ItemUUID] = stack;
         }
         stack->Count += gain.count;
-        push.List.push_back(Change(LogicSer::ChangeType::Add, *stack, gain.count));
+        changes.push_back(Change(LogicSer::ChangeType::Add, *stack, gain.count));
     }
     for (const auto& cost : costs) {
         int64_t due = cost.count;
@@ -118,20 +131,24 @@ void Ledger::Commit(bool show) {
             const auto taken = std::min(due, item->Count);
             item->Count -= taken;
             due -= taken;
-            push.List.push_back(Change(LogicSer::ChangeType::Del, *item, taken));
+            changes.push_back(Change(LogicSer::ChangeType::Del, *item, taken));
             // The currencies keep their entries at zero; a used-up stack leaves the bag.
             if (item->Count == 0 && uid != kGold && uid != kDiamond) emptied.push_back(uid);
         }
         for (const auto uid : emptied) bag.Items.erase(uid);
     }
     exchange.world.Changed();
-    if (!push.List.empty()) exchange.Push(LogicSer::MsgId::ItemChangeNotify, push);
-    if (const auto* row = extendOfConfig::GetConfigById<PlanTable::CreateRole>(role.Kind)) {
-        player.RoleAttribute = RoleAttributes(player, *row);
-        if (Proto::Marshal(*player.RoleAttribute) != attributesBefore) PushAttributes(exchange, role, false);
-    }
     gains.clear();
     costs.clear();
+    return changes;
+}
+
+void Ledger::RefreshAttributes(const std::vector<uint8_t>& before) {
+    auto& player = *role.Player;
+    if (const auto* row = extendOfConfig::GetConfigById<PlanTable::CreateRole>(role.Kind)) {
+        player.RoleAttribute = RoleAttributes(player, *row);
+        if (Proto::Marshal(*player.RoleAttribute) != before) PushAttributes(exchange, role, false);
+    }
 }
 
 void PushAttributes(Exchange& exchange, RoleRecord& role, bool show) {

@@ -29,11 +29,17 @@ class Ledger {
     void Gain(int32_t itemId, int64_t count);
     // Applies everything noted and pushes the change list; show opens the client's reward window.
     void Commit(bool show = false);
+    // Applies everything noted without telling the client of the items: for gains that the client adds to its copy
+    // itself, from the answer that carries them (battle drops, idle and fast rewards). Returns the change list.
+    Serializer::List<Shared<LogicSer::Item>> Settle();
 
     // How much of an item id the role holds: the currencies, or the goods of that id.
     static int64_t Held(const LogicSer::GamePlayer& player, int32_t itemId);
 
   private:
+    Serializer::List<Shared<LogicSer::Item>> Apply();
+    void RefreshAttributes(const std::vector<uint8_t>& before);
+
     Exchange& exchange;
     RoleRecord& role;
     std::vector<Price> costs;

@@ -1,8 +1,7 @@
 #include "world/new_role.h"
 
-#include <charconv>
-
 #include "tables/item_kind.h"
+#include "world/item_reference.h"
 #include "world/world.h"
 
 namespace sandbox {
@@ -13,19 +12,6 @@ constexpr int32_t kDiamond = 3001;
 constexpr int32_t kFirstMap = 1;
 constexpr int32_t kBaseCritical = 50;       // 5 %
 constexpr int32_t kBaseCriticalDmg = 1500;  // 150 %
-
-// "id#count"; nothing when either part is no number.
-std::optional<std::pair<int32_t, int64_t>> Reference(std::string_view text) {
-    const auto hash = text.find('#');
-    if (hash == std::string_view::npos) return std::nullopt;
-    int32_t id = 0;
-    int64_t count = 0;
-    const auto idPart = text.substr(0, hash), countPart = text.substr(hash + 1);
-    if (std::from_chars(idPart.data(), idPart.data() + idPart.size(), id).ec != std::errc{}) return std::nullopt;
-    if (std::from_chars(countPart.data(), countPart.data() + countPart.size(), count).ec != std::errc{})
-        return std::nullopt;
-    return std::pair{id, count};
-}
 
 // The server's type code of a goods kind, by which the bag sorts its tabs.
 LogicSer::EquipType ServerType(int32_t goodsKind) {
@@ -145,7 +131,7 @@ Shared<LogicSer::GamePlayer> NewPlayer(World& world, const PlanTable::CreateRole
     bag->Items[kGold] = MakeItem(world, kGold, 0);
     bag->Items[kDiamond] = MakeItem(world, kDiamond, 0);
     for (const auto& text : row.Item) {
-        if (const auto reference = Reference(text))
+        if (const auto reference = ItemReference(text))
             AddToBag(*bag, MakeItem(world, reference->first, reference->second));
     }
     player->Package = bag;
@@ -179,7 +165,7 @@ Serializer::List<Shared<LogicSer::Mail>> WelcomeMails(World& world, const LogicS
         mail->SendTime = now;
         mail->EndTime = row->EndTime < 0 ? 0 : now + int64_t{row->EndTime} * 86400;
         for (const auto& text : row->ItemList) {
-            if (const auto reference = Reference(text)) {
+            if (const auto reference = ItemReference(text)) {
                 auto item = Shared<LogicSer::SimpleItem>::Make();
                 item->ItemId = reference->first;
                 item->Count = reference->second;

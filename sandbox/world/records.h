@@ -28,14 +28,27 @@ struct AccountRecord : Serializer::Message<AccountRecord> {
     }
 };
 
+// Where a role stands on the main line, beyond what its GamePlayer says.
+struct MainLineRecord : Serializer::Message<MainLineRecord> {
+    int32_t Progress = 0;   // fights won on the current map since its boss last fell
+    int64_t RunMillis = 0;  // fight time spent on those fights, which the boss's fall reports as the clear time
+    int64_t Fights = 0;     // every main-line fight the role has fought
+    int64_t Seed = 0;       // drawn once; with the fight count it seeds each fight
+    int64_t IdleSince = 0;  // wall seconds when idle income last started to accrue
+    int64_t Rewards = 0;    // idle and fast rewards paid, which seed their draws
+
+    auto Fields() { return std::tie(Progress, RunMillis, Fights, Seed, IdleSince, Rewards); }
+};
+
 struct RoleRecord : Serializer::Message<RoleRecord> {
     int32_t AccountId = 0;
     Text ServerUid;
     int32_t Kind = 0;  // the CreateRole row it began as
     Shared<LogicSer::GamePlayer> Player;
     Serializer::List<Shared<LogicSer::Mail>> Mails;
+    Shared<MainLineRecord> MainLine;  // absent until the role's first fight
 
-    auto Fields() { return std::tie(AccountId, ServerUid, Kind, Player, Mails); }
+    auto Fields() { return std::tie(AccountId, ServerUid, Kind, Player, Mails, MainLine); }
 };
 
 struct WorldRecord : Serializer::Message<WorldRecord> {

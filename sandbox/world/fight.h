@@ -1,0 +1,52 @@
+// The main line's fights, computed from the design tables: the role's attributes and placed skills against a stage's
+// monsters, elites and boss, round by round, into the record the client replays. A fight is a pure function of the
+// role, the stage and a seed, so the same seed always gives the same battle.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/random.h"
+#include "protocol/protocol.h"
+#include "tables/tables.h"
+
+namespace sandbox {
+
+// One thing won: an item id (a goods row, an equipment row, or experience) and a count.
+struct Loot {
+    int32_t itemId = 0;
+    int64_t count = 0;
+};
+
+// The items a drop list yields: each "id#count" of a drop group draws count times from the group by weight (an
+// empty entry yields nothing); any other id is given as it stands. Texts that are no reference yield nothing.
+std::vector<Loot> DrawDrops(std::span<const std::string> references, platform::Random& draws);
+
+// Who a stage's fight is against.
+enum class Opponents { Wave, Boss };
+
+struct Fight {
+    Shared<LogicSer::CleanBattleData> record;
+    bool won = false;
+    int32_t millis = 0;  // how long the fight lasts, in fight time
+    // What each action that killed (or the tick that ended a monster) drops: experience and the monster's lists.
+    // The caller grants them and writes the granted entries into the action's DropItem.
+    std::vector<std::pair<Shared<LogicSer::BattleData>, std::vector<Loot>>> drops;
+};
+
+// Each round is this much fight time; the client plays one round per tick of its battle timer.
+inline constexpr int32_t kRoundMillis = 100;
+// A fight still undecided after this long is lost: the role could not beat the stage.
+inline constexpr int32_t kFightLimitMillis = 90000;
+
+// The fight of the role on the stage. progress picks the wave's size and whether an elite comes along; the fight's
+// number keeps the monsters' unit ids apart from the last fight's.
+Fight MainLineFight(const LogicSer::GamePlayer& player, const PlanTable::GameMap& stage, Opponents opponents,
+                    int32_t progress, int64_t fightNumber, uint64_t seed);
+
+// The seed of a role's n-th fight from the role's own seed: neighbouring fights draw unrelated numbers.
+uint64_t FightSeed(uint64_t roleSeed, int64_t fightNumber);
+
+}  // namespace sandbox

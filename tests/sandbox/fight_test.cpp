@@ -1,0 +1,179 @@
+// The main line's fights as the sandbox computes them: repeatable for a seed, varied across seeds, balanced so that a
+// new role wins the first stage and loses a late one, and well formed for the client's replay.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/clock.h"
+#include "world/fight.h"
+#include "world/new_role.h"
+#include "world/world.h"
+
+namespace {
+
+using sandbox::Opponents;
+
+class Fights : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("fights_" + std::to_string(::getpid()));
+        world.emplace(sandbox::WorldOptions{folder, 7, false, &clock});
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // A role of the first starting character at the given level, with its placed skills.
+    Shared<LogicSer::GamePlayer> Role(int32_t level = 1) {
+        const auto* row = extendOfConfig::GetConfigById<PlanTable::CreateRole>(1);
+        auto player = sandbox::NewPlayer(*world, *row, 123456789, "燕南天", "一区");
+        player->Level = level;
+        player->RoleAttribute = sandbox::RoleAttributes(*player, *row);
+        return player;
+    }
+    static sandbox::Fight FightOn(const LogicSer::GamePlayer& player, int32_t stage, Opponents opponents, int64_t n,
+                                  uint64_t seed = 1) {
+        return sandbox::MainLineFight(player, *extendOfConfig::GetConfigById<PlanTable::GameMap>(stage), opponents,
+                                      static_cast<int32_t>(n), n, sandbox::FightSeed(seed, n));
+    }
+
+    platform::ManualClock clock;
+    std::filesystem::path folder;
+    std::optional<sandbox::World> world;
+};
+
+TEST_F(Fights, AFightIsTheSameForTheSameSeedAndDiffersAcrossSeeds) {
+    const auto role = Role(5);
+    const auto once = Proto::Marshal(*FightOn(*role, 3, Opponents::Wave, 4).record);
+    EXPECT_EQ(Proto::Marshal(*FightOn(*role, 3, Opponents::Wave, 4).record), once);
+    EXPECT_NE(Proto::Marshal(*FightOn(*role, 3, Opponents::Wave, 4, 2).record), once);
+}
+
+TEST_F(Fights, ANewRoleWinsTheFirstStageAndLosesALateOne) {
+    const auto role = Role(1);
+    for (int n = 0; n < 5; ++n) EXPECT_TRUE(FightOn(*role, 1, Opponents::Wave, n).won) << "fight " << n;
+    EXPECT_TRUE(FightOn(*Role(3), 1, Opponents::Boss, 0).won);
+    for (int n = 0; n < 5; ++n) {
+        EXPECT_FALSE(FightOn(*role, 20, Opponents::Wave, n).won) << "fight " << n;
+        EXPECT_FALSE(FightOn(*Role(10), 20, Opponents::Wave, n).won) << "fight " << n;
+    }
+}
+
+// Over a run of fights on several stages every kind of action the replay shows turns up, and every record keeps the
+// rules the replay relies on.
+TEST_F(Fights, ARunOfFightsShowsEveryKindOfActionInWellFormedRecords) {
+    std::set<std::string> seen;
+    const auto skilled = Role(30);
+    // A poisoner's placed skill as well as the starting one.
+    auto placed = Shared<LogicSer::PosSkill>::Make();
+    placed->SkillId = 110;
+    placed->PosIndex = 1;
+    skilled->PosSkill.push_back(placed);
+    for (const auto& [role, stages] : std::vector<std::pair<Shared<LogicSer::GamePlayer>, std::vector<int>>>{
+             {Role(1), {1, 2, 3}}, {skilled, {5, 8, 10, 12, 15}}}) {
+        for (const int stage : stages) {
+            for (int n = 0; n < 12; ++n) {
+                const auto fight = FightOn(*role, stage, n % 4 == 3 ? Opponents::Boss : Opponents::Wave, n);
+                const auto bytes = Proto::Marshal(*fight.record);
+                const auto record = Proto::Unmarshal<LogicSer::CleanBattleData>(bytes);  // the client's decoder
+                ASSERT_TRUE(record);
+                std::map<int64_t, int64_t> hp;
+                std::set<int64_t> dead;
+                for (const auto& unit : record->Roles) {
+                    hp[unit->Uid] = unit->Hp;
+                    EXPECT_GT(unit->MaxHp, 0);
+                    if (unit->Kind != LogicSer::RoleKind::RoleTypePerson) {
+                        EXPECT_TRUE(extendOfConfig::GetConfigById<PlanTable::Monster>(unit->MonId));
+                    }
+                    for (const auto& buff : unit->BuffList) {
+                        EXPECT_TRUE(extendOfConfig::GetConfigById<PlanTable::Buff>(buff->Id));
+                        seen.insert("buff");
+                    }
+                }
+                const auto check = [&](const LogicSer::BattleDamageInfo& hit) {
+                    ASSERT_TRUE(hp.contains(hit.TargetUid));
+                    EXPECT_FALSE(dead.contains(hit.TargetUid));
+                    EXPECT_GE(hit.TargetCurHp, 0);
+                    EXPECT_EQ(hit.TargetDead, hit.TargetCurHp == 0);
+                    if (hit.TargetDead) dead.insert(hit.TargetUid);
+                    if (hit.TargetDmg + hit.TargetMagicDmg == 0) seen.insert("dodge");
+                    if (hit.TargetDmg < 0) seen.insert("heal");
+                    if (hit.Critical) seen.insert("critical");
+                    if (hit.SuckBlood > 0) seen.insert("lifesteal");
+                    if (hit.SelfReturnDmg > 0) seen.insert("reflection");
+                    if (hit.Split) seen.insert("several targets");
+                    if (hit.TargetDead) seen.insert("death");
+                    for (const auto& buff : hit.BuffList) {
+                        EXPECT_TRUE(extendOfConfig::GetConfigById<PlanTable::Buff>(buff->Id));
+                        EXPECT_GT(buff->DelayMills, 0);
+                        seen.insert("buff");
+                    }
+                };
+                for (const auto& round : record->Rounds) {
+                    for (const auto& action : round->Data) {
+                        ASSERT_TRUE(hp.contains(action->SelfUid));
+                        EXPECT_FALSE(dead.contains(action->SelfUid)) << "a dead unit acts";
+                        if (action->MovingTo) {
+                            seen.insert("move");
+                            EXPECT_GT(action->Speed, 0);
+                            continue;
+                        }
+                        if (action->BattlePerSecData) {
+                            EXPECT_GE(action->SelfCurHp, 0);
+                            if (!action->BattlePerSecData->BuffDamage.empty()) seen.insert("damage over time");
+                            for (const auto& dot : action->BattlePerSecData->BuffDamage)
+                                EXPECT_TRUE(extendOfConfig::GetConfigById<PlanTable::Buff>(dot->Id));
+                        } else {
+                            ASSERT_FALSE(action->BattleDamageInfoList.empty());
+                            seen.insert(action->UseSkill ? "skill attack" : "plain attack");
+                            if (action->UseSkill) {
+                                EXPECT_TRUE(extendOfConfig::GetConfigById<PlanTable::Skill>(action->UseSkill));
+                            }
+                        }
+                        for (const auto& hit : action->BattleDamageInfoList) check(*hit);
+                        for (const auto& hit : action->DoubleDamage) check(*hit);
+                        if (!action->DoubleDamage.empty()) seen.insert("second blow");
+                        if (action->SelfDead) dead.insert(action->SelfUid);
+                    }
+                }
+                // The record ends as it says: a won fight leaves no monster standing, a lost one the role fallen or
+                // the time run out.
+                if (record->Succeed) {
+                    for (const auto& unit : record->Roles) {
+                        if (unit->Kind != LogicSer::RoleKind::RoleTypePerson) {
+                            EXPECT_TRUE(dead.contains(unit->Uid));
+                        }
+                    }
+                }
+                if (!fight.drops.empty()) seen.insert("drops");
+            }
+        }
+    }
+    for (const char* kind : {"move", "plain attack", "skill attack", "several targets", "second blow", "critical",
+                             "dodge", "heal", "lifesteal", "reflection", "buff", "damage over time", "death", "drops"})
+        EXPECT_TRUE(seen.contains(kind)) << kind;
+}
+
+TEST_F(Fights, ARoleWithoutAttributesOrWithAnUnknownSkillStillFights) {
+    auto role = Role(1);
+    role->RoleAttribute = nullptr;
+    auto unknown = Shared<LogicSer::PosSkill>::Make();
+    unknown->SkillId = 185;  // no such row
+    role->PosSkill.push_back(unknown);
+    const auto fight = FightOn(*role, 1, Opponents::Wave, 0);
+    EXPECT_FALSE(fight.won);
+    EXPECT_EQ(fight.record->Roles.front()->Hp, 1);
+}
+
+TEST_F(Fights, DropListsDrawByWeightAndGiveItemsAsTheyStand) {
+    platform::Random draws(3);
+    // A sure group never comes up empty; a skill book is given as it stands; no reference gives nothing.
+    const std::vector<std::string> lists = {"1000002#5", "6401#1", "nonsense", "1000033#0"};
+    const auto loot = sandbox::DrawDrops(lists, draws);
+    ASSERT_EQ(loot.size(), 6u);
+    for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(extendOfConfig::GetConfigById<PlanTable::Item>(loot[i].itemId));
+    EXPECT_EQ(loot[5].itemId, 6401);
+    // A chance group is mostly empty.
+    const std::vector<std::string> chance = {"1000001#1000"};
+    EXPECT_LT(sandbox::DrawDrops(chance, draws).size(), 10u);
+}
+
+}  // namespace
