@@ -46,6 +46,7 @@ TEST_F(Workshop, StrengtheningSpendsAStoneAndShowsTheNewLevel) {
         AddGoods(world, role, kStrengthStone, 3);
     });
     OpenWorkshop();
+    Shot("workshop");
     OpenTab("qianghua");
     const std::string tab = "qianghuapage";
     Press(Tab(tab, "NextLevel"));
@@ -148,6 +149,7 @@ TEST_F(Workshop, RerollingReplacesTheAffixesAndTakesStoneAndGold) {
     const auto& listed = game.Find(Tab("allEquipList")).GetComponent<EquipList>()->Listed();
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0]->ItemUUID, first);
+    Shot("reroll-picker");
     // Below the list, the backdrop closes the picker without a choice.
     game.TapAt({360, 120});
     game.StepSeconds(0.1);
@@ -183,6 +185,33 @@ TEST_F(Workshop, RerollingReplacesTheAffixesAndTakesStoneAndGold) {
     WaitForToast("洗练石数量不足");
     EXPECT_EQ(Kinds(*ServerPiece(first)), kinds);
     (void)bare;
+}
+
+TEST_F(Workshop, ARerollTheServerRefusesForWantOfGoldChangesNothing) {
+    EnterWith([&](auto& world, auto& role) {
+        first = AddPiece(world, role, 3, 20, {3, 52});
+        AddGoods(world, role, kAffixStone, 1);
+    });
+    ASSERT_LT(ServerData::goldCnt, 3000);  // the starting purse, short of 50 × 3 × 20
+    const int64_t gold = ServerData::goldCnt;
+    OpenWorkshop();
+    OpenTab("xilian");
+    Pick("xilianpage", first);
+    EXPECT_EQ(game.TextOf(Tab("xilianpage", "materialSlot/gold")), "需求金币数:3000");
+    Press(Tab("xilianpage", "btn"));
+    Until(
+        [] {
+            for (const auto& toast : TipsManager::GetInstance().ShowingToasts())
+                if (toast->GetComponent<engine::Text>()->text.find("不足") != std::string::npos) return true;
+            return false;
+        },
+        "the refusal");
+    EXPECT_EQ(Kinds(*ServerPiece(first)), (std::vector<int32_t>{3, 52}));
+    EXPECT_EQ(Kinds(*ServerData::FindItemInPackageByUid(first, true)), (std::vector<int32_t>{3, 52}));
+    EXPECT_EQ(ServerHeld(kAffixStone), 1);
+    EXPECT_EQ(ClientHeld(kAffixStone), 1);
+    EXPECT_EQ(ServerHeld(kGold), gold);
+    EXPECT_EQ(ServerData::goldCnt, gold);
 }
 
 TEST_F(Workshop, ADecomposedPieceIsForgottenByTheTabsThatHeldIt) {
