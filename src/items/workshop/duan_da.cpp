@@ -1,13 +1,9 @@
 #include "items/workshop/duan_da.h"
 
-#include "items/rules/equip_attribute.h"
 #include "items/rules/item_quality.h"
-#include "items/widgets/attribute_rows.h"
 #include "items/widgets/bound_children.h"
-#include "items/widgets/item_slot.h"
-#include "items/widgets/item_views.h"
+#include "items/workshop/piece_view.h"
 #include "items/workshop/workshop_rules.h"
-#include "items/workshop/zhu_jian_tai.h"
 #include "net/logic_service.h"
 #include "net/server_data.h"
 #include "tables/tables.h"
@@ -38,15 +34,10 @@ void DuanDa::Awake() {
     items::SetText(rankLv, "");
     engine::Ref<DuanDa> self = this;
     if (weapon)
-        Utils::Btn(*weapon, [self] {
-            if (ZhuJianTai* hub = ZhuJianTai::getInstance())
-                hub->showEquipList(
-                    [self](const Shared<LogicSer::Item>& item) {
-                        if (!self || !item) return;
-                        self->equipUid = item->ItemUUID;
-                        self->flashEquipPage();
-                    },
-                    workshop::CanRaise);
+        workshop::BindPieceSlot(*weapon, workshop::CanRaise, [self](int64_t uid) {
+            if (!self) return;
+            self->equipUid = uid;
+            self->flashEquipPage();
         });
     if (engine::Node* button = root.Find("btn"))
         Utils::Btn(*button, [self] {
@@ -63,23 +54,12 @@ void DuanDa::flashEquipPage() {
         return;
     }
     items::SetText(rankLv, Extend::GetEquipRankName(*piece));
-    const auto* row = extendOfConfig::GetConfigById<PlanTable::Item>(piece->ItemId);
-    items::SetText(weaponName, Extend::GetEquipKindName(*piece) + (row ? row->Name : ""));
-    // Speed reads as equipment speed, as in the detail window.
-    if (baseRows)
-        extend_equipShow::PutAttributeContent(Extend::getEquipBaseAttribute(*piece).base, *baseRows, baseRows->Child(0),
-                                              true);
-    if (affixRows)
-        extend_equipShow::PutAttributeContent(Extend::getEquipExtraAttribute(*piece), *affixRows, affixRows->Child(0),
-                                              true);
-    if (weapon)
-        if (ItemSlot* widget = items::SlotIn(*weapon)) widget->Show(piece);
+    items::SetText(weaponName, workshop::PieceName(*piece));
+    workshop::PutPieceRows(*piece, baseRows.Get(), affixRows.Get());
+    workshop::ShowIn(weapon.Get(), piece);
     const auto stone = getEquipRankUpMaterial();
     if (stone && stoneSlot) {
-        if (ItemSlot* widget = items::SlotIn(*stoneSlot)) {
-            widget->GetNode().SetActive(true);
-            widget->Show(stone);
-        }
+        workshop::ShowIn(stoneSlot.Get(), stone);
         items::SetShown(noStone, false);
         return;
     }

@@ -2,13 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "items/rules/equip_attribute.h"
-#include "items/widgets/attribute_rows.h"
 #include "items/widgets/bound_children.h"
-#include "items/widgets/item_slot.h"
-#include "items/widgets/item_views.h"
+#include "items/workshop/piece_view.h"
 #include "items/workshop/workshop_rules.h"
-#include "items/workshop/zhu_jian_tai.h"
 #include "net/logic_service.h"
 #include "net/server_data.h"
 #include "tables/tables.h"
@@ -31,16 +27,11 @@ void QiangHuaPage::Awake() {
     fail = Utils::FindQuietly<engine::Text>(root, "materialSlot/fail");
     engine::Ref<QiangHuaPage> self = this;
     if (weapon)
-        Utils::Btn(*weapon, [self] {
-            if (ZhuJianTai* hub = ZhuJianTai::getInstance())
-                hub->showEquipList(
-                    [self](const Shared<LogicSer::Item>& item) {
-                        if (!self || !item) return;
-                        self->equipUid = item->ItemUUID;
-                        self->flashEquipField();
-                        self->loadMaterial();
-                    },
-                    workshop::CanStrengthen);
+        workshop::BindPieceSlot(*weapon, workshop::CanStrengthen, [self](int64_t uid) {
+            if (!self) return;
+            self->equipUid = uid;
+            self->flashEquipField();
+            self->loadMaterial();
         });
     if (LogicService* game = LogicService::instance; game && game->net)
         game->net->RegistFunc<LogicSer::ResStrengthEquip>(MsgId::StrengthEquip, [self](const auto& answer) {
@@ -65,17 +56,10 @@ void QiangHuaPage::flashEquipField() {
         equipUid.reset();
         return;
     }
-    if (weapon)
-        if (ItemSlot* widget = items::SlotIn(*weapon)) {
-            widget->GetNode().SetActive(true);
-            widget->Show(piece);
-        }
+    workshop::ShowIn(weapon.Get(), piece);
     const auto* row = extendOfConfig::GetConfigById<PlanTable::Item>(piece->ItemId);
     items::SetText(weaponName, fmt::format("{} 强化等级:{}", row ? row->Name : "", piece->StrengthLevel));
-    // Speed reads as equipment speed, as in the detail window.
-    if (content)
-        extend_equipShow::PutAttributeContent(Extend::getEquipBaseAttribute(*piece).base, *content, content->Child(0),
-                                              true);
+    workshop::PutPieceRows(*piece, content.Get(), nullptr);
 }
 
 void QiangHuaPage::loadMaterial() {
@@ -87,11 +71,7 @@ void QiangHuaPage::loadMaterial() {
         items::SetText(fail, "");
         return;
     }
-    if (stoneSlot)
-        if (ItemSlot* widget = items::SlotIn(*stoneSlot)) {
-            widget->GetNode().SetActive(true);
-            widget->Show(next->Need, 1);
-        }
+    workshop::ShowIn(stoneSlot.Get(), next->Need, 1);
     items::SetText(fail, next->Damage > 0 ? fmt::format("强化失败后装备降级概率{}%", next->Damage) : "");
 }
 

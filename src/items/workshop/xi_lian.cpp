@@ -1,13 +1,9 @@
 #include "items/workshop/xi_lian.h"
 
-#include "items/rules/equip_attribute.h"
 #include "items/rules/item_quality.h"
-#include "items/widgets/attribute_rows.h"
 #include "items/widgets/bound_children.h"
-#include "items/widgets/item_slot.h"
-#include "items/widgets/item_views.h"
+#include "items/workshop/piece_view.h"
 #include "items/workshop/workshop_rules.h"
-#include "items/workshop/zhu_jian_tai.h"
 #include "net/logic_service.h"
 #include "net/server_data.h"
 #include "tables/config_manager.h"
@@ -35,15 +31,10 @@ void XiLian::Awake() {
     items::SetText(gold, "");
     engine::Ref<XiLian> self = this;
     if (weapon)
-        Utils::Btn(*weapon, [self] {
-            if (ZhuJianTai* hub = ZhuJianTai::getInstance())
-                hub->showEquipList(
-                    [self](const Shared<LogicSer::Item>& item) {
-                        if (!self || !item) return;
-                        self->equipUid = item->ItemUUID;
-                        self->flashEquipState();
-                    },
-                    workshop::CanReroll);
+        workshop::BindPieceSlot(*weapon, workshop::CanReroll, [self](int64_t uid) {
+            if (!self) return;
+            self->equipUid = uid;
+            self->flashEquipState();
         });
     if (engine::Node* button = root.Find("btn"))
         Utils::Btn(*button, [self] {
@@ -59,19 +50,11 @@ void XiLian::flashEquipState() {
         equipUid.reset();
         return;
     }
-    if (weapon)
-        if (ItemSlot* widget = items::SlotIn(*weapon)) widget->Show(piece);
+    workshop::ShowIn(weapon.Get(), piece);
     items::SetText(gold, workshop::RefineGoldText(ConfigManager::GetGlobalData().Based, piece->Rank, piece->Lv));
-    const auto* row = extendOfConfig::GetConfigById<PlanTable::Item>(piece->ItemId);
-    items::SetText(weaponName, Extend::GetEquipKindName(*piece) + (row ? row->Name : ""));
+    items::SetText(weaponName, workshop::PieceName(*piece));
     items::SetText(rankLv, Extend::GetEquipRankName(*piece));
-    // Speed reads as equipment speed, as in the detail window.
-    if (baseRows)
-        extend_equipShow::PutAttributeContent(Extend::getEquipBaseAttribute(*piece).base, *baseRows, baseRows->Child(0),
-                                              true);
-    if (affixRows)
-        extend_equipShow::PutAttributeContent(Extend::getEquipExtraAttribute(*piece), *affixRows, affixRows->Child(0),
-                                              true);
+    workshop::PutPieceRows(*piece, baseRows.Get(), affixRows.Get());
     // The held stack of stones, with its count; the slot empties with the last stone.
     if (!stoneSlot) return;
     const auto stone = ServerData::FindItemInPackageByItemId(xilianShiItemId);
@@ -79,10 +62,7 @@ void XiLian::flashEquipState() {
         UtilsExtend::CloseAllChild(stoneSlot.Get(), false);
         return;
     }
-    if (ItemSlot* widget = items::SlotIn(*stoneSlot)) {
-        widget->GetNode().SetActive(true);
-        widget->Show(stone);
-    }
+    workshop::ShowIn(stoneSlot.Get(), stone);
 }
 
 void XiLian::ResetPage() {
