@@ -1,0 +1,114 @@
+#include "items/workshop/duan_da.h"
+
+#include "items/rules/item_quality.h"
+#include "items/widgets/bound_children.h"
+#include "items/workshop/piece_view.h"
+#include "items/workshop/workshop_rules.h"
+#include "net/logic_service.h"
+#include "net/server_data.h"
+#include "tables/tables.h"
+#include "toolkit/scene_tree.h"
+#include "ui/extent_of_tips.h"
+#include "ui/utils.h"
+
+using LogicSer::MsgId;
+
+Shared<LogicSer::Item> DuanDa::equip() const {
+    return equipUid ? ServerData::FindItemInPackageByUid(*equipUid, true) : nullptr;
+}
+
+Shared<LogicSer::Item> DuanDa::getEquipRankUpMaterial() {
+    return ServerData::FindItemInPackageByItemId(workshop::kRankUpStone);
+}
+
+void DuanDa::Awake() {
+    engine::Node& root = GetNode();
+    weapon = root.Find("weapon");
+    weaponName = Utils::FindQuietly<engine::Text>(root, "weapon_name");
+    rankLv = Utils::FindQuietly<engine::Text>(root, "rankLv");
+    baseRows = root.Find("attribute1/Viewport/Content");
+    affixRows = root.Find("attribute2/Viewport/Content");
+    stoneSlot = root.Find("materialSlot/s2");
+    noStone = root.Find("materialSlot/Text");
+    items::SetText(weaponName, "");
+    items::SetText(rankLv, "");
+    engine::Ref<DuanDa> self = this;
+    if (weapon)
+        workshop::BindPieceSlot(*weapon, workshop::CanRaise, [self](int64_t uid) {
+            if (!self) return;
+            self->equipUid = uid;
+            self->flashEquipPage();
+        });
+    if (engine::Node* button = root.Find("btn"))
+        Utils::Btn(*button, [self] {
+            if (self) self->duanDa();
+        });
+}
+
+void DuanDa::flashEquipPage() {
+    if (!equipUid) return;
+    const auto piece = equip();
+    if (!piece) {
+        ResetPage();
+        equipUid.reset();
+        return;
+    }
+    items::SetText(rankLv, Extend::GetEquipRankName(*piece));
+    items::SetText(weaponName, workshop::PieceName(*piece));
+    workshop::PutPieceRows(*piece, baseRows.Get(), affixRows.Get());
+    workshop::ShowIn(weapon.Get(), piece);
+    const auto stone = getEquipRankUpMaterial();
+    if (stone && stoneSlot) {
+        workshop::ShowIn(stoneSlot.Get(), stone);
+        items::SetShown(noStone, false);
+        return;
+    }
+    if (stoneSlot)
+        if (engine::Node* first = stoneSlot->Child(0)) first->SetActive(false);
+    items::SetShown(noStone, true);
+}
+
+void DuanDa::ResetPage() {
+    items::SetText(weaponName, "");
+    items::SetText(rankLv, "");
+    if (baseRows) UtilsExtend::CloseAllChild(baseRows.Get(), false);
+    if (affixRows) UtilsExtend::CloseAllChild(affixRows.Get(), false);
+    if (weapon) UtilsExtend::CloseAllChild(weapon.Get(), true);
+    if (stoneSlot) UtilsExtend::CloseAllChild(stoneSlot.Get(), true);
+    items::SetShown(noStone, true);
+}
+
+void DuanDa::duanDa() {
+    const auto piece = equip();
+    if (!piece) return ExtentOfTips::Fly("请先选择装备");
+    const auto stone = getEquipRankUpMaterial();
+    if (!stone || stone->Count <= 0) return ExtentOfTips::Fly("材料不足");
+    const int64_t uid = piece->ItemUUID;
+    ExtentOfTips::Confirm(kConfirmText, [self = engine::Ref<DuanDa>(this), uid] {
+        LogicService* game = LogicService::instance;
+        if (!self || !game || !net::HasConnection(game->net, "the quality raise")) return;
+        game->net->SendDataToServer<LogicSer::ReqRankUpEquip>(
+            MsgId::RankUpEquip, [uid](LogicSer::ReqRankUpEquip& request) { request.ItemUid = uid; });
+        game->net->RegistFunc<LogicSer::ResRankUpEquip>(MsgId::RankUpEquip, [self](const auto& answer) {
+            if (self) self->RankedUp(*answer);
+        });
+    });
+}
+
+void DuanDa::RankedUp(const LogicSer::ResRankUpEquip& answer) {
+    if (const auto piece = ServerData::FindItemInPackageByUid(answer.ItemUid, true)) {
+        piece->Rank = answer.Rank;
+        piece->Kinds = answer.Kinds;
+    }
+    flashEquipPage();
+}
+
+void DuanDa::RemapRefs(const engine::RefRemap& remap) {
+    remap(weapon);
+    remap(baseRows);
+    remap(affixRows);
+    remap(stoneSlot);
+    remap(noStone);
+    remap(weaponName);
+    remap(rankLv);
+}

@@ -1,0 +1,155 @@
+#include "items/workshop/fen_jie.h"
+
+#include <algorithm>
+#include <string>
+
+#include "boot/assets/resources_loader.h"
+#include "engine/controls/toggle.h"
+#include "items/rules/item_order.h"
+#include "items/widgets/item_slot.h"
+#include "items/workshop/workshop_rules.h"
+#include "net/logic_service.h"
+#include "net/server_data.h"
+#include "toolkit/scene_tree.h"
+#include "ui/extent_of_tips.h"
+#include "ui/utils.h"
+
+using LogicSer::MsgId;
+
+void FenJie::Awake() {
+    engine::Node& root = GetNode();
+    equipContent = Utils::FindQuietly<InfinityScrollView>(root, "equipList/Viewport/Content");
+    engine::Ref<FenJie> self = this;
+    if (engine::Node* button = root.Find("btn"))
+        Utils::Btn(*button, [self] {
+            if (self) self->Decompose();
+        });
+    const std::pair<const char*, int32_t> qualities[] = {{"fanpin", 1}, {"shangpin", 2}, {"jingpin", 3}, {"jipin", 4}};
+    for (const auto& [name, rank] : qualities) {
+        auto* toggle = Utils::FindQuietly<engine::Toggle>(root, std::string("toggleList/") + name);
+        if (!toggle) continue;
+        toggle->onValueChanged.AddListener([self, rank = rank](bool on) {
+            if (!self) return;
+            if (on)
+                self->selectItem.insert(rank);
+            else
+                self->selectItem.erase(rank);
+            self->Rebuild();
+        });
+    }
+}
+
+bool FenJie::Selected(int64_t uid) const {
+    return std::find(selectList.begin(), selectList.end(), uid) != selectList.end();
+}
+
+void FenJie::Rebuild() { Rebuild(false); }
+
+void FenJie::Rebuild(bool keepSelection) {
+    listed.clear();
+    const LogicSer::Package* bag = ServerData::GetRoleData() ? ServerData::GetRoleData()->Package.get() : nullptr;
+    if (bag) {
+        std::vector<Shared<LogicSer::Item>> pieces;
+        for (const auto& [uid, item] : bag->EquipList)
+            if (item) pieces.push_back(item);
+        listed = Extend::SortItem(pieces, true);
+    }
+    if (keepSelection) {
+        std::erase_if(selectList, [](int64_t uid) { return !ServerData::FindItemInPackageByUid(uid, false); });
+    } else {
+        selectList.clear();
+        for (const auto& piece : listed)
+            if (selectItem.contains(piece->Rank)) selectList.push_back(piece->ItemUUID);
+    }
+    cellCount = std::max(int32_t(listed.size()), bag ? bag->MaxSizeEquip : 0);
+    if (!equipContent) return;
+    equipContent->OnFill = [self = engine::Ref<FenJie>(this)](engine::Node* row, int32_t index) {
+        if (self) self->FillRow(row, index);
+    };
+    equipContent->Setup(workshop::RowsFor(cellCount, workshop::kGridColumns));
+    equipContent->InternalReload();
+}
+
+void FenJie::FillRow(engine::Node* row, int32_t index) {
+    if (!row) return;
+    engine::Node* widgetTemplate = HotfixHost::ResourcesLoader::getItemSlotTemplate();
+    for (int32_t i = index * workshop::kGridColumns; i < (index + 1) * workshop::kGridColumns; ++i) {
+        engine::Node* cell = row->Child(size_t(i % workshop::kGridColumns));
+        if (!cell) continue;
+        if (i >= cellCount) {
+            cell->SetActive(false);
+            continue;
+        }
+        cell->SetActive(true);
+        if (i >= int32_t(listed.size())) {
+            UtilsExtend::CloseAllChild(cell, false);
+            Utils::ButtonUnset(*cell);
+            continue;
+        }
+        const auto& piece = listed[size_t(i)];
+        UtilsExtend::ReloadViewListWithOldChild(cell, 0, widgetTemplate, [&](engine::Node* node) {
+            auto* widget = node ? node->GetComponent<ItemSlot>() : nullptr;
+            if (!widget) return;
+            widget->Show(piece);
+            widget->SetSize();
+            widget->SetSelect(Selected(piece->ItemUUID));
+        });
+        Utils::Btn(*cell,
+                   [self = engine::Ref<FenJie>(this), uid = piece->ItemUUID, node = engine::Ref<engine::Node>(cell)] {
+                       if (self && node) self->Flip(uid, node.Get());
+                   });
+    }
+}
+
+void FenJie::Flip(int64_t uid, engine::Node* cell) {
+    if (const auto at = std::find(selectList.begin(), selectList.end(), uid); at != selectList.end())
+        selectList.erase(at);
+    else
+        selectList.push_back(uid);
+    if (engine::Node* first = cell->Child(0))
+        if (auto* widget = first->GetComponent<ItemSlot>()) widget->SetSelect(Selected(uid));
+}
+
+void FenJie::Decompose() {
+    if (selectList.empty()) return ExtentOfTips::Fly("请先勾选要分解的装备");
+    std::vector<Shared<LogicSer::Item>> pieces;
+    for (const int64_t uid : selectList) pieces.push_back(ServerData::FindItemInPackageByUid(uid, false));
+    // What goes is what the player was asked about, whatever the selection does meanwhile.
+    std::vector<int64_t> uids = selectList;
+    if (!workshop::NeedsConfirm(pieces)) return takePart(std::move(uids));
+    ExtentOfTips::Confirm(kConfirmText, [self = engine::Ref<FenJie>(this), uids] {
+        if (self) self->takePart(uids);
+    });
+}
+
+void FenJie::takePart(std::vector<int64_t> uids) {
+    LogicService* game = LogicService::instance;
+    if (!game || !net::HasConnection(game->net, "the decomposition")) return;
+    // A piece that left the bag since the player chose it is not sent.
+    std::erase_if(uids, [](int64_t uid) { return !ServerData::FindItemInPackageByUid(uid, false); });
+    if (uids.empty()) return;
+    engine::Ref<FenJie> self = this;
+    ++ownPending;
+    // A refusal releases the mask and keeps the selection.
+    game->net->ListenMsgIdWait(MsgId::TakePartEquip, [self](bool error) {
+        if (self && error && self->ownPending > 0) --self->ownPending;
+    });
+    game->net->SendAndListen<LogicSer::ReqTakePartEquip, LogicSer::ResTakePartEquip>(
+        MsgId::TakePartEquip,
+        [&uids](LogicSer::ReqTakePartEquip& request) {
+            for (const int64_t uid : uids) request.ItemUid.push_back(uid);
+            request.IsAuto = false;
+        },
+        [self](const auto&) {
+            if (self) self->TakenPart();
+        },
+        true);
+}
+
+void FenJie::TakenPart() {
+    // Another sender's answer: the pieces it took leave the grid, the player's choice stays.
+    if (ownPending == 0) return Rebuild(true);
+    --ownPending;
+    selectList.clear();
+    Rebuild();
+}
