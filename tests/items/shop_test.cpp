@@ -173,6 +173,21 @@ TEST_F(Shop, OnceTheTimerHasRunOutTheRefreshIsFreeAndThePriceStartsAgain) {
     Shot("shop-refreshed");
 }
 
+TEST_F(Shop, AFreeRefreshAskedBeforeItsTimeIsRefusedAndChangesNothing) {
+    Page();
+    page->shopData->at(1)->FreeTimeLeft = 0;  // a copy that believes the timer has run out
+    const auto slots = ServerSlots();
+    game.Tap(Path("flashBtn"));
+    game.StepSeconds(0.5);
+    EXPECT_EQ(TopWindowText(), "本次刷新免费");
+    TapWindow("yesBtn");
+    Pump([&] { return !Toasts().empty(); }, "the refusal");
+    EXPECT_THAT(Toasts(), ::testing::Contains(HasSubstr("免费刷新时间未到")));  // red, as a server error
+    EXPECT_EQ(ServerSlots(), slots);
+    EXPECT_EQ(page->shopData->at(1)->ShopInfo.size(), slots.size());
+    EXPECT_EQ(ServerHeld(3001), ServerData::diamondCnt);
+}
+
 // The server's refresh answer replaced for one test, and put back afterwards.
 class ScriptedRefresh {
   public:

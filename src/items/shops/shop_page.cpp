@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <utf8.h>
+
 #include "boot/assets/load_extend.h"
 #include "engine/controls/image.h"
 #include "items/widgets/item_slot.h"
@@ -31,6 +33,14 @@ std::optional<std::pair<int32_t, int64_t>> SplitReference(std::string_view text)
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+// The first character of a name, for the frame of goods that have no icon of their own.
+std::string FirstCharacter(const std::string& name) {
+    if (name.empty() || !utf8::is_valid(name.begin(), name.end())) return {};
+    auto end = name.begin();
+    utf8::next(end, name.end());
+    return std::string(name.begin(), end);
 }
 
 }  // namespace
@@ -142,6 +152,8 @@ void ShopPage::DrawRow(engine::Node& row, ShopType tp, int32_t slot, const PlanT
         }
     }
     if (auto* name = Utils::FindQuietly<engine::Text>(row, "name")) name->text = offer.ItemShowName;
+    if (auto* glyph = Utils::FindQuietly<engine::Text>(row, "slot/glyph"))
+        glyph->text = FirstCharacter(offer.ItemShowName);
     engine::Ref<ShopPage> self = this;
     Utils::Btn(row, [self, tp, slot, priceId = price.first, priceText] {
         if (self) self->Buy(tp, slot, priceId, priceText);
