@@ -43,6 +43,8 @@ void Draw(Exchange& exchange, int32_t shopType, ShopRecord& shop) {
 
 // The role's market of that type, opened with a fresh draw the first time it is asked for.
 ShopRecord& ShopOf(Exchange& exchange, RoleRecord& role, int32_t shopType) {
+    if (std::find(std::begin(kShopTypes), std::end(kShopTypes), shopType) == std::end(kShopTypes))
+        throw Refusal(Fault::BadRequest, "没有这个商店");
     auto& shop = role.Shops[shopType];
     if (!shop) {
         shop = Shared<ShopRecord>::Make();
