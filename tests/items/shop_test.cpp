@@ -99,6 +99,34 @@ TEST_F(Shop, BuyingASlotPaysTheServerAndLeavesTheOthers) {
     EXPECT_EQ(ServerHeld(3000), ServerData::goldCnt);
 }
 
+TEST_F(Shop, BuyingTheLastSlotEmptiesTheListWhileTheRefreshGoesOn) {
+    SetServerGold(1'000'000);
+    SetServerDiamonds(100);
+    Page();
+    const auto [slot, row] = *ServerSlots().begin();
+    servers->Inspect([&, slot = slot, row = row](sandbox::World& world) {
+        auto& kept = world.Role(roleUid)->Shops.at(1)->Slots;
+        kept.clear();
+        kept[slot] = row;
+    });
+    page->shopData->at(1)->ShopInfo.clear();
+    page->shopData->at(1)->ShopInfo[slot] = row;
+    page->Show(LogicSer::ShopType::Gold);
+    ASSERT_EQ(Rows().size(), 1u);
+    game.Tap(RowPath(0));
+    game.StepSeconds(0.5);
+    TapWindow("yesBtn");
+    Pump([&] { return Rows().empty(); }, "the empty list");
+    EXPECT_TRUE(ServerSlots().empty());
+    TapWindow("confirmBtn");                   // the reward window of the purchase
+    EXPECT_THAT(Timer(), StartsWith("7,19"));  // still counting down
+    game.Tap(Path("flashBtn"));
+    game.StepSeconds(0.5);
+    TapWindow("yesBtn");
+    Pump([&] { return !Rows().empty(); }, "the refreshed offers");
+    EXPECT_EQ(Rows().size(), ServerSlots().size());
+}
+
 TEST_F(Shop, APurchaseTheServerRefusesChangesNothing) {
     SetServerGold(0);
     Page();
