@@ -40,6 +40,16 @@ struct MainLineRecord : Serializer::Message<MainLineRecord> {
     auto Fields() { return std::tie(Progress, RunMillis, Fights, Seed, IdleSince, Rewards); }
 };
 
+// One market of a role: its slots (slot key to Shop row), when the next free refresh is due (seconds since 1970)
+// and how many refreshes were paid since the last free one.
+struct ShopRecord : Serializer::Message<ShopRecord> {
+    Serializer::Map<int32_t, int32_t> Slots;
+    int64_t FreeAt = 0;
+    int32_t Paid = 0;
+
+    auto Fields() { return std::tie(Slots, FreeAt, Paid); }
+};
+
 struct RoleRecord : Serializer::Message<RoleRecord> {
     int32_t AccountId = 0;
     Text ServerUid;
@@ -47,8 +57,9 @@ struct RoleRecord : Serializer::Message<RoleRecord> {
     Shared<LogicSer::GamePlayer> Player;
     Serializer::List<Shared<LogicSer::Mail>> Mails;
     Shared<MainLineRecord> MainLine;  // absent until the role's first fight
+    Serializer::Map<int32_t, Shared<ShopRecord>> Shops;  // by ShopType value
 
-    auto Fields() { return std::tie(AccountId, ServerUid, Kind, Player, Mails, MainLine); }
+    auto Fields() { return std::tie(AccountId, ServerUid, Kind, Player, Mails, MainLine, Shops); }
 };
 
 struct WorldRecord : Serializer::Message<WorldRecord> {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "boot/plugins/gmu_delegate.h"
 #include "engine/engine.h"
 #include "platform/log.h"
 #include "toolkit/player_cache.h"
@@ -71,6 +72,7 @@ void UIManager::RemapRefs(const engine::RefRemap& remap) {
     remap(secondaryPage);
     for (auto* ref : {&uiGroup, &loginPageNode, &myPage, &MainBarGroup, &loadingPage, &root}) remap(*ref);
     remap(bgAudio);
+    remap(ad);
 }
 
 void UIManager::Awake() {
@@ -78,6 +80,8 @@ void UIManager::Awake() {
     engine::Node& self = GetNode();
     bgAudio = self.GetComponent<engine::AudioSource>();
     if (!bgAudio) bgAudio = self.AddComponent<engine::AudioSource>();
+    ad = self.GetComponent<GroMoreBridge::AdHelper>();
+    if (!ad) ad = self.AddComponent<GroMoreBridge::AdHelper>();
     taskHelper = self.GetComponent<TaskHelper::Runner>();
     if (!taskHelper) taskHelper = self.AddComponent<TaskHelper::Runner>();
     TaskHelper::escapeAction = [this] { AskBeforeQuitting(); };

@@ -3,6 +3,7 @@
 // sound sources, and asks before the back key quits.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -18,6 +19,9 @@
 #include "ui/tips_presenter.h"
 
 class SecondaryPage;
+namespace GroMoreBridge {
+class AdHelper;
+}
 
 class UIManager final : public engine::ComponentOf<UIManager> {
   public:
@@ -42,6 +46,10 @@ class UIManager final : public engine::ComponentOf<UIManager> {
 
     static constexpr const char* kQuitQuestion = "江湖需要你,留下再战?\n重复操作退出";
     static constexpr double kPanelSlideSeconds = 0.3;
+    static constexpr const char* kAdWait = "请等待60秒";
+    static constexpr const char* kAdLoading = "加载广告ing";
+    static constexpr int64_t kAdGapSeconds = 60;
+    static constexpr double kAdLoadingSeconds = 5;
 
     static engine::Ref<UIManager> instance;
     // The user id the login plug-in returned at sign-in.
@@ -57,7 +65,10 @@ class UIManager final : public engine::ComponentOf<UIManager> {
     engine::Ref<SecondaryPage> secondaryPage;
     engine::Ref<engine::Node> uiGroup, loginPageNode, myPage, MainBarGroup, loadingPage, root;
     engine::Ref<engine::AudioSource> bgAudio;
+    engine::Ref<GroMoreBridge::AdHelper> ad;
     bool openedDialog = false;
+    // Seconds since 1970 of the last rewarded video that was let through.
+    int64_t lastClickATime = 0;
     static constexpr int kPowerSavingFrameRate = 30;
     static constexpr int kClickEffectsPrepared = 5;
     static constexpr float kClickEffectFrameRate = 60;
@@ -87,6 +98,11 @@ class UIManager final : public engine::ComponentOf<UIManager> {
     static TaskHelper::Cell NewRoundTask(double gap, std::function<void(TaskHelper::GameTaskCell&)> call);
     // An idle source for a one-shot sound; null while there is no shell.
     static engine::AudioSource* GetAudioSource();
+
+    // Shows one rewarded video, at most one a minute; complete runs once it paid out, error gets the failure text
+    // (an alert shows it when error is empty). adType names the place in the game.
+    void GetAd(std::function<void()> complete, std::function<void(const std::string&)> error = {},
+               std::string adType = {});
 
     // The template each page type is bound to when the shell is created, in binding order.
     static const std::vector<std::pair<PageType, const char*>>& PageTemplates();

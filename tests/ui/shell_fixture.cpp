@@ -1,5 +1,6 @@
 #include "shell_fixture.h"
 
+#include "boot/plugins/gmu_delegate.h"
 #include "engine/engine.h"
 #include "platform/clock.h"
 #include "toolkit/components.h"
@@ -23,6 +24,8 @@ ShellTest::ShellTest() : folder(FreshFolder()), game({std::filesystem::path(DORV
     platform::InstallClock(&game.Clock());
     preferences.emplace(folder / "prefs.json");
     PlayerCache::Use(&*preferences);
+    // The shell asks the advertising plug-in for its rewarded video; the desktop stand-in answers.
+    GroMoreBridge::DesktopAdvert::Register();
     toolkit::RegisterComponents();
     ui::RegisterComponents();
     engine::Node* node = engine::Node::Create("UIManager", &game.Scene().Root());

@@ -2,6 +2,8 @@
 
 #include "boot/assets/resources_loader.h"
 #include "engine/templates/templates.h"
+#include "items/shops/box_loft_page.h"
+#include "items/shops/shop_page.h"
 #include "items/widgets/equip_second_page.h"
 #include "items/widgets/item_slot.h"
 #include "platform/log.h"
@@ -28,6 +30,8 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<ItemSlot>("ItemSlot");
     engine::ComponentRegistry::Register<EquipSecondPage>("EquipSecondPage");
     engine::ComponentRegistry::Register<equipShowCellPage>("equipShowCellPage");
+    engine::ComponentRegistry::Register<ShopPage>("ShopPage");
+    engine::ComponentRegistry::Register<BoxLoftPage>("BoxLoftPage");
     TipsManager::InstallItemRows({
         [](engine::Node& slot, const Shared<LogicSer::Item>& item) {
             if (ItemSlot* widget = SlotIn(slot)) {

@@ -8,7 +8,8 @@ class ItemSlot;
 
 namespace items {
 
-// Registers ItemSlot, EquipSecondPage and equipShowCellPage, and installs the tips windows' item rows.
+// Registers ItemSlot, EquipSecondPage, equipShowCellPage and the shop and chest pages, and installs the tips windows'
+// item rows.
 void RegisterComponents();
 
 // The widget under a holder node: its first child's, or a new one from the item slot template sized to the holder.
