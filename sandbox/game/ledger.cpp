@@ -60,6 +60,13 @@ void Ledger::Gain(int32_t itemId, int64_t count) {
     if (count > 0) gains.push_back({itemId, count});
 }
 
+void Ledger::Remove(int64_t itemUid, int64_t count) {
+    auto& bag = *role.Player->Package;
+    const bool held = bag.EquipList.contains(itemUid) || bag.Items.contains(itemUid);
+    if (!held) throw Refusal(Fault::NotEnough, "物品不存在");
+    removals.emplace_back(itemUid, count);
+}
+
 void Ledger::Commit(bool show) {
     const auto attributesBefore = Proto::Marshal(*role.Player->RoleAttribute);
     LogicSer::ItemChangeNotify push;
@@ -137,9 +144,24 @@ Serializer::List<Shared<LogicSer::Item>> Ledger::Apply() {
         }
         for (const auto uid : emptied) bag.Items.erase(uid);
     }
+    for (const auto& [uid, count] : removals) {
+        if (const auto piece = bag.EquipList.find(uid); piece != bag.EquipList.end()) {
+            changes.push_back(Change(LogicSer::ChangeType::Del, *piece->second, 1));
+            bag.EquipList.erase(uid);
+            continue;
+        }
+        if (const auto stack = bag.Items.find(uid); stack != bag.Items.end()) {
+            auto item = stack->second;
+            const auto taken = std::min(count, item->Count);
+            item->Count -= taken;
+            changes.push_back(Change(LogicSer::ChangeType::Del, *item, taken));
+            if (item->Count == 0 && uid != kGold && uid != kDiamond) bag.Items.erase(uid);
+        }
+    }
     exchange.world.Changed();
     gains.clear();
     costs.clear();
+    removals.clear();
     return changes;
 }
 

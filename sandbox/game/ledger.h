@@ -27,6 +27,8 @@ class Ledger {
     // Refuses at once when the role, after the costs already noted, cannot pay this one. A zero price costs nothing.
     void Cost(Price price);
     void Gain(int32_t itemId, int64_t count);
+    // Removes one held entry (a piece of equipment, or count of a stack) by its uid.
+    void Remove(int64_t itemUid, int64_t count);
     // Applies everything noted and pushes the change list; show opens the client's reward window.
     void Commit(bool show = false);
     // Applies everything noted without telling the client of the items: for gains that the client adds to its copy
@@ -44,6 +46,7 @@ class Ledger {
     RoleRecord& role;
     std::vector<Price> costs;
     std::vector<Price> gains;
+    std::vector<std::pair<int64_t, int64_t>> removals;
 };
 
 // Sends the role's total attributes (3001); show asks for the combat-power popup. Commit sends them by itself when
