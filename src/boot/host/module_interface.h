@@ -17,7 +17,7 @@ namespace HotfixHost {
 
 // Raised whenever this header, or anything a module relies on in the host, changes shape: a module is signed
 // together with the id of the host it was built for, so one built for another host is never mapped.
-inline constexpr std::string_view kHostInterfaceId = "dorvan-host/1";
+inline constexpr std::string_view kHostInterfaceId = "dorvan-host/2";
 inline constexpr const char* kModuleEntrySymbol = "DorvanModuleEntry";
 
 using PackagePtr = std::shared_ptr<const platform::Package>;
