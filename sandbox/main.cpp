@@ -23,14 +23,22 @@ int main(int argc, char** argv) {
     app.add_option("--content", options.contentFolder, "Folder of the packages to serve")
         ->type_name("DIR")
         ->capture_default_str();
+    uint64_t seed = 0;
+    auto* seedOption = app.add_option("--seed", seed, "Makes ids and draws repeatable")->type_name("N");
+    app.add_flag("--veteran", options.veteran,
+                 "A new role starts advanced: every system open, strong, with goods, skills, mail and money");
     CLI11_PARSE(app, argc, argv);
+    if (*seedOption) options.seed = seed;
 
     std::signal(SIGINT, Stop);
     std::signal(SIGTERM, Stop);
     try {
         sandbox::Sandbox servers(options);
-        std::printf("dorvan-sandbox: updates on 127.0.0.1:%d, logs on 127.0.0.1:%d; settings in %s\n",
-                    servers.UpdatePort(), servers.LogPort(), servers.SettingsFile().c_str());
+        std::printf(
+            "dorvan-sandbox: login on 127.0.0.1:%d, game on %d, chat on %d, updates on %d, logs on %d; settings in "
+            "%s\n",
+            servers.LoginPort(), servers.GamePort(), servers.ChatPort(), servers.UpdatePort(), servers.LogPort(),
+            servers.SettingsFile().c_str());
         std::fflush(stdout);
         while (!stopRequested) pause();
     } catch (const std::exception& e) {

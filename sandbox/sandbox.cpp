@@ -5,11 +5,20 @@
 #include <fstream>
 #include <iterator>
 
+#include "chat/chat_server.h"
+#include "game/game_handlers.h"
+#include "login/login_server.h"
 #include "platform/atomic_file.h"
 #include "platform/random.h"
+#include "wire/loop.h"
+#include "wire/service.h"
+#include "world/world.h"
 
 namespace sandbox {
 namespace {
+
+// How often the servers look at the clock for midnight and for held answers whose time has come.
+constexpr double kTickSeconds = 0.02;
 
 // Eight printable characters, as the payload key and vector are taken byte for byte.
 std::string RandomWord() {
@@ -45,6 +54,26 @@ Sandbox::Sandbox(SandboxOptions given) : options(std::move(given)) {
         std::filesystem::permissions(secrets, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
 
+    const net::PayloadKeys keys{{payloadKey.begin(), payloadKey.end()}, {payloadIv.begin(), payloadIv.end()}};
+    loop = std::make_unique<ServerLoop>();
+    world = std::make_unique<World>(WorldOptions{options.dataFolder, options.seed, options.veteran, options.clock});
+    login = std::make_unique<Service>("login server", ServerKind::Login, *loop, *world, faults, LoginHandlers(), keys);
+    game = std::make_unique<Service>("game server", ServerKind::Game, *loop, *world, faults, GameHandlers(), keys);
+    chat = std::make_unique<Service>("chat server", ServerKind::Chat, *loop, *world, faults, ChatHandlers(), keys);
+    game->onClosed = [this](const PeerPtr&, Session& session) {
+        if (session.roleUid != 0) world->SetOnline(session.roleUid, false);
+    };
+    loginPort = login->Start();
+    gamePort = game->Start();
+    chatPort = chat->Start();
+    loop->Run([&] { world->SetEndpoints(gamePort, chatPort); });
+    faults.Connect(
+        [this](ServerKind server) {
+            (server == ServerKind::Login ? login : server == ServerKind::Game ? game : chat)->DropAll();
+        },
+        [this] { loop->Post([this] { Tick(); }); });
+    loop->Every(kTickSeconds, [this] { Tick(); });
+
     updates = std::make_unique<UpdateServer>(options.contentFolder, options.platform);
     updatePort = updates->Start();
     logs = std::make_unique<LogServer>(options.dataFolder / "usage-log.txt");
@@ -52,6 +81,7 @@ Sandbox::Sandbox(SandboxOptions given) : options(std::move(given)) {
 
     nlohmann::ordered_json settings;
     settings["login_host"] = "127.0.0.1";
+    settings["login_port"] = loginPort;
     settings["update_host"] = "127.0.0.1";
     settings["update_port"] = updatePort;
     settings["log_host"] = "127.0.0.1";
@@ -67,6 +97,33 @@ Sandbox::Sandbox(SandboxOptions given) : options(std::move(given)) {
 Sandbox::~Sandbox() {
     if (logs) logs->Stop();
     if (updates) updates->Stop();
+    faults.Connect({}, {});
+    for (auto* service : {login.get(), game.get(), chat.get()}) {
+        if (service) service->Stop();
+    }
+    login.reset();
+    game.reset();
+    chat.reset();
+    loop.reset();
+}
+
+void Sandbox::Inspect(const std::function<void(World&)>& work) {
+    loop->Run([&] {
+        work(*world);
+        world->SaveIfChanged();
+    });
+}
+
+void Sandbox::Tick() {
+    if (world->Midnight()) {
+        world->StartDay();
+        game->ForEachSession([](const PeerPtr& peer, Session& session) {
+            if (session.roleUid != 0)
+                peer->Send(LogicSer::MsgId::ZeroOClockTimeNotify, LogicSer::ZeroOClockTimeNotify{});
+        });
+        world->SaveIfChanged();
+    }
+    for (auto* service : {login.get(), game.get(), chat.get()}) service->Recheck();
 }
 
 }  // namespace sandbox

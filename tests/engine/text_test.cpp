@@ -1,7 +1,9 @@
 // Rich text and line breaking, on the shipped font.
 #include <gtest/gtest.h>
 
+#include "engine/controls/text.h"
 #include "engine/package_asset_source.h"
+#include "engine/scene/node.h"
 #include "engine/text/text_layout.h"
 #include "support/game_driver.h"
 
@@ -63,6 +65,42 @@ TEST_F(Layout, TabsStopEveryFourSpacesAndSizeTagsGrowTheLine) {
     const auto tabbed = Lay("a\tb", 0);
     EXPECT_NEAR(tabbed.glyphs[1].x, font->Get(' ', 24).advance * 4, 0.01);
     EXPECT_GT(Lay("<size=48>大</size>", 0).height, Lay("大", 0).height * 1.5f);
+}
+
+// A coloured line on its dark ground: the ground leaves room around the words, rounds its ends and fades with them.
+TEST(TextGround, LeavesRoomRoundsItsEndsAndFadesWithTheText) {
+    driver::GameDriver game;
+    auto* node = Node::Create("toast", &game.Scene().Root());
+    node->sizeDelta = {600, 60};
+    auto* text = node->AddComponent<Text>();
+    text->text = "背包已满";
+    text->fontSize = 26;
+    text->horizontalAlign = HorizontalAlign::Center;
+    text->verticalAlign = VerticalAlign::Middle;
+    text->color = Color{1, 0, 0, 1};
+    text->ground = true;
+    game.Step();
+
+    const auto& layout = text->Layout();
+    const Rect box = node->WorldRect();
+    const float left = box.x + layout.glyphs.front().x, right = left + layout.width;
+    const float baseline = box.y + box.h - layout.glyphs.front().y;
+    const float middle = baseline + text->fontSize * 0.35f;
+    // The canvas is the picture here, with y turned over.
+    auto at = [&](float x, float y) { return game.Surface().PixelAt(int(x), 1280 - int(y)); };
+    auto ink = [](SDL_Color c) { return c.r < 90 && c.g < 90 && c.b < 90; };
+    auto paper = [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+
+    EXPECT_TRUE(ink(at(left - text->fontSize * 0.6f, middle))) << "room before the words";
+    EXPECT_TRUE(ink(at(right + text->fontSize * 0.6f, middle))) << "room after the words";
+    EXPECT_TRUE(ink(at(left + 1, baseline + text->fontSize * 0.95f))) << "room above the words";
+    EXPECT_TRUE(paper(at(left - text->fontSize * 1.5f, middle)));
+    // A corner of the field's box is paper: the ends are round.
+    EXPECT_TRUE(paper(at(left - text->fontSize * 1.15f, baseline + text->fontSize * 0.95f)));
+
+    text->color.a = 0;
+    game.Step();
+    EXPECT_TRUE(paper(at(left - text->fontSize * 0.6f, middle)));
 }
 
 TEST(FontBytes, DamagedFontIsAnError) { EXPECT_THROW(Font::FromBytes({1, 2, 3}), std::runtime_error); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "engine/controls/text.h"
 #include "platform/log.h"
 
@@ -21,10 +23,6 @@ engine::PackageAssetSource& Shipped(int& opened) {
 
 GameDriver::GameDriver(std::vector<std::filesystem::path> assetFolders, int width, int height)
     : surface(width, height) {
-    observer = platform::log::AddObserver([this](platform::log::Level level, std::string_view message) {
-        const bool missing = message.find("missing asset") != std::string_view::npos;
-        if (level == platform::log::Level::Error || missing) problems.emplace_back(message);
-    });
     int opened = 0;
     assets.Add(Shipped(opened));
     if (opened == 0) problems.push_back("no shipped packages in " + ShippedPackages().string());
@@ -32,24 +30,47 @@ GameDriver::GameDriver(std::vector<std::filesystem::path> assetFolders, int widt
         folders.push_back(std::make_unique<engine::DirectoryAssetSource>(folder));
         assets.Add(*folders.back());
     }
+    Start(assets);
+}
+
+GameDriver::GameDriver(engine::AssetSource& source, int width, int height) : surface(width, height) { Start(source); }
+
+void GameDriver::Start(engine::AssetSource& source) {
+    observer = platform::log::AddObserver([this](platform::log::Level level, std::string_view message) {
+        const bool missing = message.find("missing asset") != std::string_view::npos;
+        if (level != platform::log::Level::Error && !missing) return;
+        std::lock_guard lock(problemsLock);  // the servers of a tour log from their own threads
+        problems.emplace_back(message);
+    });
     engine::EngineOptions options;
     options.audio = false;
-    engine = std::make_unique<engine::Engine>(surface, assets, clock, options);
+    engine = std::make_unique<engine::Engine>(surface, source, clock, options);
     engine->Frame();
 }
 
 GameDriver::~GameDriver() {
     engine.reset();
     platform::log::RemoveObserver(observer);
-    std::vector<bool> came(expected.size(), false);
-    for (const auto& problem : problems) {
-        bool allowed = false;
-        for (size_t i = 0; i < expected.size(); ++i)
-            if (problem.find(expected[i]) != std::string::npos) allowed = came[i] = true;
-        if (!allowed) ADD_FAILURE() << "unexpected in the log: " << problem;
-    }
+    for (const auto& problem : TakeUnexpected()) ADD_FAILURE() << "unexpected in the log: " << problem;
     for (size_t i = 0; i < expected.size(); ++i)
-        if (!came[i]) ADD_FAILURE() << "the log never said: " << expected[i];
+        if (i >= came.size() || !came[i]) ADD_FAILURE() << "the log never said: " << expected[i];
+}
+
+bool GameDriver::Expected(const std::string& problem) {
+    came.resize(expected.size(), false);
+    bool allowed = false;
+    for (size_t i = 0; i < expected.size(); ++i)
+        if (problem.find(expected[i]) != std::string::npos) allowed = came[i] = true;
+    return allowed;
+}
+
+std::vector<std::string> GameDriver::TakeUnexpected() {
+    std::lock_guard lock(problemsLock);
+    std::vector<std::string> unexpected;
+    for (auto& problem : problems)
+        if (!Expected(problem)) unexpected.push_back(std::move(problem));
+    problems.clear();
+    return unexpected;
 }
 
 engine::Node& GameDriver::Show(std::string_view templatePath) {

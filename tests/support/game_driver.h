@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class GameDriver {
   public:
     // The shipped packages, then each folder of loose assets (named by asset path, as in a package).
     explicit GameDriver(std::vector<std::filesystem::path> assetFolders = {}, int width = 720, int height = 1280);
+    // Draws from the given source alone, as the game's program draws from the packages its boot opens.
+    explicit GameDriver(engine::AssetSource& source, int width = 720, int height = 1280);
     ~GameDriver();
 
     engine::Engine& Engine() { return *engine; }
@@ -69,8 +72,12 @@ class GameDriver {
     // Lets log errors containing this text pass without failing the test; each is expected once or more.
     void ExpectError(std::string text) { expected.push_back(std::move(text)); }
     const std::vector<std::string>& Problems() const { return problems; }
+    // The problems so far that nothing expected, handed over and forgotten, for a program that reports them itself.
+    std::vector<std::string> TakeUnexpected();
 
   private:
+    void Start(engine::AssetSource& source);
+    bool Expected(const std::string& problem);
     void Press(engine::InputEvent::Kind kind, engine::Vec2 canvas);
 
     platform::ManualClock clock;
@@ -79,8 +86,10 @@ class GameDriver {
     engine::LayeredAssetSource assets;
     std::unique_ptr<engine::Engine> engine;
     int observer = 0;
+    std::mutex problemsLock;
     std::vector<std::string> problems;
     std::vector<std::string> expected;
+    std::vector<bool> came;
 };
 
 // The folder of the shipped packages of this build.

@@ -1,6 +1,8 @@
 #include "engine/controls/text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/text/font.h"
 
@@ -70,6 +72,55 @@ float Text::MeasureWidth(std::string_view piece) {
     return width / settings.scale;
 }
 
+namespace {
+
+// The triangles of a rounded rectangle, as a fan about its centre.
+void AddRoundedField(DrawList& list, const Rect& field, float radius, Color color) {
+    constexpr int kArcSteps = 8;
+    constexpr float kQuarter = 1.5707964f;
+    const Vec2 centre{field.x + field.w / 2, field.y + field.h / 2};
+    const Vec2 corners[4] = {{field.x + field.w - radius, field.y + field.h - radius},
+                             {field.x + radius, field.y + field.h - radius},
+                             {field.x + radius, field.y + radius},
+                             {field.x + field.w - radius, field.y + radius}};
+    std::vector<Vec2> rim;
+    for (int corner = 0; corner < 4; ++corner)
+        for (int step = 0; step <= kArcSteps; ++step) {
+            const float angle = kQuarter * (float(corner) + float(step) / kArcSteps);
+            rim.push_back(corners[corner] + Vec2{std::cos(angle), std::sin(angle)} * radius);
+        }
+    std::vector<Vec2> points, uv;
+    for (size_t i = 0; i < rim.size(); ++i)
+        for (const Vec2& p : {centre, rim[i], rim[(i + 1) % rim.size()]}) {
+            points.push_back(p);
+            uv.push_back({0.5f, 0.5f});
+        }
+    list.AddTriangles(list.white, points, uv, color);
+}
+
+}  // namespace
+
+// A rounded field of ink around the words, with room on every side: a pill under one line, a rounded panel under
+// several. Triangles have no smoothing on the software renderer, so a sheer copy one pixel wider softens the edge.
+void Text::DrawGround(DrawList& list, const TextLayout& layout, Vec2 topLeft, Vec2 scale) const {
+    // The widest line starts furthest left, whatever the alignment, and spans the layout's width.
+    float left = layout.glyphs.front().x;
+    for (const auto& g : layout.glyphs) left = std::min(left, g.x);
+    const float right = left + layout.width;
+    // The em box of the lines from the first ascent to the last descent, then the room.
+    const float padX = fontSize * 1.2f, padY = fontSize * 0.1f;
+    const float top = layout.glyphs.front().y - fontSize * 0.9f - padY;
+    const float bottom = layout.glyphs.back().y + fontSize * 0.2f + padY;
+    const Rect field{topLeft.x + (left - padX) * scale.x, topLeft.y - bottom * scale.y,
+                     (right - left + 2 * padX) * scale.x, (bottom - top) * scale.y};
+    const float radius = std::min({field.h / 2, field.w / 2, fontSize * 0.8f * std::abs(scale.y)});
+    const Color ink = groundColor.WithAlpha(groundColor.a * color.a);
+    const float pixel = 1 / list.transform.scale;
+    AddRoundedField(list, {field.x - pixel, field.y - pixel, field.w + 2 * pixel, field.h + 2 * pixel}, radius + pixel,
+                    ink.WithAlpha(ink.a * 0.35f));
+    AddRoundedField(list, field, radius, ink);
+}
+
 void Text::Draw(DrawList& list) {
     Font* font = list.font ? list.font : defaultFont;
     if (!font || text.empty()) return;
@@ -78,18 +129,7 @@ void Text::Draw(DrawList& list) {
     const Vec2 scale = GetNode().WorldScale();
     const Vec2 topLeft{rect.x + inset * scale.x, rect.y + rect.h};
     const float k = list.transform.scale;
-    if (ground && !layout.glyphs.empty()) {
-        float left = layout.glyphs.front().x, right = left;
-        for (const auto& g : layout.glyphs) {
-            left = std::min(left, g.x);
-            right = std::max(right, g.x + fontSize);
-        }
-        const float pad = fontSize * 0.3f;
-        const float top = layout.glyphs.front().y - fontSize, bottom = layout.glyphs.back().y + fontSize * 0.3f;
-        list.AddRect({topLeft.x + (left - pad) * scale.x, topLeft.y - (bottom + pad / 2) * scale.y,
-                      (right - left + 2 * pad) * scale.x, (bottom - top + pad) * scale.y},
-                     groundColor.WithAlpha(groundColor.a * color.a));
-    }
+    if (ground && !layout.glyphs.empty()) DrawGround(list, layout, topLeft, scale);
     auto emit = [&](int outlinePixels, bool asOutline) {
         for (const auto& g : layout.glyphs) {
             if (asOutline && !g.ownColor) continue;  // ink on paper needs no outline; coloured words do

@@ -23,8 +23,9 @@ class Text final : public ComponentOf<Text, Graphic> {
     bool outline = false;
     Color outlineColor = Color::Rgb(0x2b2118, 0.85f);
     float outlineWidth = 2;
-    bool ground = false;  // a dark rounded field behind the text
-    Color groundColor = Color::Rgb(0x2b2118, 0.7f);
+    bool ground = false;  // a dark rounded field behind the text, with room around it
+    // Dark enough that pure red still stands out from it, and sheer enough that paper shows at its edge.
+    Color groundColor = Color::Rgb(0x1c1510, 0.94f);
 
     // The size the text needs at its current width (unbounded when it does not wrap).
     Vec2 PreferredSize();
@@ -47,6 +48,8 @@ class Text final : public ComponentOf<Text, Graphic> {
         Font* font;
         bool operator==(const Key&) const = default;
     };
+    void DrawGround(DrawList& list, const TextLayout& layout, Vec2 topLeft, Vec2 scale) const;
+
     Key cachedKey{};
     TextLayout cached;
 };

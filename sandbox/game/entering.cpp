@@ -1,0 +1,70 @@
+// Entering the game with a role, and the data the main screen asks for while it loads: sect, instances, arena.
+#include "game/game_handlers.h"
+
+namespace sandbox {
+namespace {
+
+using Id = LogicSer::MsgId;
+
+constexpr int32_t kWorldBossTimesADay = 3;
+constexpr int32_t kArenaStartPoints = 1000;
+constexpr int32_t kArenaTimesADay = 5;
+
+void Enter(Exchange& exchange, const LogicSer::ReqSelectRoleEnterGame& request) {
+    const auto& account = LoggedIn(exchange);
+    auto* role = exchange.world.Role(request.SelectRoleUid);
+    if (!role || role->AccountId != account.Id || role->ServerUid.str() != exchange.session.serverUid)
+        throw Refusal(Fault::NoSuchRole, "角色不存在", 2);
+    if (exchange.session.roleUid != 0) exchange.world.SetOnline(exchange.session.roleUid, false);
+    exchange.session.roleUid = role->Player->UUID;
+    exchange.world.SetOnline(role->Player->UUID, true);
+    LogicSer::ResSelectRoleEnterGame answer;
+    answer.PlayerInfo = Proto::CloneObject(*role->Player);
+    answer.PlayerInfo->ServerTime = static_cast<int64_t>(exchange.world.Clock().WallSeconds());
+    exchange.Reply(answer);
+}
+
+void SectData(Exchange& exchange, const LogicSer::ReqSelfMenPaiData&) {
+    const auto& role = InGame(exchange);
+    LogicSer::ResSelfMenPaiData answer;
+    const auto& standing = role.Player->RoleMenPaiData;
+    if (standing && standing->MenPai != 0) {
+        answer.MenPaiId = standing->MenPai;
+        auto self = Shared<LogicSer::MenPaiPerson>::Make();
+        self->Name = role.Player->Name;
+        self->RoleId = role.Player->UUID;
+        self->Level = role.Player->Level;
+        self->Kind = LogicSer::ObjectKind::Player;
+        self->HeadImg = role.Player->HeadImg;
+        self->LastOnlineTime = static_cast<int64_t>(exchange.world.Clock().WallSeconds());
+        self->TypeOfPerson = standing->MenPaiLv;
+        answer.PersonList[self->RoleId] = self;
+    }
+    exchange.Reply(answer);
+}
+
+void InstanceData(Exchange& exchange, const LogicSer::ReqInstanceData&) {
+    InGame(exchange);
+    LogicSer::ResInstanceData answer;
+    answer.WorldBossLeftTime = kWorldBossTimesADay;
+    exchange.Reply(answer);
+}
+
+void ArenaData(Exchange& exchange, const LogicSer::ReqPkBattleData&) {
+    InGame(exchange);
+    LogicSer::ResPkBattleData answer;
+    answer.SingleData = Shared<LogicSer::SinglePkData>::Make();
+    answer.SingleData->Point = kArenaStartPoints;
+    answer.SingleData->LeftTimes = kArenaTimesADay;
+    exchange.Reply(answer);
+}
+
+const Feature entering([](HandlerTable& table) {
+    table.On<LogicSer::ReqSelectRoleEnterGame>(Id::SelectRoleEnterGame, Enter);
+    table.On<LogicSer::ReqSelfMenPaiData>(Id::SelfMenPaiData, SectData);
+    table.On<LogicSer::ReqInstanceData>(Id::InstanceData, InstanceData);
+    table.On<LogicSer::ReqPkBattleData>(Id::PkBattleData, ArenaData);
+});
+
+}  // namespace
+}  // namespace sandbox

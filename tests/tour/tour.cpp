@@ -1,0 +1,112 @@
+#include "tour.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "boot/host/content_assets.h"
+#include "boot/host/game_boot.h"
+#include "boot/host/package_loader.h"
+#include "engine/scene/node.h"
+#include "picture_check.h"
+#include "platform/package.h"
+#include "platform/settings.h"
+#include "platform/shipped_files.h"
+
+namespace tour {
+
+namespace fs = std::filesystem;
+
+Tour::Tour(const fs::path& data) {
+    const auto shipped = platform::ShippedFolder();
+    servers = std::make_unique<sandbox::Sandbox>(sandbox::SandboxOptions{data / "servers", shipped});
+
+    // From here on as the game's program starts: its settings file, its data folder, the shipped font beneath the
+    // packages the game logic opens.
+    const auto loaded = platform::LoadSettings(servers->SettingsFile());
+    if (!loaded.settings) throw std::runtime_error(loaded.error);
+    const auto client = data / "client";
+    fs::create_directories(client);
+    preferences = std::make_unique<platform::Preferences>(client / "preferences.json");
+    if (auto problem = HotfixHost::PrepareBoot({*loaded.settings, shipped, client}, *preferences); !problem.empty())
+        throw std::runtime_error(problem);
+    builtIn.Add(platform::Package::FromFile(shipped / "AssetBundles" / "font_p"));
+    assets.Add(HotfixHost::ContentAssets());
+    assets.Add(builtIn);
+
+    game = std::make_unique<driver::GameDriver>(assets);
+    HotfixHost::RegisterScenes(game->Scene());
+    game->Scene().LoadScene(0);
+}
+
+Tour::~Tour() {
+    game.reset();
+    servers.reset();
+}
+
+void Tour::WaitFor(const std::function<bool()>& condition, double timeoutSeconds, std::string_view what) {
+    game->WaitFor(
+        [&] {
+            // Downloads finish on the HTTP client's thread: while one runs, wait for its news rather than for
+            // frames, which would spend the game time allowed before the server could answer.
+            auto& http = HotfixHost::PackageLoader::Http();
+            if (http.Pending() > 0) http.WaitForEvents(0.05);
+            return condition();
+        },
+        timeoutSeconds, what);
+}
+
+bool Tour::Shows(std::string_view path) {
+    for (engine::Node* root : {&game->Scene().Root(), &game->Scene().PersistentRoot()})
+        if (engine::Node* node = root->Find(path)) return node->ActiveInHierarchy();
+    return false;
+}
+
+void Tour::WaitUntilShown(std::string_view path, double timeoutSeconds) {
+    WaitFor([&] { return Shows(path); }, timeoutSeconds, fmt::format("\"{}\" to show", path));
+}
+
+namespace {
+
+// The game's log errors since the last stop, as one reason; empty when there were none.
+std::string LoggedErrors(driver::GameDriver& game) {
+    std::string reason;
+    for (const auto& problem : game.TakeUnexpected()) reason += (reason.empty() ? "" : "; ") + problem;
+    return reason.empty() ? reason : "the log said: " + reason;
+}
+
+}  // namespace
+
+bool Walk(Tour& tour, const std::vector<Stop>& stops, const fs::path& pictures, std::ostream& report) {
+    fs::create_directories(pictures);
+    for (const auto& stop : stops) {
+        const auto stem = fmt::format("{:02}-{}", stop.order, stop.name);
+        std::string reason;
+        try {
+            stop.play(tour);
+            reason = LoggedErrors(tour.Game());
+            if (reason.empty()) {
+                const auto picture = pictures / (stem + ".png");
+                tour.Game().SaveScreenshot(picture);
+                reason = CheckPicture(picture);
+            }
+        } catch (const std::exception& e) {
+            reason = e.what();
+            if (auto logged = LoggedErrors(tour.Game()); !logged.empty()) reason += "; " + logged;
+        }
+        if (reason.empty()) {
+            report << "  " << stem << ".png\n";
+            continue;
+        }
+        report << "stop " << stop.order << " \"" << stop.name << "\" failed: " << reason << "\n";
+        try {
+            tour.Game().SaveScreenshot(pictures / (stem + "-failed.png"));
+            report << "  the screen as it was: " << (pictures / (stem + "-failed.png")).string() << "\n";
+        } catch (const std::exception&) {
+        }
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tour
