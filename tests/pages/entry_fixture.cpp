@@ -1,14 +1,18 @@
 #include "entry_fixture.h"
 
+#include <unistd.h>
+
 #include "boot/assets/hu_resources.h"
 #include "boot/plugins/android_delegate.h"
 #include "boot/plugins/gmu_delegate.h"
+#include "net/connection_updater.h"
 #include "net/login_service.h"
 #include "net/payload_cipher.h"
 #include "pages/game_scene.h"
 #include "pages/login/new_login_page.h"
 #include "platform/package.h"
 #include "platform/plugin_calls.h"
+#include "sandbox.h"
 #include "toolkit/log_push.h"
 #include "toolkit/player_cache.h"
 #include "ui/main_battle.h"
@@ -20,7 +24,7 @@ namespace {
 std::filesystem::path FreshFolder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     auto folder = std::filesystem::temp_directory_path() /
-                  ("dorvan-pages-" + std::string(test->test_suite_name()) + "-" + test->name());
+                  ("dorvan-pages-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -43,16 +47,15 @@ class PluginPump final : public engine::ComponentOf<PluginPump> {
 
 }  // namespace
 
-EntryTest::EntryTest() : folder(FreshFolder()) {
+EntryScene::EntryScene() : folder(FreshFolder()) {
     platform::InstallClock(&game.Clock());
+    // The game clock runs ahead of real time here; heartbeats would only crowd the requests the tests read.
+    net::ConnectionUpdater::options.heartbeatWake = std::chrono::hours(1);
     preferences.emplace(folder / "prefs.json");
     PlayerCache::Use(&*preferences);
     RegisterShippedPackages();
     HotfixHost::RegisterDesktopLoginPlugin();
     GroMoreBridge::DesktopAdvert::Register();
-    net::InstallPayloadKeys(sessiontest::kKey, sessiontest::kIv);
-    // Usage logs go to a port where nothing listens; the tests that send one expect its failure.
-    LogPush::Configure({"127.0.0.1:1", "test-device", "test"});
     NewLoginPage::Passwords() = {
         [this](std::string_view entry) -> std::optional<std::string> {
             auto found = passwords.find(entry);
@@ -64,30 +67,53 @@ EntryTest::EntryTest() : folder(FreshFolder()) {
         },
     };
     MainBattle::Install({[this] { ++battleStarts; }, [this](bool muted) { mutes.push_back(muted); }});
+}
+
+void EntryScene::Open(int32_t loginPort, const std::string& logOrigin) {
+    LogPush::Configure({logOrigin, "test-device", "test"});
     LoginService::remoteAddr = "127.0.0.1";
-    LoginService::remotePort = login.Port();
+    LoginService::remotePort = loginPort;
     engine::Node::Create("PluginMessages", &game.Scene().Root())->AddComponent<PluginPump>();
     pages::OpenGameScene(game.Scene().Root());
     game.Step();
-    EXPECT_TRUE(login.Accept());
 }
 
-EntryTest::~EntryTest() {
+EntryScene::~EntryScene() {
+    net::ConnectionUpdater::options = {};
     MainBattle::Install({});
     PlayerCache::Use(nullptr);
     platform::InstallClock(nullptr);
     std::filesystem::remove_all(folder);
 }
 
+EntryTest::EntryTest() {
+    net::InstallPayloadKeys(sessiontest::kKey, sessiontest::kIv);
+    // Usage logs go to a port where nothing listens; the tests that send one expect its failure.
+    Open(login.Port(), "127.0.0.1:1");
+    EXPECT_TRUE(login.Accept());
+}
+
+SandboxEntryTest::SandboxEntryTest() {
+    sandbox::SandboxOptions options;
+    options.dataFolder = folder / "servers";
+    options.contentFolder = driver::ShippedPackages().parent_path();
+    options.clock = &game.Clock();
+    servers = std::make_unique<sandbox::Sandbox>(options);
+    net::InstallPayloadKeys(servers->PayloadKey(), servers->PayloadIv());
+    Open(servers->LoginPort(), "127.0.0.1:" + std::to_string(servers->LogPort()));
+}
+
+SandboxEntryTest::~SandboxEntryTest() = default;
+
 sessiontest::ScriptedServer::Frame EntryTest::Expect(sessiontest::ScriptedServer& server, int32_t id) {
-    game.WaitFor([&] { return server.Readable(); }, 10, "a request to the server");
+    game.WaitForServer([&] { return server.Readable(); }, 10, "a request to the server");
     auto frame = server.Read();
     if (!frame) throw driver::DriverError("the connection closed before a request arrived");
     EXPECT_EQ(frame->id, id);
     return *frame;
 }
 
-std::string EntryTest::TopWindowButton(std::string_view button) {
+std::string EntryScene::TopWindowButton(std::string_view button) {
     engine::Node& shell = game.Find("UIManager");
     for (engine::Node* child : shell.Children())
         if (auto* window = child->GetComponent<TipsNode>(); window && window->InUse())
@@ -95,14 +121,20 @@ std::string EntryTest::TopWindowButton(std::string_view button) {
     throw driver::DriverError("no tip window is open");
 }
 
-void EntryTest::Shot(const std::string& name) {
+bool EntryScene::WindowOpen() {
+    for (engine::Node* child : game.Find("UIManager").Children())
+        if (auto* window = child->GetComponent<TipsNode>(); window && window->InUse()) return true;
+    return false;
+}
+
+void EntryScene::Shot(const std::string& name) {
     const auto dir = std::filesystem::path(DORVAN_SCREENSHOTS);
     std::filesystem::create_directories(dir);
     game.Step();
     game.SaveScreenshot(dir / (name + ".png"));
 }
 
-void EntryTest::SignIn(const std::string& account, const std::string& password) {
+void EntryScene::SignIn(const std::string& account, const std::string& password) {
     game.Type("UIManager/loginNode/LoginPage/InputBox01/InputUser", account);
     game.Type("UIManager/loginNode/LoginPage/InputBox02/InputPassword", password);
     game.Tap("UIManager/loginNode/LoginPage/Buttons/SignIn");
@@ -130,7 +162,7 @@ void EntryTest::ChooseServer(const Shared<LogicSer::AccountInfo>& account) {
     server.Port = gameServer.Port();
     server.Token = Text("token-41");
     login.Send(LoginSer::MsgId::ChooseGameSer, server);
-    game.WaitFor([&] { return gameServer.Accept(); }, 10, "the game connection");
+    game.WaitForServer([&] { return gameServer.Accept(std::chrono::milliseconds(0)); }, 10, "the game connection");
     Expect(gameServer, static_cast<int32_t>(LogicSer::MsgId::Login));
     LogicSer::ResLogin answer;
     answer.Info = account;

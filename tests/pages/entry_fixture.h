@@ -1,9 +1,11 @@
-// The game scene in a driven engine, as the module opens it, against scripted login and game servers on loopback
-// sockets: the real templates, art and packages, a fresh preferences file and a password store in memory.
+// The game scene in a driven engine, as the module opens it: the real templates, art and packages, a fresh
+// preferences file and a password store in memory. EntryTest plays it against scripted login and game servers on
+// loopback sockets; SandboxEntryTest against the sandbox's own servers.
 #pragma once
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,20 +16,40 @@
 #include "platform/preferences.h"
 #include "support/game_driver.h"
 
-class EntryTest : public ::testing::Test {
+namespace sandbox {
+class Sandbox;
+}
+
+class EntryScene : public ::testing::Test {
+  protected:
+    EntryScene();
+    ~EntryScene() override;
+
+    // Opens the game scene against the login server at that port, with the usage logs sent to the origin.
+    void Open(int32_t loginPort, const std::string& logOrigin);
+    void Settle(double seconds = 0.6) { game.StepSeconds(seconds); }
+    // The path of the yes or OK button of the tip window on top; whether one is open.
+    std::string TopWindowButton(std::string_view button);
+    bool WindowOpen();
+    void Shot(const std::string& name);
+    void SignIn(const std::string& account, const std::string& password);
+
+    std::filesystem::path folder;
+    std::optional<platform::Preferences> preferences;
+    std::map<std::string, std::string, std::less<>> passwords;
+    driver::GameDriver game;
+    int battleStarts = 0;
+    std::vector<bool> mutes;
+};
+
+class EntryTest : public EntryScene {
   protected:
     EntryTest();
-    ~EntryTest() override;
 
     // Steps frames until the client has sent a frame to that server, and returns it.
     sessiontest::ScriptedServer::Frame Expect(sessiontest::ScriptedServer& server, int32_t id);
-    void Settle(double seconds = 0.6) { game.StepSeconds(seconds); }
-    // The path of the yes or OK button of the tip window on top.
-    std::string TopWindowButton(std::string_view button);
-    void Shot(const std::string& name);
 
     // The way through the entry screens, each step answering as the servers would.
-    void SignIn(const std::string& account, const std::string& password);
     void AnswerServerList();
     void ChooseServer(const Shared<LogicSer::AccountInfo>& account);
     void AnswerLoading();
@@ -37,11 +59,13 @@ class EntryTest : public ::testing::Test {
     static Shared<LogicSer::AccountInfo> Account(int roles, int32_t maxRoles);
     static Shared<LogicSer::GamePlayer> Player(int64_t uuid);
 
-    std::filesystem::path folder;
-    std::optional<platform::Preferences> preferences;
-    std::map<std::string, std::string, std::less<>> passwords;
     sessiontest::ScriptedServer login, gameServer;
-    driver::GameDriver game;
-    int battleStarts = 0;
-    std::vector<bool> mutes;
+};
+
+class SandboxEntryTest : public EntryScene {
+  protected:
+    SandboxEntryTest();
+    ~SandboxEntryTest() override;
+
+    std::unique_ptr<sandbox::Sandbox> servers;
 };

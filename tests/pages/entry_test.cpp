@@ -106,7 +106,7 @@ TEST_F(Entry, ANewAccountSignsInCreatesARoleAndStandsOnTheMainScreen) {
     role.PlayerInfo = Player(7001);
     gameServer.Send(LogicSer::MsgId::SelectRoleEnterGame, role);
     AnswerLoading();
-    game.WaitFor([&] { return battleStarts == 1; }, 10, "the battle to start");
+    game.WaitForServer([&] { return battleStarts == 1; }, 10, "the battle to start");
     Settle();
 
     EXPECT_FALSE(game.Find("UIManager/loginNode/rolePage").ActiveSelf());
@@ -127,8 +127,7 @@ TEST_F(Entry, ANewAccountSignsInCreatesARoleAndStandsOnTheMainScreen) {
     Shot("main_home");
 }
 
-// Disabled: the battle start after a direct entry from the server choice is not yet seen here; under study.
-TEST_F(Entry, DISABLED_AReturningAccountEntersWithItsFirstRoleAndNeverSeesTheRoleList) {
+TEST_F(Entry, AReturningAccountEntersWithItsFirstRoleAndNeverSeesTheRoleList) {
     ExpectUsageLogAndItemWindow();
     AnswerBulletin("");
     EXPECT_LT(game.Find(At(kLogin, "NoticeDialog")).anchoredPosition.y, 0);  // empty and unseen: both read as empty
@@ -145,7 +144,7 @@ TEST_F(Entry, DISABLED_AReturningAccountEntersWithItsFirstRoleAndNeverSeesTheRol
     EXPECT_TRUE(game.Find("UIManager/Root/loadingPage").ActiveSelf());
     Shot("loading");
     AnswerLoading();
-    game.WaitFor([&] { return battleStarts == 1; }, 10, "the battle to start");
+    game.WaitForServer([&] { return battleStarts == 1; }, 10, "the battle to start");
     EXPECT_EQ(game.Find("UIManager/loginNode/rolePage/roleListPage").anchoredPosition.x, 720);  // never slid in
     EXPECT_FALSE(game.Find("UIManager/loginNode").ActiveSelf());
 }
@@ -156,7 +155,7 @@ TEST_F(Entry, ARefusedPasswordShowsTheServersWordsAndKeepsNothing) {
     SignIn("wanderer", "wrong");
     Expect(login, static_cast<int32_t>(LoginSer::MsgId::LoginToSer));
     login.SendError(static_cast<int32_t>(LoginSer::MsgId::LoginToSer), 1, "账号或密码错误");
-    game.WaitFor([&] { return !TipsManager::GetInstance().ShowingToasts().empty(); }, 5, "the toast");
+    game.WaitForServer([&] { return !TipsManager::GetInstance().ShowingToasts().empty(); }, 5, "the toast");
     Shot("signin_refused");
     game.StepSeconds(1);
     EXPECT_TRUE(passwords.empty());
@@ -192,13 +191,7 @@ TEST_F(Entry, TheSignUpDialogRegistersAndFillsTheSignInInputs) {
     const auto request = Expect(login, static_cast<int32_t>(LoginSer::MsgId::RegisterNewUser));
     EXPECT_EQ(Proto::Unmarshal<LoginSer::ReqRegisterNewUser>(request.payload)->Account.str(), "newcomer");
     login.Send(LoginSer::MsgId::RegisterNewUser, LoginSer::ResRegisterNewUser{});
-    game.WaitFor(
-        [&] {
-            for (engine::Node* child : game.Find("UIManager").Children())
-                if (auto* window = child->GetComponent<TipsNode>(); window && window->InUse()) return true;
-            return false;
-        },
-        5, "the success alert");
+    game.WaitForServer([&] { return WindowOpen(); }, 5, "the success alert");
     Settle(0.3);
     game.Tap(TopWindowButton("confirmBtn"));
     Settle();
