@@ -23,6 +23,9 @@ void GameMain::Start() {
     const HostContext& host = CurrentHost();
     const platform::Settings& settings = host.settings;
     net::InstallPayloadKeys(settings.payloadKey, settings.payloadIv);
+    // The settings always name the login server, the sandbox's on a development desktop too: the built-in
+    // development address would miss a server that took a free port.
+    LoginService::useDefault = false;
     LoginService::remoteAddr = settings.loginHost;
     LoginService::remotePort = settings.loginPort;
     const std::string deviceId = platform::DeviceUniqueId(host.dataFolder);
