@@ -20,6 +20,15 @@ namespace sandbox {
 class Sandbox;
 }
 
+// The entry pages' places in the scene.
+namespace entrypaths {
+inline constexpr const char* kLogin = "UIManager/loginNode/LoginPage/";
+inline constexpr const char* kServers = "UIManager/loginNode/ServerSelect/";
+inline constexpr const char* kRoles = "UIManager/loginNode/rolePage/roleListPage/";
+inline constexpr const char* kCreate = "UIManager/loginNode/rolePage/createRole/";
+inline std::string At(const char* page, std::string_view child) { return page + std::string(child); }
+}  // namespace entrypaths
+
 class EntryScene : public ::testing::Test {
   protected:
     EntryScene();

@@ -13,12 +13,7 @@
 
 namespace {
 
-constexpr const char* kLogin = "UIManager/loginNode/LoginPage/";
-constexpr const char* kServers = "UIManager/loginNode/ServerSelect/";
-constexpr const char* kRoles = "UIManager/loginNode/rolePage/roleListPage/";
-constexpr const char* kCreate = "UIManager/loginNode/rolePage/createRole/";
-
-std::string At(const char* page, std::string_view child) { return page + std::string(child); }
+using namespace entrypaths;
 
 class Entry : public EntryTest {
   protected:

@@ -11,12 +11,9 @@
 
 namespace {
 
-constexpr const char* kLogin = "UIManager/loginNode/LoginPage/";
-constexpr const char* kFirstServer = "UIManager/loginNode/ServerSelect/ServerScrollView/Viewport/ServerList/ServerItem";
-constexpr const char* kRoles = "UIManager/loginNode/rolePage/roleListPage/";
-constexpr const char* kCreate = "UIManager/loginNode/rolePage/createRole/";
+using namespace entrypaths;
 
-std::string At(const char* page, std::string_view child) { return page + std::string(child); }
+constexpr const char* kFirstServer = "UIManager/loginNode/ServerSelect/ServerScrollView/Viewport/ServerList/ServerItem";
 
 class SandboxEntry : public SandboxEntryTest {
   protected:
