@@ -7,6 +7,7 @@
 #include "pages/login/new_login_page.h"
 #include "pages/login/role_select_page.h"
 #include "pages/login/server_select.h"
+#include "pages/main/battle_cnt_fly.h"
 #include "pages/main/top_ui.h"
 
 namespace pages {
@@ -23,6 +24,7 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<PlayerItemInfo>("PlayerItemInfo");
     engine::ComponentRegistry::Register<CreateRolePage>("CreateRolePage");
     engine::ComponentRegistry::Register<TopUI>("TopUI");
+    engine::ComponentRegistry::Register<BattleCntFly>("BattleCntFly");
 }
 
 }  // namespace pages

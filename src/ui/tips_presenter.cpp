@@ -45,3 +45,11 @@ void TipsPresenter::FlashRoleLevel() {
 void TipsPresenter::GoodsAnimation(int32_t itemId, int64_t count) {
     if (const auto fly = TopBar::Installed().goodsAnimation) fly(itemId, count);
 }
+
+void TipsPresenter::ShowBattleCnt(const LogicSer::Attribute& attribute) {
+    if (const auto show = TopBar::Installed().showBattleCnt) show(attribute);
+}
+
+void TipsPresenter::SetBattleCntBaseline(const LogicSer::Attribute& attribute) {
+    if (const auto baseline = TopBar::Installed().battleCntBaseline) baseline(attribute);
+}

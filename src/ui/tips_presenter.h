@@ -21,6 +21,8 @@ class TipsPresenter final : public net::Presenter {
     void TopUIShow() override;
     void FlashRoleLevel() override;
     void GoodsAnimation(int32_t itemId, int64_t count) override;
+    void ShowBattleCnt(const LogicSer::Attribute& attribute) override;
+    void SetBattleCntBaseline(const LogicSer::Attribute& attribute) override;
 
     size_t Tracked() const { return masks.size(); }
 

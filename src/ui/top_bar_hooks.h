@@ -1,8 +1,13 @@
-// The seam through which the client state reaches the top bar of the main screen, which the pages install.
+// The seam through which the client state reaches the top bar of the main screen and its combat-power popup, which
+// the pages install.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+
+namespace LogicSer {
+struct Attribute;
+}
 
 namespace TopBar {
 
@@ -13,6 +18,10 @@ struct Hooks {
     std::function<void()> flashRoleLevel;
     // Flies icons of a gain to the bar or the tab that stands for the item.
     std::function<void(int32_t itemId, int64_t count)> goodsAnimation;
+    // The combat-power popup animates from the power last shown to this set's.
+    std::function<void(const LogicSer::Attribute&)> showBattleCnt;
+    // The combat power of this set becomes the one the next change animates from.
+    std::function<void(const LogicSer::Attribute&)> battleCntBaseline;
 };
 
 void Install(Hooks hooks);

@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "items/rules/battle_power.h"
 #include "net/server_data.h"
+#include "pages/main/battle_cnt_fly.h"
 #include "tables/config_manager.h"
 #include "tables/records/economy.h"
 #include "toolkit/conversion.h"
@@ -89,6 +90,10 @@ void TopUI::Awake() {
         [self](int32_t itemId, int64_t count) {
             if (self) self->GoodsAnimation(itemId, count);
         },
+        [](const LogicSer::Attribute& attribute) {
+            if (auto* popup = BattleCntFly::instance.Get()) popup->Show(attribute);
+        },
+        [](const LogicSer::Attribute& attribute) { BattleCntFly::SetBaseline(attribute); },
     });
 }
 
