@@ -19,6 +19,9 @@ struct LogServer::Impl {
 
 LogServer::LogServer(std::filesystem::path file) : impl(std::make_unique<Impl>()) {
     impl->file = std::move(file);
+    // A client posts one record now and then: each connection ends with its answer, so that stopping never waits
+    // out an idle kept-alive connection.
+    impl->server.set_keep_alive_max_count(1);
     auto* state = impl.get();
     impl->server.Post("/log/push", [state](const httplib::Request& request, httplib::Response& response) {
         std::string line;

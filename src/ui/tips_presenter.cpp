@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "ui/extent_of_tips.h"
+#include "ui/top_bar_hooks.h"
 
 int64_t TipsPresenter::Loading(std::string_view richText, double lifeSeconds) {
     std::erase_if(masks, [](const auto& entry) { return !entry.second.Showing(); });
@@ -31,4 +32,24 @@ void TipsPresenter::Confirm(std::string_view text, std::function<void()> confirm
 void TipsPresenter::ItemShowWindows(std::span<const Shared<LogicSer::Item>> items, std::string_view title,
                                     std::function<void()> after) {
     TipsManager::GetInstance().ItemShowWindows(items, title, std::move(after));
+}
+
+void TipsPresenter::TopUIShow() {
+    if (const auto show = TopBar::Installed().show) show();
+}
+
+void TipsPresenter::FlashRoleLevel() {
+    if (const auto flash = TopBar::Installed().flashRoleLevel) flash();
+}
+
+void TipsPresenter::GoodsAnimation(int32_t itemId, int64_t count) {
+    if (const auto fly = TopBar::Installed().goodsAnimation) fly(itemId, count);
+}
+
+void TipsPresenter::ShowBattleCnt(const LogicSer::Attribute& attribute) {
+    if (const auto show = TopBar::Installed().showBattleCnt) show(attribute);
+}
+
+void TipsPresenter::SetBattleCntBaseline(const LogicSer::Attribute& attribute) {
+    if (const auto baseline = TopBar::Installed().battleCntBaseline) baseline(attribute);
 }

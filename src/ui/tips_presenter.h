@@ -1,5 +1,5 @@
 // What the connections tell the screen, shown through the tips service: the loading mask, toasts, alerts,
-// questions, the item window, and the quit.
+// questions, the item window, and the quit; the top bar's redraws through its hooks.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,11 @@ class TipsPresenter final : public net::Presenter {
     void Confirm(std::string_view text, std::function<void()> confirm, std::function<void()> cancel) override;
     void ItemShowWindows(std::span<const Shared<LogicSer::Item>> items, std::string_view title,
                          std::function<void()> after) override;
+    void TopUIShow() override;
+    void FlashRoleLevel() override;
+    void GoodsAnimation(int32_t itemId, int64_t count) override;
+    void ShowBattleCnt(const LogicSer::Attribute& attribute) override;
+    void SetBattleCntBaseline(const LogicSer::Attribute& attribute) override;
 
     size_t Tracked() const { return masks.size(); }
 

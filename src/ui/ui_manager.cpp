@@ -3,12 +3,14 @@
 #include <stdexcept>
 
 #include "boot/plugins/gmu_delegate.h"
+#include "engine/controls/image.h"
 #include "engine/engine.h"
 #include "platform/log.h"
 #include "toolkit/player_cache.h"
 #include "toolkit/src_animator.h"
 #include "toolkit/task_runner.h"
 #include "ui/extent_of_tips.h"
+#include "ui/main_battle.h"
 #include "ui/secondary_page.h"
 #include "ui/utils.h"
 
@@ -234,4 +236,28 @@ TaskHelper::Cell UIManager::NewRoundTask(double gap, std::function<void(TaskHelp
 engine::AudioSource* UIManager::GetAudioSource() {
     if (!instance) return nullptr;
     return taskHelper ? taskHelper->GetAudioSource() : nullptr;
+}
+
+void UIManager::ShowInSecondPage(engine::Node& page, float a) {
+    myPage->SetAsLastSibling();
+    if (auto* ground = myPage->GetComponent<engine::Image>()) ground->color.a = a;
+    if (page.Parent() != myPage.Get()) page.SetParent(&*myPage);
+    myPage->sizeDelta = {0, 0};
+    page.localScale = {1, 1};
+    page.SetActive(true);
+    OpenPanel(UIType::SecondPage);
+    if (engine::Node* close = myPage->Find("close")) {
+        close->SetAsLastSibling();
+        engine::Ref<engine::Node> shown = &page;
+        Utils::Btn(*close, [shown] {
+            ClosePanel(UIType::SecondPage, [shown] {
+                if (shown) shown->SetActive(false);
+            });
+        });
+    }
+}
+
+void UIManager::OpenRolePage() {
+    bgAudio->mute = true;
+    if (engine::Node* rolePage = root->Find("rolePage")) rolePage->SetActive(true);
 }

@@ -8,10 +8,13 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/scene/routine.h"
+#include "net/system_type.h"
 #include "toolkit/task_helper.h"
 #include "toolkit/task_runner.h"
 #include "ui/page_args.h"
@@ -50,6 +53,15 @@ class UIManager final : public engine::ComponentOf<UIManager> {
     static constexpr const char* kAdLoading = "加载广告ing";
     static constexpr int64_t kAdGapSeconds = 60;
     static constexpr double kAdLoadingSeconds = 5;
+    static constexpr double kLoadingBarSeconds = 0.2;
+    // The main panels that entering the game builds, one a frame, in this order.
+    struct MainPanel {
+        const char* path;
+        UIType type;
+        const char* tab;
+        bool shown;
+    };
+    static const std::vector<MainPanel>& MainPanels();
 
     static engine::Ref<UIManager> instance;
     // The user id the login plug-in returned at sign-in.
@@ -69,6 +81,12 @@ class UIManager final : public engine::ComponentOf<UIManager> {
     bool openedDialog = false;
     // Seconds since 1970 of the last rewarded video that was let through.
     int64_t lastClickATime = 0;
+
+    // The loading of the main screen: counted steps, those done, and what runs when all are done.
+    bool lastLoad = false;
+    int32_t loadingCnt = 0;
+    int32_t completeCnt = 0;
+    std::function<void()> completLoading;
     static constexpr int kPowerSavingFrameRate = 30;
     static constexpr int kClickEffectsPrepared = 5;
     static constexpr float kClickEffectFrameRate = 60;
@@ -103,6 +121,22 @@ class UIManager final : public engine::ComponentOf<UIManager> {
     // (an alert shows it when error is empty). adType names the place in the game.
     void GetAd(std::function<void()> complete, std::function<void(const std::string&)> error = {},
                std::string adType = {});
+    // Locks the button while the system is closed and returns the gate its action asks first: true once the
+    // system is open, otherwise it shows why it is closed.
+    static std::function<bool()> CheckUnlockSystem(engine::Node& node, SystemType tp);
+
+    // Enters the game with the role stored in the client state: reports it, shows the loading screen, plays the
+    // music, asks for the data the main screen needs and builds the main panels, one a frame.
+    void loadAllPage();
+    engine::Routine loadPage();
+    // One counted step of the loading is done; the last one hides the loading screen and starts the battle.
+    void CompleteOneLoading();
+    void PlusLoadingCnt() { ++loadingCnt; }
+
+    // Shows a node inside the shell's own secondary panel, over a ground of this alpha, with its close seal.
+    void ShowInSecondPage(engine::Node& page, float a);
+    // Silences the shell and shows the root's role page.
+    void OpenRolePage();
 
     // The template each page type is bound to when the shell is created, in binding order.
     static const std::vector<std::pair<PageType, const char*>>& PageTemplates();
@@ -113,6 +147,9 @@ class UIManager final : public engine::ComponentOf<UIManager> {
 
   private:
     void AskBeforeQuitting();
+    void SendLoadingRequests();
+    void BuildMainPanel(const MainPanel& panel);
+    void BindTab(const MainPanel& panel, engine::Node& node);
     void LoadClickEffect();
     engine::Node* MakeClickEffect();
     void PlayClickEffect(engine::Vec2 canvasPosition);

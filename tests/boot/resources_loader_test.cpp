@@ -1,8 +1,11 @@
-// Frame order, the pooled sort keys and which table row an item reference names.
+// Frame order, the pooled sort keys, which table row an item reference names, and the template cache.
 #include <gtest/gtest.h>
 
+#include "boot/assets/hu_resources.h"
 #include "boot/assets/load_extend.h"
 #include "boot/assets/resources_loader.h"
+#include "platform/package.h"
+#include "support/game_driver.h"
 
 namespace {
 
@@ -42,6 +45,24 @@ TEST(ItemReference, NamesItsTable) {
                          Case{999999, ItemSource::Item}, Case{1000000, ItemSource::DropGroup}})
         EXPECT_EQ(LoadExtend::SourceOf(c.id), c.source) << c.id;
     EXPECT_FALSE(LoadExtend::GetCnfigNameByItemId(-5));
+}
+
+// A test program, like a game run that restarts its engine, builds templates in one engine after another: a stored
+// prototype must not outlive the engine that built it.
+TEST(TemplateCache, AStoredPrototypeWhoseEngineEndedIsReadAgainFromTheNext) {
+    if (!HUResources::Contains("prefab_p"))
+        HUResources::AddPackage(platform::Package::FromFile(driver::ShippedPackages() / "prefab_p"));
+    {
+        driver::GameDriver first;
+        ASSERT_NE(ResourcesLoader::LoadTemplate("gongfa/gongfa", {}, true), nullptr);
+    }
+    driver::GameDriver second;
+    engine::Node* prototype = ResourcesLoader::LoadTemplate("gongfa/gongfa", {}, true);
+    ASSERT_NE(prototype, nullptr);
+    ASSERT_TRUE(engine::Ref<engine::Node>(prototype)) << "the prototype of the engine that ended";
+    engine::Node* copy = prototype->Clone(&second.Scene().Root());
+    EXPECT_EQ(copy->name, prototype->name);
+    EXPECT_EQ(ResourcesLoader::LoadTemplate("gongfa/gongfa", {}, true), prototype);  // kept while its engine lives
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -41,7 +42,11 @@ class LoopbackServer {
         if (::poll(&wait, 1, static_cast<int>(timeout.count())) != 1) return false;
         CloseClient();
         client = ::accept(listener, nullptr, nullptr);
-        return client >= 0;
+        if (client < 0) return false;
+        // As the game's servers do: each answer leaves at once, not held back for the last one's acknowledgement.
+        const int on = 1;
+        ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        return true;
     }
 
     void Send(const std::vector<uint8_t>& bytes) {

@@ -49,7 +49,7 @@ class ScriptedServer {
     };
 
     int32_t Port() const { return socket.Port(); }
-    bool Accept() { return socket.Accept(); }
+    bool Accept(std::chrono::milliseconds timeout = std::chrono::seconds(5)) { return socket.Accept(timeout); }
     void Drop() { socket.CloseClient(); }
     void StopListening() { socket.StopListening(); }
 

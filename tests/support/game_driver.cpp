@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "engine/controls/text.h"
 #include "platform/log.h"
@@ -102,6 +104,24 @@ void GameDriver::WaitFor(const std::function<bool()>& condition, double timeoutS
     for (int i = 0; i < frames; ++i) {
         if (condition()) return;
         Step();
+    }
+    if (condition()) return;
+    throw DriverError("waited " + std::to_string(timeoutSeconds) + " s for " + std::string(what));
+}
+
+void GameDriver::WaitForServer(const std::function<bool()>& condition, double timeoutSeconds, std::string_view what) {
+    const int frames = int(timeoutSeconds * 60);
+    auto nextStep = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames;) {
+        if (condition()) return;
+        if (std::chrono::steady_clock::now() < nextStep) {
+            engine->Frame();  // the same moment again: hands on what arrived, moves no time
+            std::this_thread::yield();
+            continue;
+        }
+        Step();
+        ++i;
+        nextStep = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
     }
     if (condition()) return;
     throw DriverError("waited " + std::to_string(timeoutSeconds) + " s for " + std::string(what));

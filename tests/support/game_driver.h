@@ -48,6 +48,11 @@ class GameDriver {
     // Steps until the condition holds; throws DriverError after timeout seconds of game time.
     void WaitFor(const std::function<bool()>& condition, double timeoutSeconds = 10,
                  std::string_view what = "condition");
+    // As WaitFor, for a condition that a server's answer brings. Answers travel in real time while a frame here takes
+    // a fraction of a millisecond, so the game's clock moves at most 1/60 s a real millisecond: an answer that a
+    // loaded machine holds back still arrives within the game time allowed.
+    void WaitForServer(const std::function<bool()>& condition, double timeoutSeconds = 10,
+                       std::string_view what = "the server");
 
     void Tap(std::string_view path);
     // Taps a point of the canvas, whatever is there.

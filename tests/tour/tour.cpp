@@ -45,7 +45,7 @@ Tour::~Tour() {
 }
 
 void Tour::WaitFor(const std::function<bool()>& condition, double timeoutSeconds, std::string_view what) {
-    game->WaitFor(
+    game->WaitForServer(
         [&] {
             // Downloads finish on the HTTP client's thread: while one runs, wait for its news rather than for
             // frames, which would spend the game time allowed before the server could answer.

@@ -1,8 +1,11 @@
 #include "shell_fixture.h"
 
+#include "boot/assets/hu_resources.h"
 #include "boot/plugins/gmu_delegate.h"
 #include "engine/engine.h"
+#include "pages/components.h"
 #include "platform/clock.h"
+#include "platform/package.h"
 #include "toolkit/components.h"
 #include "toolkit/player_cache.h"
 #include "ui/components.h"
@@ -18,21 +21,34 @@ std::filesystem::path FreshFolder() {
     return folder;
 }
 
+// The entry pages of the shell read their templates through the module's package registry.
+void RegisterShippedPackages() {
+    for (const auto& file : std::filesystem::directory_iterator(driver::ShippedPackages())) {
+        const std::string name = file.path().filename().string();
+        if (name == "AssetBundles" || HotfixHost::HUResources::Contains(name)) continue;
+        HotfixHost::HUResources::AddPackage(platform::Package::FromFile(file.path()));
+    }
+}
+
 }  // namespace
 
 ShellTest::ShellTest() : folder(FreshFolder()), game({std::filesystem::path(DORVAN_TEST_DATA) / "ui" / "data"}) {
     platform::InstallClock(&game.Clock());
     preferences.emplace(folder / "prefs.json");
     PlayerCache::Use(&*preferences);
+    RegisterShippedPackages();
     // The shell asks the advertising plug-in for its rewarded video; the desktop stand-in answers.
     GroMoreBridge::DesktopAdvert::Register();
     toolkit::RegisterComponents();
     ui::RegisterComponents();
+    pages::RegisterComponents();  // the root template holds the top bar
     engine::Node* node = engine::Node::Create("UIManager", &game.Scene().Root());
     node->anchorMin = {0, 0};
     node->anchorMax = {1, 1};
     node->sizeDelta = {0, 0};
     shell = node->AddComponent<UIManager>();
+    // These tests are of the shell; the sign-in screen it opens over everything is set aside.
+    shell->loginPageNode->SetActive(false);
     game.Step();
 }
 

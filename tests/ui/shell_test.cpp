@@ -38,6 +38,8 @@ TEST_F(Shell, StoredSettingsApplyWhenTheShellIsCreated) {
     EXPECT_EQ(game.Engine().GetTime().TargetFrameRate(), UIManager::kPowerSavingFrameRate);
     EXPECT_FLOAT_EQ(second->bgAudio->volume, 0.25f);
     game.ExpectError("main panel 12 is registered already");  // the second shell's own page: one per run
+    game.ExpectError("main panel 0 is registered already");   // and its top bar and role list
+    game.ExpectError("main panel 11 is registered already");
 }
 
 TEST_F(Shell, TheConnectionsLoadingMaskEndsByIdAndOnlyItsOwnUse) {

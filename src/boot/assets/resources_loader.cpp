@@ -167,7 +167,13 @@ template <class T>
 std::optional<T> ResourcesLoader::Load(const std::string& path,
                                        const std::function<void(const std::optional<T>&)>& callback, bool store) {
     std::optional<Entry> entry;
-    if (auto cached = templatesCache.find(path); cached != templatesCache.end()) {
+    auto cached = templatesCache.find(path);
+    if (cached != templatesCache.end())
+        if (auto* prototype = std::get_if<Template>(&cached->second); prototype && !prototype->root) {
+            templatesCache.erase(cached);  // its engine is gone; read it again from the current one
+            cached = templatesCache.end();
+        }
+    if (cached != templatesCache.end()) {
         entry = cached->second;
     } else {
         entry = FromRegistry(path, static_cast<const T*>(nullptr));
@@ -200,8 +206,9 @@ engine::Node* ResourcesLoader::LoadTemplate(const std::string& path, const std::
         if (callback) callback(nullptr);
         return nullptr;
     }
-    if (callback) callback(found->root);
-    return found->root;
+    engine::Node* root = found->root.Get();
+    if (callback) callback(root);
+    return root;
 }
 
 std::vector<SpritePtr> ResourcesLoader::LoadAll(const std::string& path, bool sort, bool store,

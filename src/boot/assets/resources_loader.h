@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 class Node;
@@ -34,9 +35,10 @@ struct Atlas {
     SpritePtr Find(std::string_view name) const;
 };
 using AtlasPtr = std::shared_ptr<const Atlas>;
-// A template's prototype, kept outside the scene; copies are made from it.
+// A template's prototype, kept outside the scene; copies are made from it. Held by handle: the prototype lives with
+// the engine that built it, which may end before the cache does.
 struct Template {
-    engine::Node* root = nullptr;
+    engine::Ref<engine::Node> root;
 };
 
 // The pooled sort key that puts frames in the order of the digits in their names.

@@ -35,6 +35,7 @@ engine::Node& FullScreen(std::string name, engine::Scene& scene) {
 std::string PrepareBoot(const BootSetup& setup, platform::Preferences& preferences) {
     CurrentHost().settings = setup.settings;
     CurrentHost().shippedFolder = setup.shippedFolder;
+    CurrentHost().dataFolder = setup.dataFolder;
     const auto key = ReadPublicKey(setup.shippedFolder / "module_key.pub");
     if (!key) return "the shipped file module_key.pub is missing or damaged";
     ScriptDomain::SetPublicKey(*key);

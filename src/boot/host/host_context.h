@@ -12,6 +12,7 @@ namespace HotfixHost {
 struct HostContext {
     platform::Settings settings;
     std::filesystem::path shippedFolder;
+    std::filesystem::path dataFolder;
     std::string platformName = "Linux";
 };
 

@@ -1,4 +1,5 @@
-// The game scene's logic: for now a plain scene that says which build of the game logic runs it.
+// The game scene's logic: hands the settings to the sessions and the usage log, then opens the interface with
+// the sign-in screen.
 #pragma once
 
 #include "boot/host/module_interface.h"

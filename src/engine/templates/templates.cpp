@@ -99,7 +99,8 @@ const std::set<std::string, std::less<>> kKnown{
     "fill-color",   "handle-sprite", "handle-color", "handle-size", "track-sprite", "track-color",
     "placeholder",  "password",      "limit",        "horizontal",  "vertical",     "scrollbar",
     "check-sprite", "check-color",   "sound",        "script",      "template",     "placeholder-color",
-    "label-align",  "label-outline", "text-inset",   "track-slice", "fill-slice",   "handle-slice"};
+    "label-align",  "label-outline", "text-inset",   "track-slice", "fill-slice",   "handle-slice",
+    "content"};
 
 struct PendingField {
     Component* component;
@@ -564,6 +565,7 @@ struct Templates::Impl {
             viewport->anchoredPosition = {0, 0};
             viewport->AddComponent<RectMask>();
             Node* content = Child(*viewport, "Content", {0, 1}, {1, 1}, {0, 0});
+            if (auto* name = Get(a, "content")) content->name = *name;
             content->pivot = {0.5f, 1};
             auto* column = content->AddComponent<LayoutGroup>();
             column->kind = LayoutGroup::Kind::Column;

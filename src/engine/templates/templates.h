@@ -14,7 +14,8 @@
 //   rich="false" wrap="false" outline="true" ground="true" line-spacing
 // Controls: label label-size label-color; on group="@path" allow-off; value min max whole fill-sprite fill-color
 //   handle-sprite handle-color handle-size track-sprite track-color; placeholder password limit; horizontal vertical
-//   scrollbar; check-sprite check-color; sound; script="Name"
+//   scrollbar content (the name of a scroll view's content, "Content" by default); check-sprite check-color; sound;
+//   script="Name"
 #pragma once
 
 #include <functional>

@@ -7,5 +7,5 @@ TOUR_STOP(10, "update") { tour.WaitUntilShown("ScriptLoader/hotupdate"); }
 
 TOUR_STOP(20, "game") {
     tour.WaitFor([&] { return tour.Game().Scene().ActiveSceneName() == "Game"; }, 60, "the game scene");
-    tour.WaitUntilShown("Game/title");
+    tour.WaitUntilShown("Game/UIManager/loginNode/LoginPage");
 }

@@ -1,0 +1,26 @@
+#include "ui/main_battle.h"
+
+#include <utility>
+
+namespace MainBattle {
+
+namespace {
+
+Hooks& installed() {
+    static Hooks hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void Install(Hooks hooks) { installed() = std::move(hooks); }
+
+void Start() {
+    if (const auto start = installed().start) start();
+}
+
+void SetMuted(bool muted) {
+    if (const auto setMuted = installed().setMuted) setMuted(muted);
+}
+
+}  // namespace MainBattle
