@@ -56,7 +56,7 @@ struct RoleRecord : Serializer::Message<RoleRecord> {
     int32_t Kind = 0;  // the CreateRole row it began as
     Shared<LogicSer::GamePlayer> Player;
     Serializer::List<Shared<LogicSer::Mail>> Mails;
-    Shared<MainLineRecord> MainLine;  // absent until the role's first fight
+    Shared<MainLineRecord> MainLine;                     // absent until the role's first fight
     Serializer::Map<int32_t, Shared<ShopRecord>> Shops;  // by ShopType value
 
     auto Fields() { return std::tie(AccountId, ServerUid, Kind, Player, Mails, MainLine, Shops); }

@@ -1,5 +1,8 @@
 #include "pages/game_scene.h"
 
+#include "battle/components.h"
+#include "items/widgets/item_views.h"
+#include "items/workshop/workshop_components.h"
 #include "net/chat_service.h"
 #include "net/logic_service.h"
 #include "net/login_service.h"
@@ -25,6 +28,9 @@ engine::Node& FullScreen(std::string name, engine::Node& parent) {
 engine::Node& OpenGameScene(engine::Node& root) {
     toolkit::RegisterComponents();
     ui::RegisterComponents();
+    items::RegisterComponents();
+    workshop::RegisterComponents();
+    battle::RegisterComponents();
     pages::RegisterComponents();
     engine::Node& sessions = *engine::Node::Create("Sessions", &root);
     sessions.AddComponent<LogicService>();

@@ -4,7 +4,11 @@
 #include <regex>
 
 #include "battle/components.h"
+#include "boot/assets/hu_resources.h"
+#include "boot/plugins/gmu_delegate.h"
 #include "net/server_data.h"
+#include "pages/components.h"
+#include "platform/package.h"
 #include "toolkit/components.h"
 #include "toolkit/player_cache.h"
 #include "ui/components.h"
@@ -121,9 +125,17 @@ ReplayTest::ReplayTest() : folder(FreshFolder()) {
     platform::InstallClock(&game.Clock());
     preferences.emplace(folder / "prefs.json");
     PlayerCache::Use(&*preferences);
+    // The shell's root template holds the entry pages, which read their templates through the package registry.
+    for (const auto& file : std::filesystem::directory_iterator(driver::ShippedPackages())) {
+        const std::string name = file.path().filename().string();
+        if (name != "AssetBundles" && !HotfixHost::HUResources::Contains(name))
+            HotfixHost::HUResources::AddPackage(platform::Package::FromFile(file.path()));
+    }
+    GroMoreBridge::DesktopAdvert::Register();
     toolkit::RegisterComponents();
     ui::RegisterComponents();
     battle::RegisterComponents();
+    pages::RegisterComponents();  // the shell's root template holds the top bar
     // Units are pooled across scenes for the whole run; a test starts with none left by another.
     Role::roleInstanceQueue.clear();
     // The shell hands the battle its stored volume when it starts.

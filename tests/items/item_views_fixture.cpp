@@ -9,9 +9,6 @@
 #include "platform/package.h"
 
 ItemViewsTest::ItemViewsTest() {
-    for (const auto& file : std::filesystem::directory_iterator(driver::ShippedPackages()))
-        if (file.path().filename() != "AssetBundles")
-            HotfixHost::HUResources::AddPackage(platform::Package::FromFile(file.path()));
     items::RegisterComponents();
     engine::Node* window = engine::Templates::Current().Build(EquipSecondPage::kTemplate, &shell->GetNode());
     window->name = "equipAttribute";

@@ -22,9 +22,6 @@
 #include "world/world.h"
 
 WorkshopTest::WorkshopTest() {
-    for (const auto& file : std::filesystem::directory_iterator(driver::ShippedPackages()))
-        if (file.path().filename() != "AssetBundles")
-            HotfixHost::HUResources::AddPackage(platform::Package::FromFile(file.path()));
     items::RegisterComponents();
     workshop::RegisterComponents();
     engine::Node* window = engine::Templates::Current().Build(EquipSecondPage::kTemplate, &shell->GetNode());

@@ -5,9 +5,9 @@
 #include "boot/assets/hu_resources.h"
 #include "boot/plugins/android_delegate.h"
 #include "boot/plugins/gmu_delegate.h"
-#include "net/connection_updater.h"
 #include "net/login_service.h"
 #include "net/payload_cipher.h"
+#include "net/tcp_net.h"
 #include "pages/game_scene.h"
 #include "pages/login/new_login_page.h"
 #include "platform/package.h"
@@ -50,7 +50,7 @@ class PluginPump final : public engine::ComponentOf<PluginPump> {
 EntryScene::EntryScene() : folder(FreshFolder()) {
     platform::InstallClock(&game.Clock());
     // The game clock runs ahead of real time here; heartbeats would only crowd the requests the tests read.
-    net::ConnectionUpdater::options.heartbeatWake = std::chrono::hours(1);
+    net::TcpNet::defaults.heartbeatWake = std::chrono::hours(1);
     preferences.emplace(folder / "prefs.json");
     PlayerCache::Use(&*preferences);
     RegisterShippedPackages();
@@ -79,7 +79,7 @@ void EntryScene::Open(int32_t loginPort, const std::string& logOrigin) {
 }
 
 EntryScene::~EntryScene() {
-    net::ConnectionUpdater::options = {};
+    net::TcpNet::defaults = {};
     MainBattle::Install({});
     PlayerCache::Use(nullptr);
     platform::InstallClock(nullptr);
@@ -172,8 +172,6 @@ void EntryTest::ChooseServer(const Shared<LogicSer::AccountInfo>& account) {
 void EntryTest::ExpectUsageLogAndItemWindow() {
     game.ExpectError("send failed");
     game.ExpectError("Couldn't connect to server");
-    // The item detail window comes with the item views; until they ship, the loader reports its absence.
-    game.ExpectError("rolePackage/equipAttribute");
 }
 
 void EntryTest::AnswerLoading() {

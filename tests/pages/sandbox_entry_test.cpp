@@ -29,8 +29,6 @@ class SandboxEntry : public SandboxEntryTest {
     }
     std::string WindowText() { return game.TextOf(TopWindowButton("msgWin/port/Content/msg")); }
     void WaitForMainScreen() {
-        // The item detail window comes with the item views; until they ship, the loader reports its absence.
-        game.ExpectError("rolePackage/equipAttribute");
         game.WaitForServer([&] { return battleStarts == 1; }, 20, "the battle to start");
         Settle();
     }

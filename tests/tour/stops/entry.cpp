@@ -78,8 +78,6 @@ TOUR_STOP(35, "create-role") {
 }
 
 TOUR_STOP(36, "main-screen") {
-    // The item detail window comes with the item views; until they ship, the loader reports its absence.
-    tour.Game().ExpectError("rolePackage/equipAttribute");
     tour.Game().Tap("Game/UIManager/loginNode/rolePage/createRole/OK");
     Settle(tour);
     TapWindowButton(tour, "yesBtn");
