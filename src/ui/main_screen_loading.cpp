@@ -161,6 +161,8 @@ void UIManager::BindTab(const MainPanel& panel, engine::Node& tab) {
 }
 
 void UIManager::CompleteOneLoading() {
+    // Answers that come outside a loading, as after a reconnect, are stored and count for nothing.
+    if (loadingCnt <= 0) return;
     ++completeCnt;
     if (auto* bar = LoadingBar(*loadingPage)) {
         engine::KillTweens(*bar);

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "ui/extent_of_tips.h"
 #include "ui/top_bar_hooks.h"
+#include "ui/ui_manager.h"
 
 int64_t TipsPresenter::Loading(std::string_view richText, double lifeSeconds) {
     std::erase_if(masks, [](const auto& entry) { return !entry.second.Showing(); });
@@ -52,4 +53,12 @@ void TipsPresenter::ShowBattleCnt(const LogicSer::Attribute& attribute) {
 
 void TipsPresenter::SetBattleCntBaseline(const LogicSer::Attribute& attribute) {
     if (const auto baseline = TopBar::Installed().battleCntBaseline) baseline(attribute);
+}
+
+void TipsPresenter::ShowEntryScreens() {
+    if (!UIManager::instance || !UIManager::instance->loginPageNode) return;
+    engine::Node& login = *UIManager::instance->loginPageNode;
+    // The sign-in node is hidden once the game is entered: the role page under it would show nothing on its own.
+    login.SetActive(true);
+    if (engine::Node* rolePage = login.Find("rolePage")) rolePage->SetActive(true);
 }

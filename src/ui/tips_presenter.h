@@ -23,6 +23,7 @@ class TipsPresenter final : public net::Presenter {
     void GoodsAnimation(int32_t itemId, int64_t count) override;
     void ShowBattleCnt(const LogicSer::Attribute& attribute) override;
     void SetBattleCntBaseline(const LogicSer::Attribute& attribute) override;
+    void ShowEntryScreens() override;
 
     size_t Tracked() const { return masks.size(); }
 

@@ -9,6 +9,7 @@
 #include "pages/login/new_login_page.h"
 #include "toolkit/player_cache.h"
 #include "ui/tips_manager.h"
+#include "ui/tips_presenter.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -142,6 +143,17 @@ TEST_F(Entry, AReturningAccountEntersWithItsFirstRoleAndNeverSeesTheRoleList) {
     game.WaitForServer([&] { return battleStarts == 1; }, 10, "the battle to start");
     EXPECT_EQ(game.Find("UIManager/loginNode/rolePage/roleListPage").anchoredPosition.x, 720);  // never slid in
     EXPECT_FALSE(game.Find("UIManager/loginNode").ActiveSelf());
+
+    // A reconnect asks for the storage and the sect again: their answers are kept and start nothing.
+    UIManager::instance->CompleteOneLoading();
+    game.StepSeconds(0.5);
+    EXPECT_EQ(battleStarts, 1);
+    EXPECT_EQ(UIManager::instance->completeCnt, 0);
+    EXPECT_LE(game.Find("UIManager/Root/loadingPage/bar/val").GetComponent<engine::Image>()->fillAmount, 1.0f);
+    // A reconnect that finds no role returns to the entry screens, the hidden sign-in node above them included.
+    TipsPresenter().ShowEntryScreens();
+    game.Step();
+    EXPECT_TRUE(game.Find("UIManager/loginNode/rolePage").ActiveInHierarchy());
 }
 
 TEST_F(Entry, ARefusedPasswordShowsTheServersWordsAndKeepsNothing) {
