@@ -123,7 +123,7 @@ std::unique_ptr<sandbox::ClientProcess> Boot::StartClient() {
 
 std::string Boot::BootToGame(std::unique_ptr<sandbox::ClientProcess>* keep) {
     auto client = StartClient();
-    const bool entered = client->WaitForLine(kEntered, 60);
+    const bool entered = client->WaitForLine(kEntered, kClientPatience);
     client->Terminate();
     std::string output = client->Output();
     if (keep) *keep = std::move(client);

@@ -20,6 +20,9 @@ namespace boottest {
 namespace fs = std::filesystem;
 
 inline constexpr const char* kEntered = "game scene entered with the game logic";
+// How long a client process may take to reach a step: one under the sanitizers, on a machine running every test at
+// once, boots slowly. Only a broken step waits this long.
+inline constexpr double kClientPatience = 180;
 
 // A copy of the shipped files for a server to serve, with a higher Version when changed.
 struct Content {

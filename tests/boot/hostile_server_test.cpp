@@ -92,7 +92,8 @@ TEST_P(HostileServers, AreRefusedAndTheNextStartWorks) {
         PointAt(server.Port());
         auto client = StartClient();
         // Logged as an error, then handed to the update screen, which asks the player to retry or quit.
-        ASSERT_TRUE(client->WaitForLineWithAll({" error ", hostility.expectedError}, 60)) << client->Output();
+        ASSERT_TRUE(client->WaitForLineWithAll({" error ", hostility.expectedError}, kClientPatience))
+            << client->Output();
         ASSERT_TRUE(client->WaitForLineWithAll({" info ", hostility.expectedError}, 5)) << client->Output();
         EXPECT_FALSE(client->Saw("\"second\"")) << client->Output();
         EXPECT_FALSE(client->Saw("module second mapped"));

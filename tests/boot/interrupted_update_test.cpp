@@ -32,7 +32,7 @@ TEST_P(InterruptedUpdate, StartsProperlyNextTime) {
         holder = &server;
         PointAt(server.Port());
         auto client = StartClient();
-        ASSERT_TRUE(server.WaitUntilHeld(60)) << client->Output();
+        ASSERT_TRUE(server.WaitUntilHeld(kClientPatience)) << client->Output();
         client->Kill();
     }
     Serve(newer.folder);
