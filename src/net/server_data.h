@@ -18,6 +18,11 @@ namespace net {
 class SocketTcp;
 }
 
+// An event about the mail that carries one text. Nothing raises it yet; it is the form a mail notice takes.
+struct MailEvent {
+    std::string text;
+};
+
 class ServerData {
   public:
     ServerData() = delete;
