@@ -32,13 +32,9 @@ void DuanDa::Awake() {
     noStone = root.Find("materialSlot/Text");
     items::SetText(weaponName, "");
     items::SetText(rankLv, "");
-    engine::Ref<DuanDa> self = this;
     if (weapon)
-        workshop::BindPieceSlot(*weapon, workshop::CanRaise, [self](int64_t uid) {
-            if (!self) return;
-            self->equipUid = uid;
-            self->flashEquipPage();
-        });
+        workshop::BindPieceSlot<DuanDa>(*this, *weapon, workshop::CanRaise, [](auto& tab) { tab.flashEquipPage(); });
+    engine::Ref<DuanDa> self = this;
     if (engine::Node* button = root.Find("btn"))
         Utils::Btn(*button, [self] {
             if (self) self->duanDa();
@@ -46,13 +42,8 @@ void DuanDa::Awake() {
 }
 
 void DuanDa::flashEquipPage() {
-    if (!equipUid) return;
-    const auto piece = equip();
-    if (!piece) {
-        ResetPage();
-        equipUid.reset();
-        return;
-    }
+    const auto piece = workshop::CurrentPiece(equipUid, [this] { ResetPage(); });
+    if (!piece) return;
     items::SetText(rankLv, Extend::GetEquipRankName(*piece));
     items::SetText(weaponName, workshop::PieceName(*piece));
     workshop::PutPieceRows(*piece, baseRows.Get(), affixRows.Get());

@@ -6,10 +6,21 @@
 #include "items/widgets/item_slot.h"
 #include "items/widgets/item_views.h"
 #include "items/workshop/zhu_jian_tai.h"
+#include "net/server_data.h"
 #include "tables/tables.h"
 #include "ui/utils.h"
 
 namespace workshop {
+
+Shared<LogicSer::Item> CurrentPiece(std::optional<int64_t>& uid, const std::function<void()>& reset) {
+    if (!uid) return nullptr;
+    auto piece = ServerData::FindItemInPackageByUid(*uid, true);
+    if (!piece) {
+        reset();
+        uid.reset();
+    }
+    return piece;
+}
 
 void BindPieceSlot(engine::Node& slot, EquipList::Filter filter, std::function<void(int64_t uid)> picked) {
     Utils::Btn(slot, [filter = std::move(filter), picked = std::move(picked)] {

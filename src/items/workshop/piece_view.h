@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -15,6 +16,19 @@ namespace workshop {
 // Makes the slot a button that opens the workshop's picker on the pieces that pass the filter; picked receives the
 // uid of the piece chosen.
 void BindPieceSlot(engine::Node& slot, EquipList::Filter filter, std::function<void(int64_t uid)> picked);
+// The same for a tab that keeps its piece in equipUid: a pick keeps the chosen uid and redraws the tab.
+template <class Tab>
+void BindPieceSlot(Tab& tab, engine::Node& slot, EquipList::Filter filter, std::function<void(Tab&)> redraw) {
+    engine::Ref<Tab> self = &tab;
+    BindPieceSlot(slot, std::move(filter), [self, redraw = std::move(redraw)](int64_t uid) {
+        if (!self) return;
+        self->equipUid = uid;
+        redraw(*self);
+    });
+}
+// A tab's piece, looked up by its uid at every use, since wearing or a reconnect replaces the records: empty when
+// none is kept, and when the kept one is gone, which also forgets the uid and resets the tab.
+Shared<LogicSer::Item> CurrentPiece(std::optional<int64_t>& uid, const std::function<void()>& reset);
 // The equipment row's name behind the piece's affix prefix.
 std::string PieceName(const LogicSer::Item& piece);
 // The base rows, and the affix rows when that list is given. Speed reads as equipment speed, as in the detail window.

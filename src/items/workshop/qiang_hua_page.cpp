@@ -25,14 +25,12 @@ void QiangHuaPage::Awake() {
     content = root.Find("attribute/Viewport/Content");
     stoneSlot = root.Find("materialSlot/s1");
     fail = Utils::FindQuietly<engine::Text>(root, "materialSlot/fail");
-    engine::Ref<QiangHuaPage> self = this;
     if (weapon)
-        workshop::BindPieceSlot(*weapon, workshop::CanStrengthen, [self](int64_t uid) {
-            if (!self) return;
-            self->equipUid = uid;
-            self->flashEquipField();
-            self->loadMaterial();
+        workshop::BindPieceSlot<QiangHuaPage>(*this, *weapon, workshop::CanStrengthen, [](auto& tab) {
+            tab.flashEquipField();
+            tab.loadMaterial();
         });
+    engine::Ref<QiangHuaPage> self = this;
     if (LogicService* game = LogicService::instance; game && game->net)
         game->net->RegistFunc<LogicSer::ResStrengthEquip>(MsgId::StrengthEquip, [self](const auto& answer) {
             if (self) self->Strengthened(*answer);
@@ -49,13 +47,8 @@ void QiangHuaPage::OnEnable() {
 }
 
 void QiangHuaPage::flashEquipField() {
-    if (!equipUid) return;
-    const auto piece = equip();
-    if (!piece) {
-        ResetPage();
-        equipUid.reset();
-        return;
-    }
+    const auto piece = workshop::CurrentPiece(equipUid, [this] { ResetPage(); });
+    if (!piece) return;
     workshop::ShowIn(weapon.Get(), piece);
     const auto* row = extendOfConfig::GetConfigById<PlanTable::Item>(piece->ItemId);
     items::SetText(weaponName, fmt::format("{} 强化等级:{}", row ? row->Name : "", piece->StrengthLevel));

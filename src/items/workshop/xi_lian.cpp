@@ -29,13 +29,9 @@ void XiLian::Awake() {
     stoneSlot = root.Find("materialSlot/s1");
     gold = Utils::FindQuietly<engine::Text>(root, "materialSlot/gold");
     items::SetText(gold, "");
-    engine::Ref<XiLian> self = this;
     if (weapon)
-        workshop::BindPieceSlot(*weapon, workshop::CanReroll, [self](int64_t uid) {
-            if (!self) return;
-            self->equipUid = uid;
-            self->flashEquipState();
-        });
+        workshop::BindPieceSlot<XiLian>(*this, *weapon, workshop::CanReroll, [](auto& tab) { tab.flashEquipState(); });
+    engine::Ref<XiLian> self = this;
     if (engine::Node* button = root.Find("btn"))
         Utils::Btn(*button, [self] {
             if (self) self->Refine();
@@ -43,13 +39,8 @@ void XiLian::Awake() {
 }
 
 void XiLian::flashEquipState() {
-    if (!equipUid) return;
-    const auto piece = equip();
-    if (!piece) {
-        ResetPage();
-        equipUid.reset();
-        return;
-    }
+    const auto piece = workshop::CurrentPiece(equipUid, [this] { ResetPage(); });
+    if (!piece) return;
     workshop::ShowIn(weapon.Get(), piece);
     items::SetText(gold, workshop::RefineGoldText(ConfigManager::GetGlobalData().Based, piece->Rank, piece->Lv));
     items::SetText(weaponName, workshop::PieceName(*piece));
