@@ -10,6 +10,7 @@
 #include "net/payload_cipher.h"
 #include "net/server_data.h"
 #include "net/tcp_net.h"
+#include "sandbox/client_servers.h"
 #include "toolkit/log_push.h"
 #include "world/world.h"
 
@@ -34,16 +35,7 @@ void ForgetSessions() {
 ShopsTest::ShopsTest() {
     ForgetSessions();
     net::TcpNet::defaults.heartbeatWake = std::chrono::hours(1);
-    sandbox::SandboxOptions options;
-    options.dataFolder = folder / "servers";
-    options.contentFolder = folder / "content";
-    options.clock = &game.Clock();
-    options.seed = 7;
-    servers.emplace(options);
-    net::InstallPayloadKeys(servers->PayloadKey(), servers->PayloadIv());
-    LoginService::useDefault = false;
-    LoginService::remoteAddr = "127.0.0.1";
-    LoginService::remotePort = servers->LoginPort();
+    sandboxtest::ServeClient(servers, folder, game.Clock(), 7);
     LoginService::environment = {false, "1.0.7", "Linux", "device-1"};
     LogPush::Configure({"127.0.0.1:" + std::to_string(servers->LogPort()), "device-1", "desk"});
 

@@ -16,6 +16,7 @@
 #include "net/payload_cipher.h"
 #include "net/server_data.h"
 #include "platform/package.h"
+#include "sandbox/client_servers.h"
 #include "tables/tables.h"
 #include "toolkit/log_push.h"
 #include "world/new_role.h"
@@ -29,16 +30,7 @@ WorkshopTest::WorkshopTest() {
     net::TcpNet::defaults.heartbeatWake = std::chrono::hours(1);
     LoginService::environment = {false, "1.0.7", "Linux", "device-1"};
     LogPush::Configure({"127.0.0.1:1", "device-1", "desk"});
-    sandbox::SandboxOptions options;
-    options.dataFolder = folder / "servers";
-    options.contentFolder = folder / "content";
-    options.clock = &game.Clock();
-    options.seed = 7;
-    servers.emplace(options);
-    net::InstallPayloadKeys(servers->PayloadKey(), servers->PayloadIv());
-    LoginService::useDefault = false;
-    LoginService::remoteAddr = "127.0.0.1";
-    LoginService::remotePort = servers->LoginPort();
+    sandboxtest::ServeClient(servers, folder, game.Clock(), 7);
     sessions = engine::Node::Create("sessions", &game.Scene().Root());
     game.Step();
 }
