@@ -23,4 +23,8 @@ void SetMuted(bool muted) {
     if (const auto setMuted = installed().setMuted) setMuted(muted);
 }
 
+void SetDanYao(Shared<LogicSer::SimpleItem> potion) {
+    if (const auto setDanYao = installed().setDanYao) setDanYao(std::move(potion));
+}
+
 }  // namespace MainBattle

@@ -19,7 +19,10 @@ namespace fs = std::filesystem;
 
 Tour::Tour(const fs::path& data) {
     const auto shipped = platform::ShippedFolder();
-    servers = std::make_unique<sandbox::Sandbox>(sandbox::SandboxOptions{data / "servers", shipped});
+    // The role the tour creates starts far along, so that every page it visits has something to show; the seed
+    // makes every run draw the same fights and offers.
+    servers = std::make_unique<sandbox::Sandbox>(
+        sandbox::SandboxOptions{.dataFolder = data / "servers", .contentFolder = shipped, .seed = 7, .veteran = true});
 
     // From here on as the game's program starts: its settings file, its data folder, the shipped font beneath the
     // packages the game logic opens.
