@@ -56,6 +56,7 @@ TEST_F(Home, ANewRoleSeesTheFirstMapOpenAndTheSecondLocked) {
     EXPECT_FALSE(game.Find(Row(0, "State")).ActiveSelf());
     EXPECT_TRUE(game.Find(Row(1, "Lock")).ActiveSelf());
     EXPECT_FALSE(game.Find(Row(1, "Head")).ActiveSelf());
+    EXPECT_FALSE(game.Find("UIManager/Root/battleCnt").ActiveSelf());  // no change of power to show on entry
     Shot("home");
 
     game.Tap(Row(1, "TouchLayer"));
