@@ -138,8 +138,8 @@ TEST(ShippedFiles, EveryAssetTheTablesNameIsShipped) {
         std::set<std::string> names;
         const auto* entry = common->Find(path, {{"atlas"}});
         if (!entry) return names;
-        for (const auto& frame : nlohmann::json::parse(entry->Text())["frames"])
-            names.insert(frame["name"].get<std::string>());
+        const auto description = nlohmann::json::parse(entry->Text());
+        for (const auto& frame : description["frames"]) names.insert(frame["name"].get<std::string>());
         return names;
     };
     const auto mapBacks = framesOf("common_p/MapBack");
