@@ -85,7 +85,14 @@ TEST_F(Home, AChosenMapIsAskedForOnlyAfterTheRunningFightAndShownOnlyWhenTheServ
     EXPECT_TRUE(game.Find(Row(0, "State02")).ActiveSelf());  // fought on now
     EXPECT_EQ(game.TextOf(Row(0, "PassTime/Text")), "平均通关时长\n01分01秒500");
     EXPECT_FALSE(game.Find(Row(1, "Lock")).ActiveSelf());
-    EXPECT_EQ(game.TextOf(Row(1, "expInfo")), "");  // a reused cell never keeps another map's rate
+    EXPECT_EQ(game.TextOf(Row(1, "expInfo")), "");
+    // A cell drawn again for another map never keeps the first one's rate or pass time.
+    auto& cell = *game.Find(std::string(kRows) + "item_0").GetComponent<MapItem>();
+    EXPECT_NE(game.TextOf(Row(0, "expInfo")), "");
+    cell.UpdateUI(3);
+    EXPECT_EQ(game.TextOf(Row(0, "expInfo")), "");
+    EXPECT_FALSE(game.Find(Row(0, "PassTime")).ActiveSelf());
+    cell.UpdateUI(1);
 
     game.Tap(Row(1, "TouchLayer"));
     game.StepSeconds(0.3);
