@@ -3,6 +3,7 @@
 // the bag; the scene registry; the rewards, the drop list and the potion of the combat panel.
 #include <gmock/gmock.h>
 
+#include "boot/plugins/gmu_delegate.h"
 #include "engine/controls/text.h"
 #include "main_line_fixture.h"
 #include "net/logic_service.h"
@@ -260,6 +261,36 @@ TEST_F(MainLine, TheFastBattleCountsItsDailyLimitByTheMonthlyCard) {
         }
         game.StepSeconds(3);
     }
+}
+
+TEST_F(MainLine, AFastBattlePaysTwoHoursAfterAWatchedVideoAndASkippedOneCountsNothing) {
+    using GroMoreBridge::DesktopAdvert;
+    const auto* gate = ServerData::GetSystemUnlockCnf(static_cast<int32_t>(SystemType::FastBattle));
+    ASSERT_TRUE(gate);
+    ServerData::GetRoleData()->PassMap.insert_or_assign(gate->OpenCross, true);
+    const auto ask = [&] {
+        game.Tap("UIManager/Root/uiGroup/battlePage/fastBattle");
+        game.StepSeconds(0.3);
+        TapWindow("yesBtn");
+        DesktopAdvert::Join();
+    };
+
+    DesktopAdvert::SetOutcome(DesktopAdvert::Outcome::Skipped);
+    ask();
+    game.StepSeconds(6);  // past the advert's loading mask
+    EXPECT_FALSE(game.Find("UIManager/Root/uiGroup/battlePage/tips").ActiveSelf());
+    EXPECT_EQ(ServerData::GetRoleData()->FastBattleTimes, 0);
+    EXPECT_EQ(ServerRole()->FastBattleTimes, 0);
+
+    game.Clock().Advance(61);  // the next video is let through
+    DesktopAdvert::SetOutcome(DesktopAdvert::Outcome::Rewarded);
+    ask();
+    Pump([&] { return game.Find("UIManager/Root/uiGroup/battlePage/tips").ActiveSelf(); }, "fast battle");
+    game.StepSeconds(0.2);
+    EXPECT_EQ(Label("tips/page/timeInfo"), "挂机 2小时  收益");
+    EXPECT_FALSE(Battle().RewardShown().empty());
+    EXPECT_EQ(ServerData::GetRoleData()->FastBattleTimes, 1);
+    EXPECT_EQ(ServerRole()->FastBattleTimes, 1);
 }
 
 TEST_F(MainLine, APotionCountsDownOneRoundAFightAndItsLabelEmptiesAtTheEnd) {
