@@ -64,6 +64,9 @@ TEST_F(MainLine, ALostFightRevivesForFiveSecondsAndOnlyThenAsksAgain) {
     EXPECT_EQ(Label("deadProgress/value"), "复活中...");
     Shot("main_line_revival");
 
+    // An action for the end of the battle, handed over while the role revives, waits for the next fight's end.
+    int ends = 0;
+    Battle().ConfirmBattleEnd([&] { ++ends; });
     Wait(4.8);  // a watchdog run falls in here and sends nothing
     EXPECT_FALSE(Battle().battleSend);
     EXPECT_GT(Battle().deadProgress->Fill(), 0.0f);
@@ -71,7 +74,10 @@ TEST_F(MainLine, ALostFightRevivesForFiveSecondsAndOnlyThenAsksAgain) {
     EXPECT_FALSE(Battle().mainRoleDeadInMainBattle);
     EXPECT_FALSE(Battle().deadProgress->GetNode().ActiveSelf());
     EXPECT_TRUE(Asked());
+    EXPECT_EQ(ends, 0);
     AwaitFight();
+    FinishFight();
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(MainLine, ARefusedRequestEndsAndTheWatchdogAsksAgain) {
