@@ -7,6 +7,7 @@
 #include "engine/controls/text.h"
 #include "main_line_fixture.h"
 #include "net/logic_service.h"
+#include "net/presenter.h"
 #include "net/server_data.h"
 #include "platform/log.h"
 #include "tables/config_manager.h"
@@ -127,7 +128,7 @@ TEST_F(MainLine, StoppingEndsTheRevivalThePendingRequestTheUnitsAndTheDrops) {
     ASSERT_TRUE(Battle().mainRoleDeadInMainBattle);
     Battle().PutInPlacementRewardList(std::vector{ServerData::ItemPtr(Item(9993, 0, 0, 0, 2))});
 
-    Battle().StopBattleForNow();
+    net::CurrentPresenter().StopBattleForNow();  // as the game session stops it
     EXPECT_FALSE(Battle().mainRoleDeadInMainBattle);
     EXPECT_FALSE(Battle().battleSend);
     EXPECT_TRUE(Battle().rewardItemList.empty());
