@@ -1,0 +1,164 @@
+// Martial training: the role chooses one kind at a time and takes a reward every 11 s while it trains. A reward is
+// a training event drawn by weight: its experience raises the kind's level by the practice table, and its items go
+// through the ledger. When a kind's level reaches the threshold of a story event of that kind, the event is pushed
+// (3004): its book, which the client adds when the player closes the event's window, or the swap of one tier's
+// skill for the next, which the client makes itself on the push.
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/game_handlers.h"
+#include "game/ledger.h"
+#include "game/price_text.h"
+#include "tables/tables.h"
+
+namespace sandbox {
+namespace {
+
+using Id = LogicSer::MsgId;
+using LogicSer::LianGongType;
+
+// The client asks every 11 s on a clock rounded to whole seconds; a request sooner than this is refused.
+constexpr int64_t kRewardGapSeconds = 10;
+// Story events of this type count a training kind's level.
+constexpr std::string_view kTrainingEvent = "5#";
+
+int64_t Now(Exchange& exchange) { return static_cast<int64_t>(std::floor(exchange.world.Clock().WallSeconds())); }
+
+LogicSer::LianGongData& DataOf(LogicSer::GamePlayer& player, LianGongType kind) {
+    for (const auto& data : player.LianGongDataList)
+        if (data && data->Tp == kind) return *data;
+    auto data = Shared<LogicSer::LianGongData>::Make();
+    data->Tp = kind;
+    player.LianGongDataList.push_back(data);
+    return *data;
+}
+
+TrainingRecord& TrainingOf(RoleRecord& role) {
+    if (!role.Training) role.Training = Shared<TrainingRecord>::Make();
+    return *role.Training;
+}
+
+const PlanTable::Practicevalue* DrawEvent(Exchange& exchange) {
+    const auto rows = ConfigManager::GetConfigList<PlanTable::Practicevalue>();
+    int32_t total = 0;
+    for (const auto* row : rows) total += std::max(0, row->Weight);
+    if (total <= 0) return nullptr;
+    int32_t draw = exchange.world.Draws().Range(0, total);
+    for (const auto* row : rows) {
+        if (draw < std::max(0, row->Weight)) return row;
+        draw -= std::max(0, row->Weight);
+    }
+    return nullptr;
+}
+
+int32_t Number(std::string_view text) {
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+std::vector<std::string_view> Parts(std::string_view text) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const auto hash = text.find('#');
+        parts.push_back(text.substr(0, hash));
+        if (hash == std::string_view::npos) return parts;
+        text.remove_prefix(hash + 1);
+    }
+}
+
+int32_t BookSkill(int32_t bookId) {
+    const auto* row = extendOfConfig::GetConfigById<PlanTable::Stuff>(bookId);
+    return row ? row->SkillId : 0;
+}
+
+// The first entry holding a takes b and the first holding b takes a, as the client swaps them on the push.
+template <class List>
+void SwapSkill(List& list, int32_t a, int32_t b) {
+    typename List::value_type first, second;
+    for (const auto& entry : list) {
+        if (!entry) continue;
+        if (!first && entry->SkillId == a) first = entry;
+        if (!second && entry->SkillId == b) second = entry;
+    }
+    if (first) first->SkillId = b;
+    if (second) second->SkillId = a;
+}
+
+// The story events of the kind whose thresholds lie above before and at most at after, each pushed once.
+void PushEvents(Exchange& exchange, RoleRecord& role, LianGongType kind, int32_t before, int32_t after) {
+    const std::string type = std::string(kTrainingEvent) + std::to_string(static_cast<int32_t>(kind));
+    for (const auto* row : ConfigManager::GetConfigList<PlanTable::GameEventTrigger>()) {
+        if (row->EventType != type || row->Value <= before || row->Value > after) continue;
+        const auto change = Parts(row->SkillChange);
+        if (change.size() >= 4) {
+            const int32_t from = BookSkill(Number(change[0]));
+            const int32_t to = BookSkill(Number(change[2]));
+            if (from != 0 && to != 0 && from != to) {
+                SwapSkill(role.Player->SkillList, from, to);
+                SwapSkill(role.Player->PosSkill, from, to);
+            }
+        }
+        Ledger ledger(exchange, role);
+        if (const auto book = ParsePrice(row->Reward)) ledger.Gain(book->itemId, book->count);
+        LogicSer::EventTriggerNotify push;
+        push.Msg = Text(row->Contain);
+        push.Cnf = row->Id;
+        // The client adds the reward itself when its window closes, so the ledger tells it nothing more.
+        push.Reward = ledger.Settle();
+        exchange.Push(Id::EventTriggerNotify, push);
+    }
+}
+
+void LianGongSelect(Exchange& exchange, const LogicSer::ReqLianGongSelect& request) {
+    auto& role = InGame(exchange);
+    const auto kind = request.SelectType;
+    if (!extendOfConfig::GetConfigById<PlanTable::LianGong>(static_cast<int32_t>(kind)))
+        throw Refusal(Fault::BadRequest, "没有这种练功");
+    role.Player->CurLianGong = kind;
+    DataOf(*role.Player, kind);
+    auto& training = TrainingOf(role);
+    training.ChosenAt = training.TakenAt = Now(exchange);
+    exchange.world.Changed();
+    exchange.Reply(LogicSer::ResLianGongSelect{});
+}
+
+void LianGongRewardTake(Exchange& exchange, const LogicSer::ReqLianGongRewardTake&) {
+    auto& role = InGame(exchange);
+    auto& player = *role.Player;
+    if (player.CurLianGong == LianGongType::None) throw Refusal(Fault::BadRequest, "尚未开始练功");
+    auto& training = TrainingOf(role);
+    const int64_t now = Now(exchange);
+    if (now - training.TakenAt < kRewardGapSeconds) throw Refusal(Fault::BadRequest, "练功尚未完成");
+    const auto* event = DrawEvent(exchange);
+    if (!event) throw Refusal(Fault::BadRequest, "练功数据有误");
+    auto& data = DataOf(player, player.CurLianGong);
+    const int32_t before = data.Level;
+    data.Exp += event->Exp;
+    for (;;) {
+        const auto* next = extendOfConfig::GetConfigById<PlanTable::Practice>(data.Level + 1);
+        if (!next || next->Exp <= 0 || data.Exp < next->Exp) break;
+        data.Exp -= next->Exp;
+        ++data.Level;
+    }
+    training.TakenAt = now;
+    Ledger ledger(exchange, role);
+    if (const auto items = ParsePrice(event->Items)) ledger.Gain(items->itemId, items->count);
+    ledger.Commit();
+    PushEvents(exchange, role, player.CurLianGong, before, data.Level);
+    LogicSer::ResLianGongRewardTake answer;
+    answer.Level = data.Level;
+    answer.Exp = data.Exp;
+    answer.CnfId = event->Id;
+    exchange.Reply(answer);
+}
+
+const Feature training([](HandlerTable& table) {
+    table.On<LogicSer::ReqLianGongSelect>(Id::LianGongSelect, LianGongSelect);
+    table.On<LogicSer::ReqLianGongRewardTake>(Id::LianGongRewardTake, LianGongRewardTake);
+});
+
+}  // namespace
+}  // namespace sandbox
