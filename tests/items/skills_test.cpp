@@ -37,8 +37,7 @@ TEST(SkillRules, DamageBonusesAreWorkedOutIn64Bits) {
     row.DmgNumUpgrade = 20;
     LogicSer::Attribute role;
     role.Atk = 1234;
-    EXPECT_EQ(skills::DamageText(row, 5, role),
-              "外功伤害:<color=#C0902B>150(<color=green>740</color>)</color>");
+    EXPECT_EQ(skills::DamageText(row, 5, role), "外功伤害:<color=#C0902B>150(<color=green>740</color>)</color>");
     // An attack of two thousand million times a share of 5000 would wrap in 32 bits.
     role.Atk = 2'000'000'000;
     role.Magic = 3;
@@ -65,12 +64,12 @@ TEST(SkillRules, TheLongTextShowsCooldownChanceAndTheAttributeBonusByLevel) {
 
     row.AttributeValue = {"2#100"};
     row.AttributeValueUpgrade = {"2#10", "bad", "3"};  // the malformed cells add nothing
-    for (const auto& [level, atk] : {std::pair{0, 110}, {1, 110}, {3, 130}})
-        EXPECT_EQ(skills::AttributeText(row, level), skills::AttributeText([&] {
-                      auto plain = Row();
-                      plain.AttributeValue = {"2#" + std::to_string(atk)};
-                      return plain;
-                  }(), 1)) << level;
+    // The base once and the per-level part max(level, 1) times: 100 + 10, 100 + 10, 100 + 30 attack.
+    auto plain = Row();
+    for (const auto& [level, atk] : {std::pair{0, 110}, {1, 110}, {3, 130}}) {
+        plain.AttributeValue = {"2#" + std::to_string(atk)};
+        EXPECT_EQ(skills::AttributeText(row, level), skills::AttributeText(plain, 1)) << level;
+    }
     row.AttributeValue.clear();
     EXPECT_EQ(skills::AttributeText(row, 3), "");
 }
@@ -233,6 +232,12 @@ TEST_F(SkillLevelUp, HoldingAddStepsUpToWhatIsHeldAndPuttingInLevelsTheSkillOnTh
     EXPECT_EQ(Held(kInsight), 1);
     EXPECT_EQ(game.TextOf(PanelPath("skillLv")), "Lv." + std::to_string(levelled->Level));
     Shot("skill-level-up");
+    // Closing the panel shows the skill's text at the level reached.
+    page->skillInfo->text.clear();
+    game.Tap(PanelPath("close"));
+    game.StepSeconds(2.1);
+    EXPECT_FALSE(page->skillLevelUpPage->ActiveSelf());
+    EXPECT_THAT(page->skillInfo->text, HasSubstr("技能冷却:"));
 }
 
 TEST_F(SkillLevelUp, NothingChosenSendsNothingAndTabsEmptyTheChoice) {

@@ -83,7 +83,8 @@ TEST_F(Training, ChosenTrainingIsRewardedEvery11SecondsShownOrHiddenAsTheServerD
     // Hidden, the panel still asks, and shows nothing.
     Panel().GetNode().SetActive(false);
     game.StepSeconds(3);  // the toasts of the last reward fade
-    const auto before = ServerTraining(LianGongType::ShangPan)->Exp + 1000 * ServerTraining(LianGongType::ShangPan)->Level;
+    const auto before =
+        ServerTraining(LianGongType::ShangPan)->Exp + 1000 * ServerTraining(LianGongType::ShangPan)->Level;
     NextCycle();
     const auto after = ServerTraining(LianGongType::ShangPan);
     EXPECT_GT(after->Exp + 1000 * after->Level, before);

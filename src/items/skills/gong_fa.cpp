@@ -45,7 +45,6 @@ void GongFa::Awake() {
         Utils::Btn(*skillsDoor, [] {
             PageArgs args;
             args._buttonPlace = ButtonPlace::None;
-            args._showBack = false;
             UIManager::OpenSecondaryPage(PageType::SkillPage, args);
         });
     if (engine::Node* chests = root.Find("bg/cangbaoge")) {
@@ -54,7 +53,6 @@ void GongFa::Awake() {
             if (gate && !gate()) return;
             PageArgs args;
             args._buttonPlace = ButtonPlace::None;
-            args._showBack = false;
             UIManager::OpenSecondaryPage(PageType::CangBaoGe, args);
         });
     }
@@ -124,11 +122,11 @@ void GongFa::FlashLianGongBtn() {
             continue;
         }
         const auto* name = Utils::FindQuietly<engine::Text>(*toggleNode, "Text");
-        UtilsExtend::OnEvent(area, engine::PointerKind::Click,
-                             [self, tp = kind.kind, label = name ? name->text : std::string()](
-                                 engine::PointerEventData&) {
-                                 if (self) self->Choose(tp, label);
-                             });
+        UtilsExtend::OnEvent(
+            area, engine::PointerKind::Click,
+            [self, tp = kind.kind, label = name ? name->text : std::string()](engine::PointerEventData&) {
+                if (self) self->Choose(tp, label);
+            });
     }
 }
 
@@ -177,7 +175,8 @@ void GongFa::Choose(LianGongType kind, const std::string& name) {
         if (!self || !LogicService::instance || !LogicService::instance->net) return;
         auto& net = *LogicService::instance->net;
         net.SendDataToServer<LogicSer::ReqLianGongSelect>(
-            LogicSer::MsgId::LianGongSelect, [kind](LogicSer::ReqLianGongSelect& request) { request.SelectType = kind; });
+            LogicSer::MsgId::LianGongSelect,
+            [kind](LogicSer::ReqLianGongSelect& request) { request.SelectType = kind; });
         net.RegistFunc<LogicSer::ResLianGongSelect>(LogicSer::MsgId::LianGongSelect, [self, kind](const auto&) {
             if (!self) return;
             const auto* entry = KindOf(kind);

@@ -24,7 +24,7 @@ using LogicSer::LianGongType;
 namespace {
 
 constexpr std::pair<const char*, LianGongType> kTabs[] = {
-    {"neigong", LianGongType::NeiGong}, {"jianfa", LianGongType::JianFa},   {"xiapan", LianGongType::XiaPan},
+    {"neigong", LianGongType::NeiGong},   {"jianfa", LianGongType::JianFa}, {"xiapan", LianGongType::XiaPan},
     {"shangpan", LianGongType::ShangPan}, {"naili", LianGongType::DuanTi},
 };
 
@@ -55,7 +55,10 @@ void SkillLevelUpPage::load() {
         if (self) self->Close();
     };
     if (engine::Node* bg = root.Find("bg")) UtilsExtend::OnEvent(bg, engine::PointerKind::Click, close);
-    if (engine::Node* button = page->Find("close")) UtilsExtend::OnEvent(button, engine::PointerKind::Click, close);
+    if (engine::Node* button = page->Find("close"))
+        Utils::Btn(*button, [self] {
+            if (self) self->Close();
+        });
     loadSkillExpItemList(LianGongType::NeiGong);
     for (const auto& [name, kind] : kTabs) {
         auto* tab = Utils::FindQuietly<engine::Toggle>(*page, std::string("btnList/") + name);

@@ -45,9 +45,7 @@ void SkillPage::RemapRefs(const engine::RefRemap& remap) {
     remap(dragImage);
 }
 
-engine::Node* SkillPage::Position(int32_t index) const {
-    return GetNode().Find("book/slot" + std::to_string(index));
-}
+engine::Node* SkillPage::Position(int32_t index) const { return GetNode().Find("book/slot" + std::to_string(index)); }
 
 void SkillPage::Awake() {
     engine::Node& root = GetNode();
@@ -211,27 +209,27 @@ void SkillPage::BindPosition(int32_t index, engine::Node& position, SkillSlot& w
         }
         self->MoveDragImage(*slot);
     });
-    UtilsExtend::OnEvent(&position, PointerKind::EndDrag, [self, index, skillId = skill->SkillId](
-                                                              engine::PointerEventData&) {
-        if (!self) return;
-        if (self->overDelete) {
-            self->SendPlacement({{-1, skillId}});
-        } else if (self->curPosIndex != -1 && self->curPosIndex != index) {
-            std::vector<std::pair<int32_t, int32_t>> entries;
-            // The skill already on the target, if any, takes this one's place.
-            const auto target = ServerData::posSkillList.find(self->curPosIndex);
-            if (target != ServerData::posSkillList.end() && target->second != 0)
-                entries.emplace_back(index, target->second);
-            entries.emplace_back(self->curPosIndex, skillId);
-            self->SendPlacement(std::move(entries));
-        }
-        if (self->maskOfDel) {
-            UtilsExtend::EventCancel(&*self->maskOfDel);
-            self->maskOfDel->SetActive(false);
-        }
-        self->overDelete = false;
-        self->DropDragImage();
-    });
+    UtilsExtend::OnEvent(&position, PointerKind::EndDrag,
+                         [self, index, skillId = skill->SkillId](engine::PointerEventData&) {
+                             if (!self) return;
+                             if (self->overDelete) {
+                                 self->SendPlacement({{-1, skillId}});
+                             } else if (self->curPosIndex != -1 && self->curPosIndex != index) {
+                                 std::vector<std::pair<int32_t, int32_t>> entries;
+                                 // The skill already on the target, if any, takes this one's place.
+                                 const auto target = ServerData::posSkillList.find(self->curPosIndex);
+                                 if (target != ServerData::posSkillList.end() && target->second != 0)
+                                     entries.emplace_back(index, target->second);
+                                 entries.emplace_back(self->curPosIndex, skillId);
+                                 self->SendPlacement(std::move(entries));
+                             }
+                             if (self->maskOfDel) {
+                                 UtilsExtend::EventCancel(&*self->maskOfDel);
+                                 self->maskOfDel->SetActive(false);
+                             }
+                             self->overDelete = false;
+                             self->DropDragImage();
+                         });
     UtilsExtend::OnEvent(&position, PointerKind::Click, [self, slot, skill, cnf](engine::PointerEventData&) {
         if (!self || !slot || self->dragging) return;
         self->setSkillSelect(*cnf, skill);

@@ -19,7 +19,8 @@ class SkillPage final : public engine::ComponentOf<SkillPage> {
   public:
     static constexpr const char* kTemplate = "gongfa/skillPage/skillPage";
     static constexpr const char* kHelp =
-        "伤害类功法显示的数值为基础值橙色为外功，蓝色为内功，（绿字）括号内的绿字是通过升级获取的数值，相加后为最终伤害数值。";
+        "伤害类功法显示的数值为基础值橙色为外功，蓝色为内功，（绿字）括号内的绿字是通过升级获取的数值，相加后为最终伤害"
+        "数值。";
 
     // The position under the pointer, 0 to 5, or -1.
     int32_t curPosIndex = -1;

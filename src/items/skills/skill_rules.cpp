@@ -73,7 +73,8 @@ std::string DamageText(const PlanTable::Skill& skill, int32_t level, const Logic
             return fmt::format("内功伤害:<color=blue>{0}(<color=green>{1}</color>)</color>", rate, bonus(role.Magic));
         case 3:
             return fmt::format(
-                "混合伤害:<color=#C0902B>{0}(<color=green>{1}</color>)</color>+<color=blue>{2}(<color=green>{3}</color>)"
+                "混合伤害:<color=#C0902B>{0}(<color=green>{1}</color>)</color>+<color=blue>{2}(<color=green>{3}</"
+                "color>)"
                 "</color>",
                 rate, bonus(role.Atk), rate, bonus(role.Magic));
         default: return {};

@@ -41,6 +41,18 @@ void TapWindowButton(tour::Tour& tour, std::string_view button) {
     throw driver::DriverError("no tip window shows " + std::string(button));
 }
 
+// Closes the windows that training's story events opened meanwhile, which the reward reaches the bag with.
+void CloseEventWindows(tour::Tour& tour) {
+    for (int open = 0; open < 8; ++open) {
+        try {
+            TapWindowButton(tour, "confirmBtn");
+        } catch (const driver::DriverError&) {
+            return;
+        }
+        tour.Game().StepSeconds(0.5);
+    }
+}
+
 // The shown cells of the skill grid, in grid order.
 std::vector<engine::Node*> GridWidgets(engine::Node& page) {
     std::vector<engine::Node*> widgets;
@@ -77,10 +89,12 @@ TOUR_STOP(61, "kungfu-training") {
     TapWindowButton(tour, "yesBtn");
     tour.WaitUntilShown(PathOf(panel) + "/bg/liangongGroup/bar", 10);
     // A reward, and its toast, at the end of the first countdown.
-    tour.Game().StepSeconds(11.3);
+    tour.Game().StepSeconds(11.05);
+    tour.Game().StepSeconds(0.25);
 }
 
 TOUR_STOP(62, "skill-page") {
+    CloseEventWindows(tour);
     tour.Game().Tap(PathOf(Require(tour, "gongfa")) + "/bg/beizhanting");
     tour.Game().StepSeconds(2.1);
     engine::Node& page = Require(tour, "SkillPage");
@@ -89,6 +103,7 @@ TOUR_STOP(62, "skill-page") {
 }
 
 TOUR_STOP(63, "skill-placed") {
+    CloseEventWindows(tour);
     engine::Node& page = Require(tour, "SkillPage");
     // The selected skill goes onto the third position, in place of the skill there.
     engine::Node& widget = TrainableWidget(tour, page);
@@ -104,6 +119,7 @@ TOUR_STOP(63, "skill-placed") {
 }
 
 TOUR_STOP(64, "skill-level-up") {
+    CloseEventWindows(tour);
     engine::Node& page = Require(tour, "SkillPage");
     tour.Game().Tap(PathOf(*page.Find("book/slot2")));
     tour.Game().Tap(PathOf(page) + "/skillInfo/learnBtn");
@@ -116,20 +132,24 @@ TOUR_STOP(64, "skill-level-up") {
 }
 
 TOUR_STOP(65, "skill-levelled") {
+    CloseEventWindows(tour);
     engine::Node& page = Require(tour, "SkillPage");
     tour.Game().Tap(PathOf(page) + "/skillLevelUp/page/learnList/putBtn");
     Settle(tour);
     TapWindowButton(tour, "yesBtn");
-    tour.WaitFor([&] { return tour.Game().TextOf(PathOf(page) + "/skillLevelUp/page/learnList/total") ==
-                              "共增加 0 点熟练度"; },
-                 10, "the level-up");
+    tour.WaitFor(
+        [&] { return tour.Game().TextOf(PathOf(page) + "/skillLevelUp/page/learnList/total") == "共增加 0 点熟练度"; },
+        10, "the level-up");
     Settle(tour);
 }
 
 TOUR_STOP(66, "kungfu-again") {
+    CloseEventWindows(tour);
     engine::Node& page = Require(tour, "SkillPage");
     tour.Game().Tap(PathOf(page) + "/skillLevelUp/page/close");
     tour.Game().StepSeconds(2.1);
+    CloseEventWindows(tour);
     tour.Game().Tap(PathOf(page) + "/blackBtn");
     tour.Game().StepSeconds(2.1);
+    CloseEventWindows(tour);
 }
