@@ -3,7 +3,6 @@
 // through the ledger. When a kind's level reaches the threshold of a story event of that kind, the event is pushed
 // (3004): its book, which the client adds when the player closes the event's window, or the swap of one tier's
 // skill for the next, which the client makes itself on the push.
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "game/game_handlers.h"
 #include "game/ledger.h"
 #include "game/price_text.h"
+#include "net/skill_change.h"
 #include "tables/tables.h"
 
 namespace sandbox {
@@ -53,53 +53,15 @@ const PlanTable::Practicevalue* DrawEvent(Exchange& exchange) {
     return nullptr;
 }
 
-int32_t Number(std::string_view text) {
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
-
-std::vector<std::string_view> Parts(std::string_view text) {
-    std::vector<std::string_view> parts;
-    for (;;) {
-        const auto hash = text.find('#');
-        parts.push_back(text.substr(0, hash));
-        if (hash == std::string_view::npos) return parts;
-        text.remove_prefix(hash + 1);
-    }
-}
-
-int32_t BookSkill(int32_t bookId) {
-    const auto* row = extendOfConfig::GetConfigById<PlanTable::Stuff>(bookId);
-    return row ? row->SkillId : 0;
-}
-
-// The first entry holding a takes b and the first holding b takes a, as the client swaps them on the push.
-template <class List>
-void SwapSkill(List& list, int32_t a, int32_t b) {
-    typename List::value_type first, second;
-    for (const auto& entry : list) {
-        if (!entry) continue;
-        if (!first && entry->SkillId == a) first = entry;
-        if (!second && entry->SkillId == b) second = entry;
-    }
-    if (first) first->SkillId = b;
-    if (second) second->SkillId = a;
-}
-
 // The story events of the kind whose thresholds lie above before and at most at after, each pushed once.
 void PushEvents(Exchange& exchange, RoleRecord& role, LianGongType kind, int32_t before, int32_t after) {
     const std::string type = std::string(kTrainingEvent) + std::to_string(static_cast<int32_t>(kind));
     for (const auto* row : ConfigManager::GetConfigList<PlanTable::GameEventTrigger>()) {
         if (row->EventType != type || row->Value <= before || row->Value > after) continue;
-        const auto change = Parts(row->SkillChange);
-        if (change.size() >= 4) {
-            const int32_t from = BookSkill(Number(change[0]));
-            const int32_t to = BookSkill(Number(change[2]));
-            if (from != 0 && to != 0 && from != to) {
-                SwapSkill(role.Player->SkillList, from, to);
-                SwapSkill(role.Player->PosSkill, from, to);
-            }
+        // The client makes the same swap when the push arrives.
+        if (const auto change = net::SkillChangeOf(row->SkillChange)) {
+            net::SwapSkill(role.Player->SkillList, change->from, change->to);
+            net::SwapSkill(role.Player->PosSkill, change->from, change->to);
         }
         Ledger ledger(exchange, role);
         if (const auto book = ParsePrice(row->Reward)) ledger.Gain(book->itemId, book->count);

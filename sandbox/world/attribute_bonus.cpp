@@ -4,47 +4,14 @@
 #include <array>
 #include <limits>
 
+#include "protocol/catalogue/attribute_fields.h"
 #include "tables/tables.h"
 #include "world/item_reference.h"
 
 namespace sandbox {
 namespace {
 
-using Field = int32_t LogicSer::Attribute::*;
-
-// The fields of the codes 2 to 29; code 1 is the 64-bit Hp.
-constexpr std::array<Field, 30> kFields = {
-    nullptr,
-    nullptr,
-    &LogicSer::Attribute::Atk,
-    &LogicSer::Attribute::Def,
-    &LogicSer::Attribute::Magic,
-    &LogicSer::Attribute::MagicDef,
-    &LogicSer::Attribute::Speed,
-    &LogicSer::Attribute::Critical,
-    &LogicSer::Attribute::AntiCritical,
-    &LogicSer::Attribute::CriticalDmg,
-    &LogicSer::Attribute::AntiCriticalDmg,
-    &LogicSer::Attribute::DmgReturn,
-    &LogicSer::Attribute::AntiDmgReturn,
-    &LogicSer::Attribute::SiphonBlood,
-    &LogicSer::Attribute::SuckBloodRate,
-    &LogicSer::Attribute::PerSecHp,
-    &LogicSer::Attribute::DmgSplit,
-    &LogicSer::Attribute::AtkDodge,
-    &LogicSer::Attribute::AntiAtkDodge,
-    &LogicSer::Attribute::AntiDebuff,
-    &LogicSer::Attribute::AtkIncr,
-    &LogicSer::Attribute::MagicIncr,
-    &LogicSer::Attribute::DefIncr,
-    &LogicSer::Attribute::MagicDefIncr,
-    &LogicSer::Attribute::HpRate,
-    &LogicSer::Attribute::RealDmg,
-    &LogicSer::Attribute::SuckBlood,
-    &LogicSer::Attribute::Exp,
-    &LogicSer::Attribute::BuffRateUp,
-    &LogicSer::Attribute::DmgReturnNum,
-};
+constexpr const auto& kFields = LogicSer::kAttributeFieldOfCode;
 
 int32_t Clamped(int64_t value) {
     return static_cast<int32_t>(
