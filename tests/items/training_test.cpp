@@ -1,6 +1,8 @@
 // The martial-arts panel played against the sandbox: choosing a training kind behind its power gate, the reward
 // every 11 s on the injected clock while the panel is shown or hidden, and the story event when a kind's level
 // reaches its threshold.
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -117,6 +119,35 @@ TEST_F(Training, ReachingAThresholdPushesTheStoryEventWhoseBookIsLearntWhenItsWi
     EXPECT_TRUE(serverHas);
     // The new level's bonus is in the role's totals on both sides, and so in its next fights.
     EXPECT_EQ(Proto::Marshal(*ServerData::GetRoleAttribute()), Proto::Marshal(*ServerRole()->RoleAttribute));
+}
+
+TEST_F(Training, AnAnswerInALaterRoundedSecondLetsTheNextCountdownEndPass) {
+    ServerData::GetRoleAttribute()->Atk += 100000;
+    Panel();
+    Choose("lianshangpan");
+    // The countdown starts again on a whole second W, so that its end falls on W + 11 and the answer, held 0.6 s,
+    // arrives in the second that rounds to W + 12.
+    const double whole = std::floor(game.Clock().WallSeconds()) + 1;
+    game.Clock().SetWall(whole);
+    Panel().FlashLianGongBtn();
+    const auto takenAt = [&] {
+        int64_t at = 0;
+        servers->Inspect([&](sandbox::World& world) { at = world.Role(roleUid)->Training->TakenAt; });
+        return at;
+    };
+    servers->Faults().Hold(sandbox::ServerKind::Game, static_cast<int32_t>(LogicSer::MsgId::LianGongRewardTake), 0.6);
+    game.StepSeconds(11.05);
+    game.StepSeconds(0.65);
+    Settled();
+    servers->Faults().Clear();
+    EXPECT_EQ(takenAt(), int64_t(whole) + 11);
+    EXPECT_EQ(Panel().lastSendTime, int64_t(whole) + 23);
+    game.StepSeconds(10.35);  // the end at W + 22 is a second short
+    Settled();
+    EXPECT_EQ(takenAt(), int64_t(whole) + 11);
+    game.StepSeconds(11);  // the end at W + 33 asks
+    Settled();
+    EXPECT_EQ(takenAt(), int64_t(whole) + 33);
 }
 
 }  // namespace
