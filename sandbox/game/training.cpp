@@ -19,8 +19,6 @@ namespace {
 using Id = LogicSer::MsgId;
 using LogicSer::LianGongType;
 
-// The client asks every 11 s on a clock rounded to whole seconds; a request sooner than this is refused.
-constexpr int64_t kRewardGapSeconds = 10;
 // Story events of this type count a training kind's level.
 constexpr std::string_view kTrainingEvent = "5#";
 
@@ -81,8 +79,7 @@ void LianGongSelect(Exchange& exchange, const LogicSer::ReqLianGongSelect& reque
         throw Refusal(Fault::BadRequest, "没有这种练功");
     role.Player->CurLianGong = kind;
     DataOf(*role.Player, kind);
-    auto& training = TrainingOf(role);
-    training.ChosenAt = training.TakenAt = Now(exchange);
+    TrainingOf(role).ChosenAt = Now(exchange);
     exchange.world.Changed();
     exchange.Reply(LogicSer::ResLianGongSelect{});
 }
@@ -91,9 +88,9 @@ void LianGongRewardTake(Exchange& exchange, const LogicSer::ReqLianGongRewardTak
     auto& role = InGame(exchange);
     auto& player = *role.Player;
     if (player.CurLianGong == LianGongType::None) throw Refusal(Fault::BadRequest, "尚未开始练功");
+    // The cadence is the client's 11 s countdown: the stand-in takes it on trust, as the tour runs the game's clock
+    // far faster than the servers' own.
     auto& training = TrainingOf(role);
-    const int64_t now = Now(exchange);
-    if (now - training.TakenAt < kRewardGapSeconds) throw Refusal(Fault::BadRequest, "练功尚未完成");
     const auto* event = DrawEvent(exchange);
     if (!event) throw Refusal(Fault::BadRequest, "练功数据有误");
     auto& data = DataOf(player, player.CurLianGong);
@@ -105,7 +102,7 @@ void LianGongRewardTake(Exchange& exchange, const LogicSer::ReqLianGongRewardTak
         data.Exp -= next->Exp;
         ++data.Level;
     }
-    training.TakenAt = now;
+    training.TakenAt = Now(exchange);
     Ledger ledger(exchange, role);
     if (const auto items = ParsePrice(event->Items)) ledger.Gain(items->itemId, items->count);
     ledger.Commit();

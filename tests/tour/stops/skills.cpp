@@ -25,6 +25,16 @@ engine::Node& Require(tour::Tour& tour, std::string_view name) {
     throw driver::DriverError("no " + std::string(name) + " is shown");
 }
 
+// Whether a shown text anywhere says this.
+bool Says(engine::Node& at, std::string_view words) {
+    if (!at.ActiveInHierarchy()) return false;
+    if (const auto* text = at.GetComponent<engine::Text>(); text && text->text.find(words) != std::string::npos)
+        return true;
+    for (engine::Node* child : at.Children())
+        if (Says(*child, words)) return true;
+    return false;
+}
+
 std::string PathOf(const engine::Node& node) {
     // The scene's own root is no part of a path.
     std::string path = node.name;
@@ -88,9 +98,9 @@ TOUR_STOP(61, "kungfu-training") {
     Settle(tour);
     TapWindowButton(tour, "yesBtn");
     tour.WaitUntilShown(PathOf(panel) + "/bg/liangongGroup/bar", 10);
-    // A reward, and its toast, at the end of the first countdown.
-    tour.Game().StepSeconds(11.05);
-    tour.Game().StepSeconds(0.25);
+    // A reward, and its toast, at the first end of the countdown that finds 11 s passed on the device's clock,
+    // which runs at its own pace while the tour hurries the game's.
+    tour.WaitFor([&] { return Says(tour.Game().Find("Game"), " exp+"); }, 900, "the training reward");
 }
 
 TOUR_STOP(62, "skill-page") {
