@@ -145,6 +145,28 @@ TEST_F(SkillPageTest, DraggingFromTheGridPlacesOnTheServerAndMissingEveryPositio
     EXPECT_EQ(Position(2).Child(0)->GetComponent<SkillSlot>()->skillLv->text, "Lv.3");
 }
 
+TEST_F(SkillPageTest, TheDragImageFollowsThePointerAndLetsThePositionsBelowItSeeIt) {
+    Page();
+    engine::Node& widget = GridWidget(39);
+    const auto from = game.CentreOf(widget);
+    const auto to = game.CentreOf(Position(3));
+    auto& events = game.Engine().Events();
+    events.PointerDown(0, from);
+    game.Step();
+    for (int step = 1; step <= 10; ++step) {
+        events.PointerMove(0, from + (to - from) * (step / 10.0f));
+        game.Step();
+    }
+    ASSERT_NE(page->DragImage(), nullptr);
+    EXPECT_NEAR(game.CentreOf(*page->DragImage()).x, to.x, 1);
+    EXPECT_NEAR(game.CentreOf(*page->DragImage()).y, to.y, 1);
+    EXPECT_EQ(page->curPosIndex, 3);
+    Shot("skill-drag");
+    events.PointerUp(0, to);
+    Settled();
+    EXPECT_EQ(ServerPlacement(), (std::map<int32_t, int32_t>{{0, kStolen}, {3, 39}, {4, kPlaced}}));
+}
+
 TEST_F(SkillPageTest, APlacedSkillSwapsWithTheTargetMovesToAnEmptyOneAndStaysOnItself) {
     Page();
     DragOnto(GridWidget(40), Position(2));

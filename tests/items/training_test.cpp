@@ -27,9 +27,10 @@ class Training : public SkillsTest {
         return PathOf(Panel().GetNode()) + "/bg/liangongGroup/" + std::string(child);
     }
     // Chooses the kind through its plaque and the question.
-    void Choose(const char* name) {
+    void Choose(const char* name, const char* shot = nullptr) {
         game.Tap(Group(std::string(name) + "_btn"));
         game.StepSeconds(0.5);
+        if (shot) Shot(shot);
         TapWindow("yesBtn");
         Settled();
     }
@@ -70,7 +71,7 @@ TEST_F(Training, ChosenTrainingIsRewardedEvery11SecondsShownOrHiddenAsTheServerD
     ServerData::GetRoleAttribute()->Atk += 100000;
     Panel();
     EXPECT_EQ(game.TextOf(Group("lianshangpan/Lv")), "Lv.0");
-    Choose("lianshangpan");
+    Choose("lianshangpan", "training-confirm");
     EXPECT_EQ(ServerRole()->CurLianGong, LianGongType::ShangPan);
     EXPECT_EQ(ServerData::GetRoleData()->CurLianGong, LianGongType::ShangPan);
     EXPECT_TRUE(game.Find(Group("bar")).ActiveSelf());

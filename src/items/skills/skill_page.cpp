@@ -245,8 +245,10 @@ void SkillPage::MoveDragImage(const SkillSlot& from) {
     if (!dragImage) {
         engine::Node* copy = from.GetNode().Clone(&GetNode());
         copy->name = "dragImage";
+        // Centred on the pointer, whatever pivot the widget has where it stands.
         copy->anchorMin = {0.5f, 0.5f};
         copy->anchorMax = {0.5f, 0.5f};
+        copy->pivot = {0.5f, 0.5f};
         copy->sizeDelta = from.GetNode().Size();
         copy->SetAsLastSibling();
         // The positions below must see the pointer through the image.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/controls/text.h"
+#include "engine/engine.h"
+#include "engine/input/event_system.h"
 #include "engine/scene/node.h"
 #include "tour/stop_registry.h"
 #include "tour/tour.h"
@@ -112,23 +114,37 @@ TOUR_STOP(62, "skill-page") {
     Settle(tour);
 }
 
-TOUR_STOP(63, "skill-placed") {
+TOUR_STOP(63, "skill-drag") {
     CloseEventWindows(tour);
     engine::Node& page = Require(tour, "SkillPage");
-    // The selected skill goes onto the third position, in place of the skill there.
+    // The selected skill is carried over the third position and held there.
     engine::Node& widget = TrainableWidget(tour, page);
+    const auto from = tour.Game().CentreOf(widget);
+    const auto to = tour.Game().CentreOf(*page.Find("book/slot2"));
+    auto& events = tour.Game().Engine().Events();
+    events.PointerDown(0, from);
+    tour.Game().Step();
+    for (int step = 1; step <= 12; ++step) {
+        events.PointerMove(0, from + (to - from) * (step / 12.0f));
+        tour.Game().Step();
+    }
+}
+
+TOUR_STOP(64, "skill-placed") {
+    engine::Node& page = Require(tour, "SkillPage");
     engine::Node& target = *page.Find("book/slot2");
-    const std::string name = tour.Game().TextOf(PathOf(widget) + "/Text");
     const auto placed = [&] {
         engine::Node* shown = target.Child(0);
-        return shown && shown->ActiveSelf() && tour.Game().TextOf(PathOf(*shown) + "/Text") == name;
+        engine::Node* selected = page.Find("skillInfo/skillName");
+        return shown && shown->ActiveSelf() && selected &&
+               tour.Game().TextOf(PathOf(*shown) + "/Text") == tour.Game().TextOf(PathOf(*selected));
     };
-    tour.Game().Drag(PathOf(widget), tour.Game().CentreOf(target) - tour.Game().CentreOf(widget), 0.5);
+    tour.Game().Engine().Events().PointerUp(0, tour.Game().CentreOf(target));
     tour.WaitFor(placed, 10, "the placement");
     Settle(tour);
 }
 
-TOUR_STOP(64, "skill-level-up") {
+TOUR_STOP(65, "skill-level-up") {
     CloseEventWindows(tour);
     engine::Node& page = Require(tour, "SkillPage");
     tour.Game().Tap(PathOf(*page.Find("book/slot2")));
@@ -141,7 +157,7 @@ TOUR_STOP(64, "skill-level-up") {
     Settle(tour);
 }
 
-TOUR_STOP(65, "skill-levelled") {
+TOUR_STOP(66, "skill-levelled") {
     CloseEventWindows(tour);
     engine::Node& page = Require(tour, "SkillPage");
     tour.Game().Tap(PathOf(page) + "/skillLevelUp/page/learnList/putBtn");
@@ -153,7 +169,7 @@ TOUR_STOP(65, "skill-levelled") {
     Settle(tour);
 }
 
-TOUR_STOP(66, "kungfu-again") {
+TOUR_STOP(67, "kungfu-again") {
     CloseEventWindows(tour);
     engine::Node& page = Require(tour, "SkillPage");
     tour.Game().Tap(PathOf(page) + "/skillLevelUp/page/close");
