@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boot/assets/resources_loader.h"
+#include "engine/controls/graphic.h"
 #include "engine/input/pointer.h"
 #include "items/skills/skill_level_up_page.h"
 #include "items/skills/skill_rules.h"
