@@ -27,8 +27,10 @@ SkillsTest::SkillsTest() {
             placed->SkillId = id;
             player.PosSkill.push_back(placed);
         }
-        auto insight = sandbox::MakeItem(world, kInsight, kInsightHeld);
-        player.Package->Items[insight->ItemUUID] = insight;
+        for (const auto& [id, count] : {std::pair{kInsight, kInsightHeld}, std::pair{kLesserInsight, int64_t{3}}}) {
+            auto insight = sandbox::MakeItem(world, id, count);
+            player.Package->Items[insight->ItemUUID] = insight;
+        }
         world.Changed();
     });
     ReEnter();

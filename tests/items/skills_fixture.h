@@ -17,6 +17,7 @@ class SkillsTest : public ShopsTest {
     static constexpr int32_t kPlaced = 120;
     static constexpr int32_t kInsight = 1013;
     static constexpr int64_t kInsightHeld = 7;
+    static constexpr int32_t kLesserInsight = 1001;  // the second material row, 3 held
 
     SkillsTest();
 

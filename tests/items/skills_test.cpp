@@ -224,6 +224,10 @@ class SkillLevelUp : public SkillsTest {
         return PathOf(*page->skillLevelUpPage->Find("page/learnList/list/Viewport/Content")->Child(0)) + "/" +
                std::string(child);
     }
+    // A later row's child, found by its place: the rows share one name.
+    engine::Node& Row(size_t row, std::string_view child) {
+        return *page->skillLevelUpPage->Find("page/learnList/list/Viewport/Content")->Child(row)->Find(child);
+    }
 };
 
 TEST_F(SkillLevelUp, HoldingAddStepsUpToWhatIsHeldAndPuttingInLevelsTheSkillOnTheServer) {
@@ -239,6 +243,12 @@ TEST_F(SkillLevelUp, HoldingAddStepsUpToWhatIsHeldAndPuttingInLevelsTheSkillOnTh
     game.StepSeconds(0.05);
     EXPECT_EQ(panel.Chosen(kInsight), 6);
     EXPECT_EQ(game.TextOf(PanelPath("learnList/total")), "共增加 " + std::to_string(6 * price) + " 点熟练度");
+    // A second material goes out as its own entry, by its design id too.
+    EXPECT_EQ(Row(1, "val").GetComponent<engine::Text>()->text, "拥有3个");
+    game.TapAt(game.CentreOf(Row(1, "add")));
+    game.StepSeconds(0.05);
+    const int64_t lesser = extendOfConfig::GetConfigById<PlanTable::Stuff>(kLesserInsight)->Price;
+    EXPECT_EQ(game.TextOf(PanelPath("learnList/total")), "共增加 " + std::to_string(6 * price + lesser) + " 点熟练度");
     game.Tap(PanelPath("learnList/putBtn"));
     game.StepSeconds(0.5);
     TapWindow("yesBtn");
@@ -252,6 +262,8 @@ TEST_F(SkillLevelUp, HoldingAddStepsUpToWhatIsHeldAndPuttingInLevelsTheSkillOnTh
     EXPECT_EQ(ServerData::GetSkillInfo(38)->Exp, levelled->Exp);
     EXPECT_EQ(ServerHeld(kInsight), 1);
     EXPECT_EQ(Held(kInsight), 1);
+    EXPECT_EQ(ServerHeld(kLesserInsight), 2);
+    EXPECT_EQ(Held(kLesserInsight), 2);
     EXPECT_EQ(game.TextOf(PanelPath("skillLv")), "Lv." + std::to_string(levelled->Level));
     Shot("skill-level-up");
     // Closing the panel shows the skill's text at the level reached.
