@@ -257,6 +257,8 @@ void SkillPage::MoveDragImage(const SkillSlot& from) {
         copy->GetComponentsInChildren(graphics, true);
         for (auto* graphic : graphics) graphic->raycastTarget = false;
         if (auto* trigger = copy->GetComponent<engine::EventTrigger>()) engine::Node::DestroyComponent(trigger);
+        // The book alone is carried: its name would run over the names of the positions it passes.
+        if (engine::Node* name = copy->Find("Text")) name->SetActive(false);
         dragImage = copy;
     }
     dragImage->anchoredPosition = UtilsExtend::CurClickPosition(&GetNode());
