@@ -35,6 +35,9 @@ engine::Tween SlideX(engine::Node& node, float to) {
     return engine::TweenAnchoredX(node, to, kSlideSeconds).SetEase(engine::Ease::InOutExpo).SetDelay(kSlideDelay);
 }
 
+constexpr engine::Color kBadgeInk = engine::Color::Rgb(0x2b2118);
+constexpr engine::Color kBadgePaper = engine::Color::Rgb(0xfbf1e4);
+
 }  // namespace
 
 const ServerItem::Badge* ServerItem::BadgeOf(int32_t state) {
@@ -68,7 +71,14 @@ void ServerItem::UpdateUI() {
     badge->SetActive(look != nullptr);
     if (!look) return;
     if (auto* image = badge->GetComponent<engine::Image>()) image->color = look->color;
-    if (auto* text = Utils::Find<engine::Text>(*badge, "Text")) text->text = look->text;
+    if (auto* text = Utils::Find<engine::Text>(*badge, "Text")) {
+        text->text = look->text;
+        // Paper on the dark badges, ink on the bright ones, so that every state's character reads.
+        const engine::Color& ground = look->color;
+        const bool bright = 0.2126f * ground.r + 0.7152f * ground.g + 0.0722f * ground.b > 0.6f;
+        text->color = bright ? kBadgeInk : kBadgePaper;
+        text->outline = !bright;
+    }
 }
 
 void ServerSelect::RemapRefs(const engine::RefRemap& remap) {
