@@ -79,6 +79,8 @@ TEST_F(SectHall, AnElderSeesTheKeepersOnTheirSeatsAndWinsAGuardiansSeatAsTheServ
         EXPECT_TRUE(Held(seat)) << seat;
     // Three keepers are elders; the role holds the fourth elder's seat, lit.
     EXPECT_TRUE(game.Find(Seat("Disciple02", "HeadBox/Light")).ActiveSelf());
+    EXPECT_FALSE(game.Find(Seat("Disciple02")).GetComponent<::Seat>()->IsNPC());
+    EXPECT_TRUE(game.Find(Seat("Leader")).GetComponent<::Seat>()->IsNPC());
     EXPECT_THAT(game.TextOf(Seat("Disciple02", "HeadBox/Name/Text")), HasSubstr("\n长老"));
     EXPECT_FALSE(game.Find(hall + "/Background/HeadBox").ActiveSelf());
     EXPECT_EQ(game.TextOf(hall + "/ChallengeTime"), "今日剩余挑战次数：3");
@@ -91,7 +93,7 @@ TEST_F(SectHall, AnElderSeesTheKeepersOnTheirSeatsAndWinsAGuardiansSeatAsTheServ
     Press(Seat("Disciple02"));
     WaitForToast("不能与自己对战");
 
-    const int64_t guardian = game.Find(Seat("Protect01")).GetComponent<::Seat>()->roleUID;
+    const int64_t guardian = game.Find(Seat("Protect01")).GetComponent<::Seat>()->RoleUID();
     Challenge("Protect01");
     Shot("sect-hall-battle");
     EXPECT_EQ(WaitForResult(), "挑战成功");
@@ -108,7 +110,7 @@ TEST_F(SectHall, AnElderSeesTheKeepersOnTheirSeatsAndWinsAGuardiansSeatAsTheServ
     // Each rank is seated in the member list's order, the keepers before the players: the role sits second among
     // the guardians, and the beaten keeper, listed before the other elders, first among them.
     EXPECT_TRUE(game.Find(Seat("Protect02", "HeadBox/Light")).ActiveSelf());
-    EXPECT_EQ(game.Find(Seat("Elder01")).GetComponent<::Seat>()->roleUID, guardian);
+    EXPECT_EQ(game.Find(Seat("Elder01")).GetComponent<::Seat>()->RoleUID(), guardian);
     Shot("sect-hall-won");
 }
 

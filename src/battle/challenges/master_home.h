@@ -31,6 +31,9 @@ class Seat final : public engine::ComponentOf<Seat> {
     std::string SeatName;
     std::function<void(int32_t)> Click;
 
+    int64_t RoleUID() const { return roleUID; }
+    bool IsNPC() const { return isNPC; }
+
     Shared<LogicSer::MenPaiPerson> FindRoleInfo() const { return FindMenPaiPerson(roleUID); }
     void UpdateUI();
 

@@ -27,13 +27,13 @@ int64_t AffordableCount(int64_t held, int64_t unitPrice) {
 }
 
 void HeldCount::Add(int64_t most) {
-    count = std::min(count + step, std::max<int64_t>(most, 0));
-    ++step;
+    count = std::min(count + tmp, std::max<int64_t>(most, 0));
+    ++tmp;
 }
 
 void HeldCount::Take() {
-    count = std::max<int64_t>(count - step, 0);
-    ++step;
+    count = std::max<int64_t>(count - tmp, 0);
+    ++tmp;
 }
 
 int32_t BookPrice(const PlanTable::MenpaiBook& book, int32_t roleSect) {

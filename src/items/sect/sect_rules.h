@@ -23,11 +23,11 @@ int64_t AffordableCount(int64_t held, int64_t unitPrice);
 // grows by one; letting go starts the step again at one.
 struct HeldCount {
     int64_t count = 0;
-    int64_t step = 1;
+    int64_t tmp = 1;  // the step of the next repeat
 
     void Add(int64_t most);
     void Take();
-    void Release() { step = 1; }
+    void Release() { tmp = 1; }
 };
 
 // The library's price of a book: its member price to the sect it belongs to.
