@@ -11,6 +11,7 @@
 #include "items/sect_fixture.h"
 #include "net/logic_service.h"
 #include "net/server_data.h"
+#include "toolkit/event_manager.h"
 #include "ui/secondary_page.h"
 
 namespace {
@@ -126,6 +127,19 @@ TEST_F(SectHall, ARefusedChallengeClosesTheBattlePageAndCostsNoChallenge) {
     EXPECT_EQ(OpenPages(), 1u);
     EXPECT_EQ(ServerData::menPaiData->LeftReplaceBattleTimes, 3);
     EXPECT_EQ(ServerRole()->RoleMenPaiData->LeftReplaceBattleTimes, 3);
+}
+
+TEST_F(SectHall, AChallengeLostWithTheConnectionClosesTheBattlePage) {
+    EnterAt(Rank::GuilderZhangLao, false);
+    hall = OpenPage(PageType::MasterHome);
+    const auto id = static_cast<int32_t>(LogicSer::MsgId::MenPaiReplaceOfficer);
+    servers->Faults().Hold(sandbox::ServerKind::Game, id);
+    Challenge("Protect02");
+    // The session raises this once it has reconnected; the challenge's answer never comes on the new connection.
+    EventManager::Invoke(LogicService::kDisconnectEvent);
+    game.StepSeconds(2.1);
+    EXPECT_EQ(OpenPages(), 1u);
+    EXPECT_EQ(ServerData::menPaiData->LeftReplaceBattleTimes, 3);
 }
 
 TEST_F(SectHall, ADisciplesOwnBoxRisesFromBelowAndNoChallengeIsLeftAfterTheDaysThree) {

@@ -253,7 +253,8 @@ void MasterHome::StartBattle(int64_t uid) {
     waitingForBattle = true;
     net->RegistFunc<LogicSer::ResMenPaiReplaceOfficer>(
         LogicSer::MsgId::MenPaiReplaceOfficer, [self, battle](const Shared<LogicSer::ResMenPaiReplaceOfficer>& answer) {
-            if (!self || !battle) return;
+            // A challenge given up on, when the connection was lost, has no page left to replay on.
+            if (!self || !battle || !self->waitingForBattle) return;
             self->waitingForBattle = false;
             battle->readBattleData(answer->BattleData, 0, -1);
             battle->battleEndInvoker = [self, battle](bool succeed) {
