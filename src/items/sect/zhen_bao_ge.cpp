@@ -4,6 +4,7 @@
 
 #include "boot/assets/load_extend.h"
 #include "engine/controls/image.h"
+#include "engine/engine.h"
 #include "items/rules/item_reference.h"
 #include "items/widgets/equip_second_page.h"
 #include "items/widgets/item_slot.h"
@@ -39,6 +40,20 @@ int32_t RoleSect() {
 
 void SetText(engine::Node& parent, std::string_view path, const std::string& text) {
     if (auto* shown = Utils::FindQuietly<engine::Text>(parent, path)) shown->text = text;
+}
+
+// The tab of the panel on show is inked; the other is paper.
+void MarkTab(engine::Node& page, std::string_view shown, std::string_view hidden) {
+    auto mark = [&page](std::string_view tab, bool on) {
+        engine::Node* node = page.Find("btnList/" + std::string(tab));
+        if (!node) return;
+        if (auto* image = node->GetComponent<engine::Image>())
+            image->sprite = engine::Engine::Current().GetAssets().LoadSprite(on ? "ui_p/tab_on" : "ui_p/tab");
+        if (auto* label = Utils::FindQuietly<engine::Text>(*node, "Text"))
+            label->color = on ? engine::Color::Rgb(0xfbf1e4) : engine::Color::Rgb(0x3b2a1a);
+    };
+    mark(shown, true);
+    mark(hidden, false);
 }
 
 void LogPurchase(const std::string& what) {
@@ -89,11 +104,13 @@ void ZhenBaoGe::Awake() {
         if (!page) return;
         UtilsExtend::TryActive(page->zhenbaoge.Get(), true);
         UtilsExtend::TryActive(page->cangjingge.Get(), false);
+        MarkTab(page->GetNode(), "zhenbao", "cangjing");
     });
     bind("btnList/cangjing", [page] {
         if (!page) return;
         UtilsExtend::TryActive(page->zhenbaoge.Get(), false);
         UtilsExtend::TryActive(page->cangjingge.Get(), true);
+        MarkTab(page->GetNode(), "cangjing", "zhenbao");
         page->loadCangJing();
     });
     bind("btnList/back", [] { UIManager::CloseSecondaryPage(); });
