@@ -65,6 +65,7 @@ struct Unit {
     int64_t uid = 0;
     LogicSer::RoleKind kind = LogicSer::RoleKind::RoleTypeMonster;
     const PlanTable::Monster* monster = nullptr;
+    std::string name, head;  // a named unit's own name and head, over its monster row's
     std::vector<Loot> loot;  // granted when it dies
     bool friendSide = false;
     int64_t hp = 0, maxHp = 0;
@@ -123,11 +124,15 @@ class Battle {
   public:
     explicit Battle(uint64_t seed) : draws(seed) {}
 
-    void AddRole(const LogicSer::GamePlayer& player) {
+    void AddRole(const LogicSer::GamePlayer& player, bool friendSide = true) {
         Unit role;
         role.uid = player.UUID;
         role.kind = LogicSer::RoleKind::RoleTypePerson;
-        role.friendSide = true;
+        role.friendSide = friendSide;
+        if (!friendSide) {
+            role.name = player.Name.str();
+            role.head = player.HeadImg.str();
+        }
         const LogicSer::Attribute none;
         const auto& a = player.RoleAttribute ? *player.RoleAttribute : none;
         role.maxHp = role.hp = std::max<int64_t>(1, Scaled(a.Hp, a.HpRate));
@@ -144,7 +149,7 @@ class Battle {
         role.antiDmgReturn = a.AntiDmgReturn;
         role.perSecHp = a.PerSecHp;
         role.interval = a.Speed > 0 ? a.Speed : 600;
-        role.x = -200;
+        role.x = friendSide ? -200 : 200;
         role.y = 0;
         for (const auto& placed : player.PosSkill) {
             const auto* row = placed ? extendOfConfig::GetConfigById<PlanTable::Skill>(placed->SkillId) : nullptr;
@@ -187,6 +192,7 @@ class Battle {
         units.push_back(std::move(unit));
     }
     void FirstMonsterUid(int64_t uid) { nextMonsterUid = uid; }
+    void NameLast(std::string name) { units.back().name = std::move(name); }
 
     Fight Run() {
         Fight fight;
@@ -200,7 +206,8 @@ class Battle {
             entry->Kind = unit.kind;
             entry->CampType = unit.friendSide ? LogicSer::CampType::Friend : LogicSer::CampType::Enemy;
             entry->MonId = unit.monster ? unit.monster->Id : 0;
-            entry->RoleName = Text(unit.monster ? unit.monster->Name : std::string());
+            entry->RoleName = Text(!unit.name.empty() ? unit.name : unit.monster ? unit.monster->Name : std::string());
+            if (!unit.head.empty()) entry->HeadImg = Text(unit.head);
             entry->Lv = unit.monster ? unit.monster->Level : 0;
             entry->Position = At(unit.x, unit.y);
             // Passive skills wear their lasting buffs from the start.
@@ -581,6 +588,19 @@ Fight MainLineFight(const LogicSer::GamePlayer& player, const PlanTable::GameMap
                   KillLoot(stage.NormalMonExp, stage.NormalMonDrop, lootDraws));
         if (progress % 3 == 2)
             place(elite, LogicSer::RoleKind::RoleTypeElite, KillLoot(stage.EliteMonExp, stage.EliteMonDrop, lootDraws));
+    }
+    return battle.Run();
+}
+
+Fight SeatFight(const LogicSer::GamePlayer& challenger, const SeatHolder& holder, uint64_t seed) {
+    Battle battle(seed);
+    battle.AddRole(challenger);
+    if (holder.player) {
+        battle.AddRole(*holder.player, false);
+    } else if (holder.monster) {
+        battle.FirstMonsterUid(holder.uid);
+        battle.AddMonster(*holder.monster, LogicSer::RoleKind::RoleTypeElite, {}, 200, 0);
+        battle.NameLast(holder.name);
     }
     return battle.Run();
 }

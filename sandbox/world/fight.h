@@ -46,6 +46,18 @@ inline constexpr int32_t kFightLimitMillis = 90000;
 Fight MainLineFight(const LogicSer::GamePlayer& player, const PlanTable::GameMap& stage, Opponents opponents,
                     int32_t progress, int64_t fightNumber, uint64_t seed);
 
+// Who holds a sect seat: a keeper, fought as its monster row under its own name and uid, or another role, fought
+// with its own attributes and placed skills.
+struct SeatHolder {
+    int64_t uid = 0;
+    std::string name;
+    const PlanTable::Monster* monster = nullptr;
+    const LogicSer::GamePlayer* player = nullptr;
+};
+
+// A sect-hall challenge: the role against the seat's holder alone. Nothing drops.
+Fight SeatFight(const LogicSer::GamePlayer& challenger, const SeatHolder& holder, uint64_t seed);
+
 // The seed of a role's n-th fight from the role's own seed: neighbouring fights draw unrelated numbers.
 uint64_t FightSeed(uint64_t roleSeed, int64_t fightNumber);
 

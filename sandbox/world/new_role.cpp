@@ -149,6 +149,9 @@ Shared<LogicSer::GamePlayer> NewPlayer(World& world, const PlanTable::CreateRole
         player->PosSkill.push_back(placed);
     }
     player->RoleMenPaiData = Shared<LogicSer::MenPaiData>::Make();
+    // The day's sect counters are there before any sect is, as the daily reset leaves them.
+    player->RoleMenPaiData->LeftReplaceBattleTimes = 3;
+    player->RoleMenPaiData->LeftBuildTime = 3;
     player->DanYao = Shared<LogicSer::SimpleItem>::Make();
     player->NowCreateDay = 1;
     player->RoleAttribute = RoleAttributes(*player, row);

@@ -67,8 +67,22 @@ struct RoleRecord : Serializer::Message<RoleRecord> {
     Shared<MainLineRecord> MainLine;                     // absent until the role's first fight
     Serializer::Map<int32_t, Shared<ShopRecord>> Shops;  // by ShopType value
     Shared<TrainingRecord> Training;                     // absent until a training kind is first chosen
+    bool FurnaceRaising = false;                         // the furnace reaches its next level at LianDanUpgradeTimeSec
+    int64_t SeatFights = 0;                              // sect-hall challenges fought, which seed their fights
 
-    auto Fields() { return std::tie(AccountId, ServerUid, Kind, Player, Mails, MainLine, Shops, Training); }
+    auto Fields() {
+        return std::tie(AccountId, ServerUid, Kind, Player, Mails, MainLine, Shops, Training, FurnaceRaising,
+                        SeatFights);
+    }
+};
+
+// A sect's members that no player plays: they hold its seats until a player takes one from them. The players of a
+// sect are the roles whose standing names it.
+struct SectRecord : Serializer::Message<SectRecord> {
+    int32_t Id = 0;
+    Serializer::Map<int64_t, Shared<LogicSer::MenPaiPerson>> Keepers;
+
+    auto Fields() { return std::tie(Id, Keepers); }
 };
 
 struct WorldRecord : Serializer::Message<WorldRecord> {
@@ -78,9 +92,12 @@ struct WorldRecord : Serializer::Message<WorldRecord> {
     int64_t NextRoleUid = 0;
     int64_t NextItemUid = 0;
     int64_t NextMailNumber = 0;
-    int64_t Day = 0;  // the day the last midnight reset was for
+    int64_t Day = 0;                             // the day the last midnight reset was for
+    Serializer::List<Shared<SectRecord>> Sects;  // each made when it is first asked for
 
-    auto Fields() { return std::tie(Accounts, Roles, NextAccountId, NextRoleUid, NextItemUid, NextMailNumber, Day); }
+    auto Fields() {
+        return std::tie(Accounts, Roles, NextAccountId, NextRoleUid, NextItemUid, NextMailNumber, Day, Sects);
+    }
 };
 
 }  // namespace sandbox

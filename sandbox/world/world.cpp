@@ -307,8 +307,10 @@ std::string World::NewMailId() { return fmt::format("m{}", state.NextMailNumber+
 
 // --- Days.
 
-int64_t World::Today() const {
-    const auto now = static_cast<std::time_t>(clock->WallSeconds());
+int64_t World::Today() const { return DayOf(static_cast<int64_t>(clock->WallSeconds())); }
+
+int64_t World::DayOf(int64_t wallSeconds) {
+    const auto now = static_cast<std::time_t>(wallSeconds);
     std::tm local{};
     localtime_r(&now, &local);
     // Days since 1970 by the local calendar: the count of the local date, not of UTC seconds.
@@ -339,6 +341,10 @@ void World::StartDay() {
         role->Player->FastBattleTimes = 0;
         role->Player->EndlessFailedTime = 0;
         ++role->Player->NowCreateDay;
+        if (auto& sect = role->Player->RoleMenPaiData) {
+            sect->LeftReplaceBattleTimes = 3;
+            sect->LeftBuildTime = 3;
+        }
     }
     Changed();
 }

@@ -65,6 +65,9 @@ class World {
     RoleRecord& CreateRole(AccountRecord& account, std::string_view serverUid, int32_t sex, std::string_view name,
                            int32_t kind);
     RoleRecord* Role(int64_t uid);
+    // Every role of every server, and the sects made so far.
+    const Serializer::List<Shared<RoleRecord>>& Roles() const { return state.Roles; }
+    Serializer::List<Shared<SectRecord>>& Sects() { return state.Sects; }
     Shared<LogicSer::AccountInfo> AccountInfoOf(const AccountRecord& account, std::string_view serverUid);
 
     int64_t NewItemUid() { return state.NextItemUid++; }
@@ -75,6 +78,8 @@ class World {
 
     // The day number of the clock's local date; Midnight reports once whether a new day began since the last call.
     int64_t Today() const;
+    // The day number of a time in seconds since 1970, by the same local calendar.
+    static int64_t DayOf(int64_t wallSeconds);
     bool Midnight();
     // The daily reset of every role and account: the day's counters start again and each role's day count grows.
     void StartDay();

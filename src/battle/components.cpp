@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/challenges/master_home.h"
 #include "battle/main_line/battle_manager.h"
 #include "battle/progress_bar_invoker.h"
 #include "battle/replay/battle_instance.h"
@@ -20,6 +21,8 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<FloatText>("FloatText");
     engine::ComponentRegistry::Register<BattleManager>("BattleManager");
     engine::ComponentRegistry::Register<MapItem>("MapItem");
+    engine::ComponentRegistry::Register<MasterHome>("MasterHome");
+    engine::ComponentRegistry::Register<Seat>("Seat");
     UIManager::SetBattleVolume = [](float volume) { Role::soundStrength = volume; };
     // What the shell, the bag and the sessions ask of the main-line battle reaches the combat screen, once built.
     MainBattle::Install({

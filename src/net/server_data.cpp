@@ -489,6 +489,18 @@ void ServerData::RegisterSeatPush() {
         [](const Shared<LogicSer::MenPaiReplaceNotify>& notify) { OnMenPaiReplace(*notify); });
 }
 
+void ServerData::JoinMenPai(int32_t sectId, const Text& sectName) {
+    if (!menPaiData) menPaiData = Shared<LogicSer::MenPaiData>::Make();
+    menPaiData->MenPai = sectId;
+    menPaiData->MenPaiName = sectName;
+    if (player_) player_->RoleMenPaiData = menPaiData;
+}
+
+void ServerData::LeaveMenPai() {
+    menPaiData = {};
+    if (player_) player_->RoleMenPaiData = {};
+}
+
 void ServerData::OnMenPaiReplace(const LogicSer::MenPaiReplaceNotify& notify) {
     if (!menPaiPageData_) return;
     if (!notify.NowPerson || !notify.ReplacePerson) {

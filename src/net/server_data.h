@@ -151,6 +151,11 @@ class ServerData {
     static void menPaiPageData(Shared<LogicSer::ResSelfMenPaiData> value);
     // The sect-seat push: the new holder and the replaced member change places in the member list.
     static void OnMenPaiReplace(const LogicSer::MenPaiReplaceNotify& notify);
+    // A join the server took: the standing names the sect, made with only its id and name when there was none. The
+    // role's own record is the same one, since the library, the hall and the daily reset read that.
+    static void JoinMenPai(int32_t sectId, const Text& sectName);
+    // A leave the server took: the role has no standing any more, in either place.
+    static void LeaveMenPai();
 
   private:
     static void AutoDecompose();

@@ -2,6 +2,7 @@
 
 #include "battle/components.h"
 #include "items/skills/skill_components.h"
+#include "items/sect/sect_components.h"
 #include "items/widgets/item_views.h"
 #include "items/workshop/workshop_components.h"
 #include "net/chat_service.h"
@@ -32,6 +33,7 @@ engine::Node& OpenGameScene(engine::Node& root) {
     items::RegisterComponents();
     workshop::RegisterComponents();
     skills::RegisterComponents();
+    sect::RegisterComponents();
     battle::RegisterComponents();
     pages::RegisterComponents();
     engine::Node& sessions = *engine::Node::Create("Sessions", &root);

@@ -1,0 +1,8 @@
+// The sect's pages by name, for the templates.
+#pragma once
+
+namespace sect {
+
+void RegisterComponents();
+
+}  // namespace sect
