@@ -20,6 +20,12 @@ using LogicSer::MsgId;
 
 namespace {
 
+// The sheet's slots stand closer than a name is tall, and its grid holds eight to a row: the widgets there go without
+// their names, which the detail window gives.
+void HideName(ItemSlot& widget) {
+    if (widget.itemName) UtilsExtend::TryActive(&widget.itemName->GetNode(), false);
+}
+
 // The first worn piece of that type, as the wear answers look for it.
 auto FirstWornOfType(Serializer::List<Shared<LogicSer::Item>>& worn, LogicSer::EquipType type) {
     return std::find_if(worn.begin(), worn.end(), [type](const auto& piece) { return piece && piece->ItemType == type; });
@@ -87,6 +93,7 @@ void RoleEquipPage::LoadWearingPage() {
         if (!widget) continue;
         widget->GetNode().SetActive(true);
         widget->Show(piece);
+        HideName(*widget);
         Utils::Btn(widget->GetNode(), [self, piece] {
             if (!self) return;
             equipShowCellPage* card = extend_equipShow::ShowItemDialog(
@@ -143,6 +150,7 @@ void RoleEquipPage::FillRow(engine::Node* row, int32_t index) {
             node->SetActive(true);
             widget->Show(piece);
             widget->SetSize(bag::kCellSize, bag::kCellSize);
+            HideName(*widget);
             const auto worn = ServerData::FindWearingEquipByType(piece->ItemType);
             switch (bag::ArrowFor(*piece, worn.get())) {
                 case bag::PowerArrow::Up: widget->SetBattleCntState(true); break;
