@@ -31,6 +31,18 @@ void ForEachCell(engine::Node* row, int32_t index, Cell cell) {
         if (engine::Node* node = row->Child(size_t(i % bag::kBagColumns))) cell(*node, i);
 }
 
+// A name longer than a cell is wide wraps to a second line under the widget rather than running into its neighbours.
+constexpr float kNameWidth = 94;
+constexpr float kNameHeight = 52;
+
+void FitName(ItemSlot& widget) {
+    if (!widget.itemName) return;
+    engine::Text& name = *widget.itemName;
+    name.wrap = true;
+    name.lineSpacing = 0.8f;
+    name.GetNode().SetSize({kNameWidth, kNameHeight});
+}
+
 // A cell that exists but holds nothing: it shows, its widget does not, and a tap does nothing.
 void EmptyCell(engine::Node& cell) {
     cell.SetActive(true);
@@ -101,6 +113,7 @@ ItemSlot* PackagePage::ShowInCell(engine::Node& cell, const Shared<LogicSer::Ite
                                                 node->SetActive(true);
                                                 widget->Show(item);
                                                 widget->SetSize(bag::kCellSize, bag::kCellSize);
+                                                FitName(*widget);
                                                 shown = widget;
                                             });
     return shown;

@@ -1,5 +1,5 @@
 // The items: the bag with its storage, the character sheet and its attribute page, the workshop's four tabs, the
-// market and the chest loft, and a pill taken from the bag on the way back to the combat screen. The workshop, the
+// market and the chest loft, and a pill taken from the bag's pill tab, which the walk leaves showing. The workshop, the
 // market and the loft have no door on the main screen: their stops open the page in its frame as the navigator
 // does, and the next stop takes it away again.
 #include "engine/scene/node.h"
@@ -84,7 +84,8 @@ TOUR_STOP(57, "market") {
     CloseFrame(tour);
     OpenInFrame(tour, "shimen/shopPage");
     // The market asks for its offers once it is built.
-    engine::Node& offers = tour.Game().Find(std::string(kRoot) + "SecondaryPage/PageFrame/shopPage/equipList/Viewport/Content");
+    engine::Node& offers =
+        tour.Game().Find(std::string(kRoot) + "SecondaryPage/PageFrame/shopPage/equipList/Viewport/Content");
     tour.WaitFor(
         [&] {
             for (engine::Node* row : offers.Children())
@@ -101,7 +102,7 @@ TOUR_STOP(58, "chest-loft") {
     Settle(tour);
 }
 
-TOUR_STOP(59, "pill") {
+TOUR_STOP(59, "bag-pill") {
     CloseFrame(tour);
     Tab(tour, "Package");
     tour.Game().Tap(std::string(kBag) + "Package/ToggleBar/Drug");
@@ -110,7 +111,5 @@ TOUR_STOP(59, "pill") {
     Settle(tour);
     engine::Node& layout = tour.Game().Find("Game/UIManager/equipAttribute/layOut");
     tour.Game().Tap("Game/UIManager/equipAttribute/layOut/" + layout.Child(0)->name + "/btnList/btn");
-    Settle(tour);
-    Tab(tour, "Combat");
-    tour.Game().StepSeconds(2);
+    tour.Game().StepSeconds(2);  // the answer, and the tab redrawn from what the server left
 }
