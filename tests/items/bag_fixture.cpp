@@ -75,7 +75,8 @@ std::vector<LogicSer::Item> BagTest::ServerStorage() {
 uint32_t BagTest::ServerStorageSize() {
     uint32_t cells = 0;
     const int64_t roleUid = ServerData::GetRoleData()->UUID;
-    servers->Inspect([&](sandbox::World& world) { cells = world.Account(world.Role(roleUid)->AccountId)->StorageSize; });
+    servers->Inspect(
+        [&](sandbox::World& world) { cells = world.Account(world.Role(roleUid)->AccountId)->StorageSize; });
     return cells;
 }
 

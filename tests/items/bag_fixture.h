@@ -37,7 +37,8 @@ class BagTest : public WorkshopTest {
     std::vector<LogicSer::Item> ServerStorage();
     uint32_t ServerStorageSize();
     Shared<LogicSer::GamePlayer> ServerRole();
-    void ChangeServer(const std::function<void(sandbox::World&, sandbox::AccountRecord&, sandbox::RoleRecord&)>& change);
+    void ChangeServer(
+        const std::function<void(sandbox::World&, sandbox::AccountRecord&, sandbox::RoleRecord&)>& change);
 
     // Uids of a list of entries, sorted, to compare the client's copy with the server's.
     template <class List>

@@ -35,9 +35,9 @@ LogicSer::Package BagOf(std::initializer_list<Type> types) {
 }
 
 TEST(BagRules, EachTabListsItsTypesInTheBagsOrderAndSkillBooksNowhere) {
-    const auto bag = BagOf({Type::ItemTypeEquipMaterial, Type::ItemTypeDRUG, Type::ItemTypeBOOK,
-                            Type::ItemTypeSkillMaterial, Type::ItemTypeRUBBISH, Type::ItemTypeDanYaoMaterial,
-                            Type::ItemTypeDRUG});
+    const auto bag =
+        BagOf({Type::ItemTypeEquipMaterial, Type::ItemTypeDRUG, Type::ItemTypeBOOK, Type::ItemTypeSkillMaterial,
+               Type::ItemTypeRUBBISH, Type::ItemTypeDanYaoMaterial, Type::ItemTypeDRUG});
     auto uids = [&](PackageType tab) {
         std::vector<int64_t> listed;
         for (const auto& item : bag::TabItems(bag, tab)) listed.push_back(item->ItemUUID);
@@ -156,7 +156,8 @@ TEST_F(Bag, APieceGoesIntoTheStorageAndAStackComesBackOutWhole) {
 
     // Into the storage from the equipment tab.
     const auto& listed = page->Listed();
-    const auto at = std::find_if(listed.begin(), listed.end(), [&](const auto& item) { return item->ItemUUID == piece; });
+    const auto at =
+        std::find_if(listed.begin(), listed.end(), [&](const auto& item) { return item->ItemUUID == piece; });
     ASSERT_NE(at, listed.end());
     Press(BagCell(int32_t(at - listed.begin())));
     Settle();
@@ -171,7 +172,8 @@ TEST_F(Bag, APieceGoesIntoTheStorageAndAStackComesBackOutWhole) {
 
     // The stack of twelve comes out whole.
     const auto& shown = page->Stored();
-    const auto found = std::find_if(shown.begin(), shown.end(), [&](const auto& item) { return item->ItemUUID == stack; });
+    const auto found =
+        std::find_if(shown.begin(), shown.end(), [&](const auto& item) { return item->ItemUUID == stack; });
     ASSERT_NE(found, shown.end());
     Press(StorageCell(int32_t(found - shown.begin())));
     Settle();

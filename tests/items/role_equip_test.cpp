@@ -36,11 +36,11 @@ LogicSer::Item PieceOf(Type type, std::vector<int32_t> kinds = {}) {
 }
 
 TEST(RoleEquipRules, EachSlotTypeHasItsNodeAndTheArrowsCompareEquipmentPower) {
-    const std::pair<Type, const char*> slots[] = {
-        {Type::ItemTypeCLOTH, "slot12"},  {Type::ItemTypeHET, "slot21"},   {Type::ItemTypeHAND, "slot13"},
-        {Type::ItemTypeWEAPON, "slot11"}, {Type::ItemTypeNECKLACE, "slot22"}, {Type::ItemTypeRING, "slot14"},
-        {Type::ItemTypeBELT, "slot23"},   {Type::ItemTypeSHOES, "slot15"}, {Type::ItemTypeJEWEL, "slot24"},
-        {Type::ItemTypeSHIELD, "slot25"}};
+    const std::pair<Type, const char*> slots[] = {{Type::ItemTypeCLOTH, "slot12"},    {Type::ItemTypeHET, "slot21"},
+                                                  {Type::ItemTypeHAND, "slot13"},     {Type::ItemTypeWEAPON, "slot11"},
+                                                  {Type::ItemTypeNECKLACE, "slot22"}, {Type::ItemTypeRING, "slot14"},
+                                                  {Type::ItemTypeBELT, "slot23"},     {Type::ItemTypeSHOES, "slot15"},
+                                                  {Type::ItemTypeJEWEL, "slot24"},    {Type::ItemTypeSHIELD, "slot25"}};
     for (const auto& [type, node] : slots) EXPECT_STREQ(bag::SlotOf(type), node);
     for (const Type none : {Type::ItemTypeGoodCoin, Type::ItemTypeFashion, Type::ItemTypeB})
         EXPECT_EQ(bag::SlotOf(none), nullptr);

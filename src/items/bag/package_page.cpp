@@ -159,7 +159,7 @@ void PackagePage::FlashStorage() {
     // The bag can be drawn before the storage has arrived: until then the storage is empty and has no cells.
     const auto& storage = ServerData::storage;
     stored = storage ? Extend::SortItem(std::span<const Shared<LogicSer::Item>>(storage->CommonStorage.data(),
-                                                                               storage->CommonStorage.size()),
+                                                                                storage->CommonStorage.size()),
                                         true)
                      : std::vector<Shared<LogicSer::Item>>{};
     storageCells = storage ? int32_t(std::min<uint32_t>(storage->CommonPackageSize, INT32_MAX)) : 0;

@@ -28,7 +28,8 @@ void HideName(ItemSlot& widget) {
 
 // The first worn piece of that type, as the wear answers look for it.
 auto FirstWornOfType(Serializer::List<Shared<LogicSer::Item>>& worn, LogicSer::EquipType type) {
-    return std::find_if(worn.begin(), worn.end(), [type](const auto& piece) { return piece && piece->ItemType == type; });
+    return std::find_if(worn.begin(), worn.end(),
+                        [type](const auto& piece) { return piece && piece->ItemType == type; });
 }
 
 }  // namespace
@@ -188,10 +189,10 @@ void RoleEquipPage::Send(int64_t uid, bool takeOff,
         },
         true);
     // Each send installs the handler of its own action.
-    game->net->RegistFunc<LogicSer::ResWearingOrTakeOffEquip>(
-        MsgId::WearingOrTakeOffEquip, [answered = std::move(answered)](const auto& answer) {
-            if (answer) answered(*answer);
-        });
+    game->net->RegistFunc<LogicSer::ResWearingOrTakeOffEquip>(MsgId::WearingOrTakeOffEquip,
+                                                              [answered = std::move(answered)](const auto& answer) {
+                                                                  if (answer) answered(*answer);
+                                                              });
 }
 
 void RoleEquipPage::Wear(const Shared<LogicSer::Item>& piece) {
