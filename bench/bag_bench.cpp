@@ -2,42 +2,18 @@
 // under 8 ms each, half a frame): the panel is shown again with every piece in the client state.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "boot/assets/hu_resources.h"
-#include "boot/assets/resources_loader.h"
-#include "engine/engine.h"
-#include "engine/package_asset_source.h"
-#include "engine/render/offscreen_surface.h"
 #include "engine/templates/templates.h"
+#include "item_screen.h"
 #include "items/bag/bag_components.h"
 #include "items/bag/package_page.h"
 #include "items/bag/role_equip_page.h"
-#include "items/widgets/item_views.h"
 #include "net/server_data.h"
-#include "platform/package.h"
 #include "tables/tables.h"
-#include "toolkit/components.h"
 
 namespace {
 
-struct BagScreen {
-    platform::ManualClock clock;
-    engine::OffscreenSurface surface;
-    engine::PackageAssetSource packages;
-    std::unique_ptr<engine::Engine> engine;
-
+struct BagScreen : ItemScreen {
     explicit BagScreen(int32_t pieces) {
-        packages.AddFolder(DORVAN_SHIPPED_PACKAGES);
-        engine::EngineOptions options;
-        options.audio = false;
-        engine = std::make_unique<engine::Engine>(surface, packages, clock, options);
-        for (const auto& file : std::filesystem::directory_iterator(DORVAN_SHIPPED_PACKAGES))
-            if (file.path().filename() != "AssetBundles")
-                HotfixHost::HUResources::AddPackage(platform::Package::FromFile(file.path()));
-        toolkit::RegisterComponents();
-        items::RegisterComponents();
         bag::RegisterComponents();
         ServerData::SetRoleData(Role(pieces));
         ServerData::storage = Shared<LogicSer::ResGetStorageData>::Make();
@@ -46,14 +22,13 @@ struct BagScreen {
     ~BagScreen() {
         ServerData::ClearData();
         ServerData::storage = {};
-        HotfixHost::ResourcesLoader::ClearCache();
-        HotfixHost::HUResources::RemoveAllPackage(false);
     }
 
     // A role holding that many unworn pieces of every equipment row, quality, level and strengthening.
     static Shared<LogicSer::GamePlayer> Role(int32_t pieces) {
         auto role = Shared<LogicSer::GamePlayer>::Make();
         role->Level = 60;
+        role->RoleAttribute = Shared<LogicSer::Attribute>::Make();
         role->Package = Shared<LogicSer::Package>::Make();
         role->Package->MaxSizeEquip = pieces;
         const auto rows = ConfigManager::GetConfigList<PlanTable::Item>();

@@ -21,6 +21,12 @@ LogicSer::Package& BagOf(RoleRecord& role) {
 
 bool IsEquipment(const LogicSer::Item& item) { return Extend::getItemKind(item.ItemId) == Extend::kEquipKind; }
 
+// The storage's entry of that uid, or its end.
+auto StoredEntry(Serializer::List<Shared<LogicSer::Item>>& storage, int64_t uid) {
+    return std::find_if(storage.begin(), storage.end(),
+                        [uid](const auto& item) { return item && item->ItemUUID == uid; });
+}
+
 // The count a request names, which must be a positive part of what is held.
 int64_t MovedCount(int32_t asked, int64_t held) {
     if (asked <= 0 || asked > held) throw Refusal(Fault::BadRequest, "数量不对");
@@ -32,8 +38,7 @@ void InsertIntoStorage(Exchange& exchange, const LogicSer::ReqInsertItemToStorag
     auto& account = LoggedIn(exchange);
     auto& bag = BagOf(role);
     auto& storage = account.Storage;
-    const auto stored = std::find_if(storage.begin(), storage.end(),
-                                     [&](const auto& item) { return item && item->ItemUUID == request.ItemUid; });
+    const auto stored = StoredEntry(storage, request.ItemUid);
     if (const auto piece = bag.EquipList.find(request.ItemUid); piece != bag.EquipList.end() && piece->second) {
         if (storage.size() >= account.StorageSize) throw Refusal(Fault::NotEnough, "仓库已满");
         MovedCount(request.Count, piece->second->Count);
@@ -67,8 +72,7 @@ void TakeFromStorage(Exchange& exchange, const LogicSer::ReqTakeItemFormStorage&
     auto& account = LoggedIn(exchange);
     auto& bag = BagOf(role);
     auto& storage = account.Storage;
-    const auto stored = std::find_if(storage.begin(), storage.end(),
-                                     [&](const auto& item) { return item && item->ItemUUID == request.ItemUid; });
+    const auto stored = StoredEntry(storage, request.ItemUid);
     if (stored == storage.end()) throw Refusal(Fault::BadRequest, "物品不存在");
     const auto entry = *stored;
     const int64_t count = MovedCount(request.Count, entry->Count);

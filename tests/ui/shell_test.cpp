@@ -14,7 +14,8 @@ using Shell = ShellTest;
 
 TEST_F(Shell, BuildsItsRootsAndBindsEveryPageType) {
     EXPECT_TRUE(game.Find("UIManager/Root/flyContent").ActiveSelf());
-    EXPECT_TRUE(game.Find("UIManager/Root/battleCnt").ActiveSelf());
+    // The shell's activation wakes the combat-power popup, which hides until a change of power shows it.
+    EXPECT_FALSE(game.Find("UIManager/Root/battleCnt").ActiveSelf());
     EXPECT_FALSE(shell->myPage->ActiveSelf());  // registered hidden as the second page
     EXPECT_EQ(&*shell->MainBarGroup, &game.Find("UIManager/Root/MainButtonBar"));
     EXPECT_EQ(&*shell->loginPageNode, &game.Find("UIManager/loginNode"));

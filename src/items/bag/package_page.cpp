@@ -4,17 +4,16 @@
 
 #include <algorithm>
 
-#include "boot/assets/resources_loader.h"
 #include "engine/controls/toggle.h"
 #include "items/rules/attribute_math.h"
 #include "items/rules/item_order.h"
 #include "items/widgets/equip_second_page.h"
+#include "items/widgets/grid_cells.h"
 #include "items/widgets/item_slot.h"
 #include "items/workshop/workshop_rules.h"
 #include "net/logic_service.h"
 #include "net/server_data.h"
 #include "tables/tables.h"
-#include "toolkit/scene_tree.h"
 #include "ui/extent_of_tips.h"
 #include "ui/main_battle.h"
 #include "ui/utils.h"
@@ -22,14 +21,6 @@
 using LogicSer::MsgId;
 
 namespace {
-
-// A fill goes through one row's cells, i from 7r to 7r + 6.
-template <class Cell>
-void ForEachCell(engine::Node* row, int32_t index, Cell cell) {
-    if (!row) return;
-    for (int32_t i = index * bag::kBagColumns; i < (index + 1) * bag::kBagColumns; ++i)
-        if (engine::Node* node = row->Child(size_t(i % bag::kBagColumns))) cell(*node, i);
-}
 
 // A name longer than a cell is wide wraps to a second line under the widget rather than running into its neighbours.
 constexpr float kNameWidth = 94;
@@ -43,11 +34,12 @@ void FitName(ItemSlot& widget) {
     name.GetNode().SetSize({kNameWidth, kNameHeight});
 }
 
-// A cell that exists but holds nothing: it shows, its widget does not, and a tap does nothing.
-void EmptyCell(engine::Node& cell) {
-    cell.SetActive(true);
-    UtilsExtend::CloseAllChild(&cell, false);
-    Utils::ButtonUnset(cell);
+// The cell's widget drawing the item at the cells' size.
+void ShowInCell(engine::Node& cell, const Shared<LogicSer::Item>& item) {
+    if (ItemSlot* widget = items::ShowInCell(cell, item)) {
+        widget->SetSize(bag::kCellSize, bag::kCellSize);
+        FitName(*widget);
+    }
 }
 
 }  // namespace
@@ -104,27 +96,9 @@ void PackagePage::SwitchToPackageType(PackageType thisTp) {
     packageContent->InternalReload();
 }
 
-ItemSlot* PackagePage::ShowInCell(engine::Node& cell, const Shared<LogicSer::Item>& item) {
-    ItemSlot* shown = nullptr;
-    UtilsExtend::ReloadViewListWithOldChild(&cell, 0, HotfixHost::ResourcesLoader::getItemSlotTemplate(),
-                                            [&](engine::Node* node) {
-                                                auto* widget = node ? node->GetComponent<ItemSlot>() : nullptr;
-                                                if (!widget) return;
-                                                node->SetActive(true);
-                                                widget->Show(item);
-                                                widget->SetSize(bag::kCellSize, bag::kCellSize);
-                                                FitName(*widget);
-                                                shown = widget;
-                                            });
-    return shown;
-}
-
 void PackagePage::FillBagRow(engine::Node* row, int32_t index) {
     const PackageType tab = curTp;
-    ForEachCell(row, index, [&](engine::Node& cell, int32_t i) {
-        if (i >= cells) return cell.SetActive(false);
-        if (i >= int32_t(listed.size())) return EmptyCell(cell);
-        cell.SetActive(true);
+    items::FillGridRow(row, index, bag::kBagColumns, cells, int32_t(listed.size()), [&](engine::Node& cell, int32_t i) {
         const Shared<LogicSer::Item> item = listed[size_t(i)];
         ShowInCell(cell, item);
         Utils::Btn(cell, [self = engine::Ref<PackagePage>(this), item, tab] {
@@ -179,22 +153,20 @@ void PackagePage::UpdateSpace() {
 }
 
 void PackagePage::FillStorageRow(engine::Node* row, int32_t index) {
-    ForEachCell(row, index, [&](engine::Node& cell, int32_t i) {
-        if (i >= storageCells) return cell.SetActive(false);
-        if (i >= int32_t(stored.size())) return EmptyCell(cell);
-        cell.SetActive(true);
-        const Shared<LogicSer::Item> item = stored[size_t(i)];
-        ShowInCell(cell, item);
-        Utils::Btn(cell, [self = engine::Ref<PackagePage>(this), item] {
-            if (!self) return;
-            extend_equipShow::ShowItemDialog(
-                item,
-                [self, item] {
-                    if (self) self->TakeOutOfStorage(item);
-                },
-                "出库");
-        });
-    });
+    items::FillGridRow(row, index, bag::kBagColumns, storageCells, int32_t(stored.size()),
+                       [&](engine::Node& cell, int32_t i) {
+                           const Shared<LogicSer::Item> item = stored[size_t(i)];
+                           ShowInCell(cell, item);
+                           Utils::Btn(cell, [self = engine::Ref<PackagePage>(this), item] {
+                               if (!self) return;
+                               extend_equipShow::ShowItemDialog(
+                                   item,
+                                   [self, item] {
+                                       if (self) self->TakeOutOfStorage(item);
+                                   },
+                                   "出库");
+                           });
+                       });
 }
 
 void PackagePage::PutIntoStorage(const Shared<LogicSer::Item>& item) {

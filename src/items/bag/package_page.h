@@ -45,8 +45,6 @@ class PackagePage final : public engine::ComponentOf<PackagePage> {
   private:
     void FillBagRow(engine::Node* row, int32_t index);
     void FillStorageRow(engine::Node* row, int32_t index);
-    // The cell's item widget, made when the cell has none, showing the item at the cells' size.
-    class ItemSlot* ShowInCell(engine::Node& cell, const Shared<LogicSer::Item>& item);
     void OpenBagItem(const Shared<LogicSer::Item>& item, PackageType shownTab);
     void PutIntoStorage(const Shared<LogicSer::Item>& item);
     void TakeOutOfStorage(const Shared<LogicSer::Item>& item);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "boot/assets/resources_loader.h"
 #include "items/bag/bag_rules.h"
 #include "items/rules/item_order.h"
 #include "items/widgets/equip_second_page.h"
+#include "items/widgets/grid_cells.h"
 #include "items/widgets/item_slot.h"
 #include "items/widgets/item_views.h"
 #include "items/workshop/workshop_rules.h"
@@ -129,40 +129,23 @@ void RoleEquipPage::LoadPackageEquipItem() {
 }
 
 void RoleEquipPage::FillRow(engine::Node* row, int32_t index) {
-    if (!row) return;
-    engine::Node* widgetTemplate = HotfixHost::ResourcesLoader::getItemSlotTemplate();
-    for (int32_t i = index * bag::kEquipColumns; i < (index + 1) * bag::kEquipColumns; ++i) {
-        engine::Node* cell = row->Child(size_t(i % bag::kEquipColumns));
-        if (!cell) continue;
-        if (i >= cells) {
-            cell->SetActive(false);
-            continue;
-        }
-        cell->SetActive(true);
-        if (i >= int32_t(listed.size())) {
-            UtilsExtend::CloseAllChild(cell, false);
-            Utils::ButtonUnset(*cell);
-            continue;
-        }
-        const Shared<LogicSer::Item> piece = listed[size_t(i)];
-        UtilsExtend::ReloadViewListWithOldChild(cell, 0, widgetTemplate, [&](engine::Node* node) {
-            auto* widget = node ? node->GetComponent<ItemSlot>() : nullptr;
-            if (!widget) return;
-            node->SetActive(true);
-            widget->Show(piece);
-            widget->SetSize(bag::kCellSize, bag::kCellSize);
-            HideName(*widget);
-            const auto worn = ServerData::FindWearingEquipByType(piece->ItemType);
-            switch (bag::ArrowFor(*piece, worn.get())) {
-                case bag::PowerArrow::Up: widget->SetBattleCntState(true); break;
-                case bag::PowerArrow::Down: widget->SetBattleCntState(false); break;
-                case bag::PowerArrow::None: widget->SetBattleMartActive(false); break;
-            }
-        });
-        Utils::Btn(*cell, [self = engine::Ref<RoleEquipPage>(this), piece] {
-            if (self) self->OpenBagPiece(piece);
-        });
-    }
+    items::FillGridRow(row, index, bag::kEquipColumns, cells, int32_t(listed.size()),
+                       [&](engine::Node& cell, int32_t i) {
+                           const Shared<LogicSer::Item> piece = listed[size_t(i)];
+                           if (ItemSlot* widget = items::ShowInCell(cell, piece)) {
+                               widget->SetSize(bag::kCellSize, bag::kCellSize);
+                               HideName(*widget);
+                               const auto worn = ServerData::FindWearingEquipByType(piece->ItemType);
+                               switch (bag::ArrowFor(*piece, worn.get())) {
+                                   case bag::PowerArrow::Up: widget->SetBattleCntState(true); break;
+                                   case bag::PowerArrow::Down: widget->SetBattleCntState(false); break;
+                                   case bag::PowerArrow::None: widget->SetBattleMartActive(false); break;
+                               }
+                           }
+                           Utils::Btn(cell, [self = engine::Ref<RoleEquipPage>(this), piece] {
+                               if (self) self->OpenBagPiece(piece);
+                           });
+                       });
 }
 
 void RoleEquipPage::OpenBagPiece(const Shared<LogicSer::Item>& piece) {
