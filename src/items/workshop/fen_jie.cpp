@@ -113,11 +113,7 @@ void FenJie::takePart(std::vector<int64_t> uids) {
     std::erase_if(uids, [](int64_t uid) { return !ServerData::FindItemInPackageByUid(uid, false); });
     if (uids.empty()) return;
     engine::Ref<FenJie> self = this;
-    ++ownPending;
-    // A refusal releases the mask and keeps the selection.
-    game->net->ListenMsgIdWait(MsgId::TakePartEquip, [self](bool error) {
-        if (self && error && self->ownPending > 0) --self->ownPending;
-    });
+    if (++ownPending == 1) WatchRefusal();
     game->net->SendAndListen<LogicSer::ReqTakePartEquip, LogicSer::ResTakePartEquip>(
         MsgId::TakePartEquip,
         [&uids](LogicSer::ReqTakePartEquip& request) {
@@ -128,6 +124,20 @@ void FenJie::takePart(std::vector<int64_t> uids) {
             if (self) self->TakenPart();
         },
         true);
+}
+
+void FenJie::WatchRefusal() {
+    LogicService* game = LogicService::instance;
+    if (!game || !game->net) return;
+    // A refusal releases the mask and keeps the selection; it never reaches the handler, so it is counted off here.
+    // A waiter hears one answer or refusal, before the handler: while more of the tab's requests are in flight, the
+    // next needs a waiter of its own.
+    game->net->ListenMsgIdWait(MsgId::TakePartEquip, [self = engine::Ref<FenJie>(this)](bool error) {
+        if (!self || self->ownPending <= 0) return;
+        if (error) --self->ownPending;
+        const int32_t after = error ? self->ownPending : self->ownPending - 1;
+        if (after > 0) self->WatchRefusal();
+    });
 }
 
 void FenJie::TakenPart() {
