@@ -66,7 +66,7 @@ void PackagePage::Awake() {
         extendItemName = row->Name;
     if (engine::Node* add = root.Find("Entrepot/Tool02/AddSpace"))
         Utils::Btn(*add, [self] {
-            if (self) self->AskToExtend();
+            if (self) self->AskToBuyCells();
         });
 }
 
@@ -231,15 +231,15 @@ void PackagePage::UsePill(const Shared<LogicSer::Item>& pill, PackageType shownT
         });
 }
 
-void PackagePage::AskToExtend() {
+void PackagePage::AskToBuyCells() {
     engine::Ref<PackagePage> self = this;
     ExtentOfTips::Confirm(
         fmt::format(fmt::runtime(kExtendQuestion), extendNeed.amount, extendItemName, extendNeed.cells), [self] {
-            if (self) self->Extend();
+            if (self) self->BuyCells();
         });
 }
 
-void PackagePage::Extend() {
+void PackagePage::BuyCells() {
     LogicService* game = LogicService::instance;
     if (!game || !net::HasConnection(game->net, "the storage")) return;
     // The server decides whether the player can pay.

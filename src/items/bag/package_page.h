@@ -49,8 +49,8 @@ class PackagePage final : public engine::ComponentOf<PackagePage> {
     void PutIntoStorage(const Shared<LogicSer::Item>& item);
     void TakeOutOfStorage(const Shared<LogicSer::Item>& item);
     void UsePill(const Shared<LogicSer::Item>& pill, PackageType shownTab);
-    void AskToExtend();
-    void Extend();
+    void AskToBuyCells();
+    void BuyCells();
     // Both grids again, after a move in or out.
     void Redraw();
 
