@@ -159,6 +159,52 @@ TEST_F(RoleEquip, WearingIntoAHeldSlotSwapsThePiecesAndTakingOffPutsItBack) {
     ExpectSameAsServer();
 }
 
+TEST_F(RoleEquip, APieceTakenOffStaysWhileOneReplacedByWearingMeetsTheAutomaticDecompose) {
+    int64_t plain = 0, better = 0;
+    EnterAndLoad([&](auto& world, auto& role) {
+        role.Player->Equip.clear();
+        plain = AddPiece(world, role, 1, 1);
+        better = AddPiece(world, role, 4, 1);
+        Wear(role, plain);
+    });
+    ServerData::takePart_fanpin(true);
+    ServerData::takPart_minLevel(99);
+    Page();
+    const auto type = ServerData::FindItemInPackageByUid(plain, true)->ItemType;
+    auto tapSlot = [&] {
+        const std::string slot = Path(std::string("roleImage/equipSlot/") + bag::SlotOf(type));
+        Press(slot + "/" + game.Find(slot).Child(0)->name);
+        Settle();
+    };
+    auto wear = [&](int64_t uid) {
+        Press(GridCell(Listed(uid)));
+        Settle();
+        Press(WindowButton());
+        Until(
+            [&] {
+                const auto worn = ServerData::FindWearingEquipByType(type);
+                return worn && worn->ItemUUID == uid;
+            },
+            "the wear");
+        Settle();
+    };
+
+    // Taken off, the plain piece goes straight into the bag, though the automatic decompose would take it.
+    tapSlot();
+    Press(WindowButton());
+    Until([&] { return !ServerData::FindWearingEquipByType(type); }, "the take-off");
+    Settle();
+    EXPECT_TRUE(ServerData::FindItemInPackageByUid(plain, false));
+    EXPECT_TRUE(ServerPiece(plain));
+
+    // Worn again and then replaced, it comes back through the bag's rules and is decomposed.
+    wear(plain);
+    wear(better);
+    Until([&] { return !ServerData::FindItemInPackageByUid(plain, true); }, "the automatic decompose");
+    EXPECT_FALSE(ServerPiece(plain));
+    ExpectSameAsServer();
+}
+
 TEST_F(RoleEquip, APieceAboveTheRolesLevelIsRefusedAndNothingMoves) {
     int64_t heavy = 0;
     EnterAndLoad([&](auto& world, auto& role) { heavy = AddPiece(world, role, 2, 99); });
