@@ -3,46 +3,16 @@
 // under the loading bar).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <vector>
 
-#include "boot/assets/hu_resources.h"
 #include "boot/assets/load_extend.h"
 #include "boot/assets/resources_loader.h"
-#include "engine/engine.h"
-#include "engine/package_asset_source.h"
-#include "engine/render/offscreen_surface.h"
+#include "item_screen.h"
 #include "items/widgets/item_slot.h"
 #include "items/widgets/item_views.h"
-#include "platform/package.h"
 #include "tables/tables.h"
-#include "toolkit/components.h"
 
 namespace {
-
-struct ItemScreen {
-    platform::ManualClock clock;
-    engine::OffscreenSurface surface;
-    engine::PackageAssetSource packages;
-    std::unique_ptr<engine::Engine> engine;
-
-    ItemScreen() {
-        packages.AddFolder(DORVAN_SHIPPED_PACKAGES);
-        engine::EngineOptions options;
-        options.audio = false;
-        engine = std::make_unique<engine::Engine>(surface, packages, clock, options);
-        for (const auto& file : std::filesystem::directory_iterator(DORVAN_SHIPPED_PACKAGES))
-            if (file.path().filename() != "AssetBundles")
-                HotfixHost::HUResources::AddPackage(platform::Package::FromFile(file.path()));
-        toolkit::RegisterComponents();
-        items::RegisterComponents();
-    }
-    ~ItemScreen() {
-        HotfixHost::ResourcesLoader::ClearCache();
-        HotfixHost::HUResources::RemoveAllPackage(false);
-    }
-};
 
 // Every equipment and goods row in turn, at every quality.
 std::vector<Shared<LogicSer::Item>> Items(std::size_t count) {

@@ -3,6 +3,7 @@
 #include "battle/components.h"
 #include "items/skills/skill_components.h"
 #include "items/sect/sect_components.h"
+#include "items/bag/bag_components.h"
 #include "items/widgets/item_views.h"
 #include "items/workshop/workshop_components.h"
 #include "net/chat_service.h"
@@ -34,6 +35,7 @@ engine::Node& OpenGameScene(engine::Node& root) {
     workshop::RegisterComponents();
     skills::RegisterComponents();
     sect::RegisterComponents();
+    bag::RegisterComponents();
     battle::RegisterComponents();
     pages::RegisterComponents();
     engine::Node& sessions = *engine::Node::Create("Sessions", &root);

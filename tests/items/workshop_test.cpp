@@ -18,6 +18,7 @@
 #include "tables/tables.h"
 #include "wire/faults.h"
 #include "workshop_fixture.h"
+#include "world/world.h"
 
 namespace {
 
@@ -106,6 +107,52 @@ TEST_F(Workshop, TheStrengtheningAnswerGoesToThePieceThatWasSentNotTheOneNowPick
     EXPECT_EQ(ServerData::FindItemInPackageByUid(second, true)->StrengthLevel, 0);
     EXPECT_EQ(ServerPiece(second)->StrengthLevel, 0);
     EXPECT_THAT(game.TextOf(Tab("qianghuapage", "weapon_name")), EndsWith("强化等级:0"));
+}
+
+TEST_F(Workshop, ARefusalAmongStrengtheningsInFlightLetsGoOfItsOwnPieceAndTheNextAnswerFindsTheRightOne) {
+    EnterWith([&](auto& world, auto& role) {
+        first = AddPiece(world, role, 2, 10);
+        second = AddPiece(world, role, 3, 10);
+        AddGoods(world, role, kStrengthStone, 1);
+    });
+    OpenWorkshop();
+    OpenTab("qianghua");
+    // Both go while the first is held, and the one stone pays only for the first: the second is refused.
+    servers->Faults().Hold(sandbox::ServerKind::Game, int32_t(Id::StrengthEquip));
+    Pick("qianghuapage", first);
+    Press(Tab("qianghuapage", "NextLevel"));
+    Pick("qianghuapage", second);
+    Press(Tab("qianghuapage", "NextLevel"));
+    servers->Faults().Release(sandbox::ServerKind::Game, int32_t(Id::StrengthEquip));
+    WaitForToast("强化成功");
+    Until(
+        [] {
+            for (const auto& toast : TipsManager::GetInstance().ShowingToasts())
+                if (toast->GetComponent<engine::Text>()->text.find("不足") != std::string::npos) return true;
+            return false;
+        },
+        "the refusal");
+    EXPECT_EQ(ServerData::FindItemInPackageByUid(first, true)->StrengthLevel, 1);
+    EXPECT_EQ(ServerData::FindItemInPackageByUid(second, true)->StrengthLevel, 0);
+
+    // A third strengthening of the first piece: its answer is the first piece's, not the refused one's.
+    // One more stone on both sides, under the server's uid.
+    Shared<LogicSer::Item> stone;
+    servers->Inspect([&](sandbox::World& world) {
+        auto& role = *world.Role(ServerData::UUID());
+        AddGoods(world, role, kStrengthStone, 1);
+        for (const auto& [uid, item] : role.Player->Package->Items)
+            if (item->ItemId == kStrengthStone) stone = Proto::CloneObject(*item);
+        world.Changed();
+    });
+    const Shared<LogicSer::Item> given[] = {stone};
+    ServerData::AddItemToPackage(given, false);
+    Pick("qianghuapage", first);
+    Press(Tab("qianghuapage", "NextLevel"));
+    Until([&] { return ServerHeld(kStrengthStone) == 0; }, "the third strengthening");
+    game.StepSeconds(0.5);
+    EXPECT_EQ(ServerData::FindItemInPackageByUid(first, true)->StrengthLevel, ServerPiece(first)->StrengthLevel);
+    EXPECT_EQ(ServerData::FindItemInPackageByUid(second, true)->StrengthLevel, 0);
 }
 
 TEST_F(Workshop, ATabFollowsItsPieceWhenEnteringAgainReplacesTheRecord) {

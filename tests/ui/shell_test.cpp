@@ -15,7 +15,7 @@ using Shell = ShellTest;
 
 TEST_F(Shell, BuildsItsRootsAndBindsEveryPageType) {
     EXPECT_TRUE(game.Find("UIManager/Root/flyContent").ActiveSelf());
-    // The power popup is up and listening, and hides itself until a change of power shows.
+    // The shell's activation wakes the combat-power popup, which hides until a change of power shows it.
     EXPECT_TRUE(BattleCntFly::instance);
     EXPECT_FALSE(game.Find("UIManager/Root/battleCnt").ActiveSelf());
     EXPECT_FALSE(shell->myPage->ActiveSelf());  // registered hidden as the second page

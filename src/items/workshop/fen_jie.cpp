@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "boot/assets/resources_loader.h"
 #include "engine/controls/toggle.h"
 #include "items/rules/item_order.h"
+#include "items/widgets/grid_cells.h"
 #include "items/widgets/item_slot.h"
 #include "items/workshop/workshop_rules.h"
 #include "net/logic_service.h"
@@ -71,34 +71,18 @@ void FenJie::Rebuild(bool keepSelection) {
 }
 
 void FenJie::FillRow(engine::Node* row, int32_t index) {
-    if (!row) return;
-    engine::Node* widgetTemplate = HotfixHost::ResourcesLoader::getItemSlotTemplate();
-    for (int32_t i = index * workshop::kGridColumns; i < (index + 1) * workshop::kGridColumns; ++i) {
-        engine::Node* cell = row->Child(size_t(i % workshop::kGridColumns));
-        if (!cell) continue;
-        if (i >= cellCount) {
-            cell->SetActive(false);
-            continue;
-        }
-        cell->SetActive(true);
-        if (i >= int32_t(listed.size())) {
-            UtilsExtend::CloseAllChild(cell, false);
-            Utils::ButtonUnset(*cell);
-            continue;
-        }
-        const auto& piece = listed[size_t(i)];
-        UtilsExtend::ReloadViewListWithOldChild(cell, 0, widgetTemplate, [&](engine::Node* node) {
-            auto* widget = node ? node->GetComponent<ItemSlot>() : nullptr;
-            if (!widget) return;
-            widget->Show(piece);
-            widget->SetSize();
-            widget->SetSelect(Selected(piece->ItemUUID));
-        });
-        Utils::Btn(*cell,
-                   [self = engine::Ref<FenJie>(this), uid = piece->ItemUUID, node = engine::Ref<engine::Node>(cell)] {
-                       if (self && node) self->Flip(uid, node.Get());
-                   });
-    }
+    items::FillGridRow(row, index, workshop::kGridColumns, cellCount, int32_t(listed.size()),
+                       [this](engine::Node& cell, int32_t i) {
+                           const auto& piece = listed[size_t(i)];
+                           if (ItemSlot* widget = items::ShowInCell(cell, piece)) {
+                               widget->SetSize();
+                               widget->SetSelect(Selected(piece->ItemUUID));
+                           }
+                           Utils::Btn(cell, [self = engine::Ref<FenJie>(this), uid = piece->ItemUUID,
+                                             node = engine::Ref<engine::Node>(&cell)] {
+                               if (self && node) self->Flip(uid, node.Get());
+                           });
+                       });
 }
 
 void FenJie::Flip(int64_t uid, engine::Node* cell) {
@@ -129,11 +113,7 @@ void FenJie::takePart(std::vector<int64_t> uids) {
     std::erase_if(uids, [](int64_t uid) { return !ServerData::FindItemInPackageByUid(uid, false); });
     if (uids.empty()) return;
     engine::Ref<FenJie> self = this;
-    ++ownPending;
-    // A refusal releases the mask and keeps the selection.
-    game->net->ListenMsgIdWait(MsgId::TakePartEquip, [self](bool error) {
-        if (self && error && self->ownPending > 0) --self->ownPending;
-    });
+    if (++ownPending == 1) WatchRefusal();
     game->net->SendAndListen<LogicSer::ReqTakePartEquip, LogicSer::ResTakePartEquip>(
         MsgId::TakePartEquip,
         [&uids](LogicSer::ReqTakePartEquip& request) {
@@ -144,6 +124,20 @@ void FenJie::takePart(std::vector<int64_t> uids) {
             if (self) self->TakenPart();
         },
         true);
+}
+
+void FenJie::WatchRefusal() {
+    LogicService* game = LogicService::instance;
+    if (!game || !game->net) return;
+    // A refusal releases the mask and keeps the selection; it never reaches the handler, so it is counted off here.
+    // A waiter hears one answer or refusal, before the handler: while more of the tab's requests are in flight, the
+    // next needs a waiter of its own.
+    game->net->ListenMsgIdWait(MsgId::TakePartEquip, [self = engine::Ref<FenJie>(this)](bool error) {
+        if (!self || self->ownPending <= 0) return;
+        if (error) --self->ownPending;
+        const int32_t after = error ? self->ownPending : self->ownPending - 1;
+        if (after > 0) self->WatchRefusal();
+    });
 }
 
 void FenJie::TakenPart() {

@@ -43,6 +43,7 @@ class FenJie final : public engine::ComponentOf<FenJie> {
     void FillRow(engine::Node* row, int32_t index);
     void Flip(int64_t uid, engine::Node* cell);
     void TakenPart();
+    void WatchRefusal();
 
     std::vector<Shared<LogicSer::Item>> listed;
     int32_t cellCount = 0;

@@ -91,12 +91,24 @@ void QiangHuaPage::SendIntensifyMessage() {
     if (!piece || !game || !net::HasConnection(game->net, "the strengthening")) return;
     const int64_t uid = piece->ItemUUID;
     sent.push_back(uid);
-    // A refusal never reaches the answer's handler: it lets go of the oldest piece sent.
-    game->net->ListenMsgIdWait(MsgId::StrengthEquip, [self = engine::Ref<QiangHuaPage>(this)](bool error) {
-        if (self && error && !self->sent.empty()) self->sent.pop_front();
-    });
+    // One waiter serves the answers of every request in flight, one after another.
+    if (sent.size() == 1) WatchRefusal();
     game->net->SendDataToServer<LogicSer::ReqStrengthEquip>(
         MsgId::StrengthEquip, [uid](LogicSer::ReqStrengthEquip& request) { request.EquipUid = uid; });
+}
+
+void QiangHuaPage::WatchRefusal() {
+    LogicService* game = LogicService::instance;
+    if (!game || !game->net) return;
+    // A waiter hears the next answer or refusal of the id, before its handler runs. A refusal never reaches the
+    // handler, so it lets go of the oldest piece sent here; an answer's piece is the handler's to take. While more
+    // requests are in flight after this one, the next of them needs a waiter of its own.
+    game->net->ListenMsgIdWait(MsgId::StrengthEquip, [self = engine::Ref<QiangHuaPage>(this)](bool error) {
+        if (!self || self->sent.empty()) return;
+        if (error) self->sent.pop_front();
+        const size_t after = error ? self->sent.size() : self->sent.size() - 1;
+        if (after > 0) self->WatchRefusal();
+    });
 }
 
 void QiangHuaPage::Strengthened(const LogicSer::ResStrengthEquip& answer) {

@@ -33,6 +33,7 @@ class QiangHuaPage final : public engine::ComponentOf<QiangHuaPage> {
 
   private:
     void Strengthened(const LogicSer::ResStrengthEquip& answer);
+    void WatchRefusal();
 
     engine::Ref<engine::Node> weapon, content, stoneSlot;
     engine::Ref<engine::Text> weaponName, fail;
