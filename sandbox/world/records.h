@@ -58,8 +58,10 @@ struct RoleRecord : Serializer::Message<RoleRecord> {
     Serializer::List<Shared<LogicSer::Mail>> Mails;
     Shared<MainLineRecord> MainLine;                     // absent until the role's first fight
     Serializer::Map<int32_t, Shared<ShopRecord>> Shops;  // by ShopType value
+    Serializer::List<Text> GiftCodes;                    // the gift codes it has redeemed
+    int64_t SignedOnDay = 0;                             // the day of its last monthly sign-in
 
-    auto Fields() { return std::tie(AccountId, ServerUid, Kind, Player, Mails, MainLine, Shops); }
+    auto Fields() { return std::tie(AccountId, ServerUid, Kind, Player, Mails, MainLine, Shops, GiftCodes, SignedOnDay); }
 };
 
 struct WorldRecord : Serializer::Message<WorldRecord> {

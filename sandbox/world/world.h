@@ -65,6 +65,9 @@ class World {
     RoleRecord& CreateRole(AccountRecord& account, std::string_view serverUid, int32_t sex, std::string_view name,
                            int32_t kind);
     RoleRecord* Role(int64_t uid);
+    // Checks the name as a new role's would be and gives it to the role; refused when another role of its server
+    // bears it.
+    void RenameRole(RoleRecord& role, std::string_view name);
     Shared<LogicSer::AccountInfo> AccountInfoOf(const AccountRecord& account, std::string_view serverUid);
 
     int64_t NewItemUid() { return state.NextItemUid++; }
@@ -105,6 +108,7 @@ class World {
 
   private:
     void Load();
+    void CheckNameFree(std::string_view serverUid, std::string_view name) const;
 
     WorldOptions options;
     platform::Clock* clock;
