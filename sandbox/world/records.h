@@ -61,7 +61,9 @@ struct RoleRecord : Serializer::Message<RoleRecord> {
     Serializer::List<Text> GiftCodes;                    // the gift codes it has redeemed
     int64_t SignedOnDay = 0;                             // the day of its last monthly sign-in
 
-    auto Fields() { return std::tie(AccountId, ServerUid, Kind, Player, Mails, MainLine, Shops, GiftCodes, SignedOnDay); }
+    auto Fields() {
+        return std::tie(AccountId, ServerUid, Kind, Player, Mails, MainLine, Shops, GiftCodes, SignedOnDay);
+    }
 };
 
 struct WorldRecord : Serializer::Message<WorldRecord> {

@@ -10,6 +10,7 @@
 #include "social_fixture.h"
 #include "toolkit/event_manager.h"
 #include "toolkit/time_helpers.h"
+#include "ui/markers.h"
 
 namespace {
 
@@ -83,8 +84,10 @@ class Mailbox : public SocialTest {
         return shown;
     }
     bool RedDot(std::string_view button) {
-        engine::Node* dot = box->GetNode().Find(std::string("Window/") + std::string(button) + "/RedDot");
-        return dot && dot->ActiveSelf();
+        engine::Node* holder = box->GetNode().Find(std::string("Window/") + std::string(button));
+        for (engine::Node* child : holder->Children())
+            if (child->name == Extend::kRedDotName) return child->ActiveSelf();
+        return false;
     }
     engine::Node& Detail() { return box->mailPage->GetNode(); }
     int64_t Now() { return UtilsExtend::CurTimeOfSeconds(); }
@@ -170,7 +173,8 @@ TEST_F(Mailbox, TakingAllMarksOnlyWhatTheServerGaveAndDeletionTakesTheReadOnesAt
 TEST_F(Mailbox, ARefusedDeletionIsNotPutBackAndANewMailRebuildsTheOpenBox) {
     Serve({Letter("m1", "一", true, false, Now() + kDay)});
     Box();
-    servers->Faults().Refuse(sandbox::ServerKind::Game, static_cast<int32_t>(LogicSer::MsgId::DeleteMail), 1, "删除失败");
+    servers->Faults().Refuse(sandbox::ServerKind::Game, static_cast<int32_t>(LogicSer::MsgId::DeleteMail), 1,
+                             "删除失败");
     TapOn(Box().GetNode(), "Window/DeleteReaded");
     Settled();
     EXPECT_TRUE(ServerData::mailBox.empty());

@@ -25,7 +25,8 @@ Shared<LogicSer::RankBean> Entry(int64_t uid, const char* name, int64_t damage) 
 Shared<LogicSer::ResCommonRankList> Ranking(int count, int64_t selfUid, int selfAt) {
     auto answer = Shared<LogicSer::ResCommonRankList>::Make();
     for (int k = 0; k < count; ++k)
-        answer->List.push_back(Entry(k == selfAt ? selfUid : 900 + k, k == selfAt ? "燕南天" : "无名", 5000000 - k * 1000));
+        answer->List.push_back(
+            Entry(k == selfAt ? selfUid : 900 + k, k == selfAt ? "燕南天" : "无名", 5000000 - k * 1000));
     if (selfAt >= 0) answer->Self = Entry(selfUid, "燕南天", 5000000 - selfAt * 1000);
     return answer;
 }
@@ -43,11 +44,10 @@ class Ranks : public SocialTest {};
 
 TEST_F(Ranks, PlacesOneToThreeAreColouredAndTheRestGrey) {
     auto& page = *UIManager::OpenDialog(PageType::RankPage)->GetComponent<RankPage>();
-    game.ExpectError("该功能暂未开放");  // until the server ranks the world boss
     Settle();
     page.ShowRanking(Ranking(12, roleUid, 9));
     game.StepSeconds(0.3);
-    auto& list = *page.GetNode().Find("RankBox")->GetComponent<InfinityScrollView>();
+    auto& list = *page.GetNode().Find("RankBox/Viewport/Content")->GetComponent<InfinityScrollView>();
     std::map<std::string, engine::Color> colours;
     for (const auto& row : list.PoolRows())
         if (row && row->ActiveSelf()) {
@@ -70,7 +70,7 @@ TEST_F(Ranks, TheRewardListsShowTheirConditionsAndTheDropsOfTheBossShown) {
     engine::Node& page = *UIManager::OpenSecondaryPage(PageType::AwardListPage);
     Settle();
     EXPECT_EQ(TextAt(page, "Title/Text"), "伤害排名奖励");
-    auto& list = *page.Find("AwardLevel")->GetComponent<InfinityScrollView>();
+    auto& list = *page.Find("AwardLevel/Viewport/Content")->GetComponent<InfinityScrollView>();
     const auto rankRows = ConfigManager::GetConfigList<PlanTable::WorldBossDamgeRank>();
     EXPECT_EQ(list.totalNumberItem, static_cast<int32_t>(rankRows.size()));
     EXPECT_EQ(rankRows.back()->Id, -1);
@@ -83,17 +83,14 @@ TEST_F(Ranks, TheRewardListsShowTheirConditionsAndTheDropsOfTheBossShown) {
     EXPECT_EQ(TextAt(*rowOf(1), "Condition/Text"), "伤害排名达到\n第1名");
     auto goods = [&](engine::Node& row) {
         size_t shown = 0;
-        for (engine::Node* slot : row.Find("GoodsBox/Viewport/Content")->Children()) shown += slot->ActiveSelf() ? 1 : 0;
+        for (engine::Node* slot : row.Find("GoodsBox/Viewport/Content")->Children())
+            shown += slot->ActiveSelf() ? 1 : 0;
         return shown;
     };
     EXPECT_EQ(goods(*rowOf(1)), rankRows.front()->DropList1.size());
     Shot("award-list");
 
     // The last row of the place rewards is anyone on the list.
-    page.GetComponent<AwardListPage>()->GetNode().SetActive(false);
-    game.Find(PathOf(page, "AwardLevel")).GetComponent<engine::ScrollView>()->SetVerticalNormalizedPosition(0);
-    page.SetActive(true);
-    game.StepSeconds(0.3);
     game.Find(PathOf(page, "AwardLevel")).GetComponent<engine::ScrollView>()->SetVerticalNormalizedPosition(0);
     game.StepSeconds(0.3);
     ASSERT_NE(rowOf(-1), nullptr);
@@ -105,6 +102,8 @@ TEST_F(Ranks, TheRewardListsShowTheirConditionsAndTheDropsOfTheBossShown) {
     AwardListPage::_listType = "Harm";
     UIManager::OpenSecondaryPage(PageType::AwardListPage);
     Settle();
+    game.Find(PathOf(page, "AwardLevel")).GetComponent<engine::ScrollView>()->SetVerticalNormalizedPosition(1);
+    game.StepSeconds(0.3);
     const auto damageRows = ConfigManager::GetConfigList<PlanTable::WorldBossDamge>();
     EXPECT_EQ(TextAt(page, "Title/Text"), "伤害值奖励");
     ASSERT_NE(rowOf(damageRows.front()->Id), nullptr);

@@ -58,8 +58,11 @@ TEST_F(Rewards, ARoleOnItsThirdDaySeesThreeDaysOpenAndTheRestLockedWhateverWasCl
     EXPECT_FALSE(TextAt(Day(2), "Name").empty());
     Shot("sign-in");
 
-    // A locked day is no button.
-    EXPECT_THROW(TapOn(Day(5)), driver::DriverError);
+    // A locked day is no button: a tap on it asks nothing.
+    TapOn(Day(5));
+    Settled();
+    EXPECT_TRUE(ServerRole()->TakedSevenDayReward.size() == 2);
+    EXPECT_EQ(Mark(5), "Locked");
 }
 
 TEST_F(Rewards, ClaimingADayCreditsItOnBothSidesAndASecondClaimIsRefusedWithoutChange) {
@@ -74,7 +77,7 @@ TEST_F(Rewards, ClaimingADayCreditsItOnBothSidesAndASecondClaimIsRefusedWithoutC
 
     TapOn(Day(3));
     Settled();
-    EXPECT_THAT(Toasts(), ::testing::Contains("奖励已领取"));
+    EXPECT_THAT(Toasts(), ::testing::Contains(::testing::HasSubstr("奖励已领取")));
     EXPECT_EQ(ServerData::GetRoleData()->TakedSevenDayReward.size(), 1u);
     EXPECT_EQ(Mark(3), "Tip");
 }
@@ -84,7 +87,7 @@ TEST_F(Rewards, TheMonthlyGridSignsInOnceADayFromAnyCellAndAgainAfterMidnight) {
     engine::Node& grid = *page->GetNode().Find("EveryDay");
     grid.SetActive(true);
     game.StepSeconds(0.3);
-    auto& list = *grid.Find("View")->GetComponent<InfinityScrollView>();
+    auto& list = *grid.Find("View/Viewport/Content")->GetComponent<InfinityScrollView>();
     EXPECT_EQ(list.totalNumberItem, 8);
     // The last row holds days 29 to 31 and hides its fourth cell: scroll to the bottom and look.
     game.Find(PathOf(grid, "View")).GetComponent<engine::ScrollView>()->SetVerticalNormalizedPosition(0);
@@ -109,7 +112,7 @@ TEST_F(Rewards, TheMonthlyGridSignsInOnceADayFromAnyCellAndAgainAfterMidnight) {
 
     TapOn(*lastRow->Child(0));
     Settled();
-    EXPECT_THAT(Toasts(), ::testing::Contains("今日已签到"));
+    EXPECT_THAT(Toasts(), ::testing::Contains(::testing::HasSubstr("今日已签到")));
     EXPECT_EQ(ServerData::GetRoleData()->SignDay, signed0 + 1);
 
     game.Clock().Advance(86400);

@@ -29,7 +29,8 @@ class Settings : public SocialTest {
         TapOn(Page(), button);
         game.StepSeconds(0.3);
         for (engine::Node* child : game.Find("UIManager").Children())
-            if (auto* window = child->GetComponent<TipsNode>(); window && window->InUse() && child->ActiveInHierarchy()) {
+            if (auto* window = child->GetComponent<TipsNode>();
+                window && window->InUse() && child->ActiveInHierarchy()) {
                 const std::string base = "UIManager/" + child->name + "/window/";
                 game.Type(base + "input", text);
                 game.Tap(base + "yesBtn");
@@ -115,8 +116,8 @@ TEST(SettingsKeepLevel, StepsGrowWithEachRepeatAndStopAtTheEnds) {
         int32_t level, step;
         bool up;
         int32_t expected;
-    } cases[] = {{0, 1, true, 1}, {45, 10, true, 55}, {995, 7, true, 999}, {990, 10, true, 999},
-                 {3, 5, false, 0}, {10, 4, false, 6}};
+    } cases[] = {{0, 1, true, 1},      {45, 10, true, 55}, {995, 7, true, 999},
+                 {990, 10, true, 999}, {3, 5, false, 0},   {10, 4, false, 6}};
     for (const auto& c : cases)
         EXPECT_EQ(SettingPage::SteppedLevel(c.level, c.step, c.up), c.expected) << c.level << " " << c.step;
 }

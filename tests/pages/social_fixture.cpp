@@ -11,14 +11,28 @@ std::string SocialTest::PathOf(const engine::Node& node, std::string_view child)
     return child.empty() ? path : path + "/" + std::string(child);
 }
 
-void SocialTest::TapOn(const engine::Node& node, std::string_view child) { game.Tap(PathOf(node, child)); }
+// Rows of a list share one name, so children are reached from their node rather than by path.
+engine::Node& SocialTest::ChildOf(const engine::Node& node, std::string_view child) {
+    engine::Node* found = child.empty() ? const_cast<engine::Node*>(&node) : node.Find(child);
+    if (!found) throw driver::DriverError("no node " + PathOf(node, child));
+    return *found;
+}
+
+void SocialTest::TapOn(const engine::Node& node, std::string_view child) {
+    engine::Node& target = ChildOf(node, child);
+    game.CheckReachable(target);
+    game.TapAt(game.CentreOf(target));
+    game.StepSeconds(0.3);  // past the press feedback, when a button's action runs
+}
 
 std::string SocialTest::TextAt(const engine::Node& node, std::string_view child) {
-    return game.TextOf(PathOf(node, child));
+    auto* text = ChildOf(node, child).GetComponent<engine::Text>();
+    if (!text) throw driver::DriverError(PathOf(node, child) + " is no text");
+    return text->text;
 }
 
 bool SocialTest::ActiveAt(const engine::Node& node, std::string_view child) {
-    return game.Find(PathOf(node, child)).ActiveInHierarchy();
+    return ChildOf(node, child).ActiveInHierarchy();
 }
 
 void SocialTest::ChangeServerRecord(const std::function<void(sandbox::RoleRecord&)>& change) {

@@ -14,6 +14,7 @@ class SocialTest : public ShopsTest {
   protected:
     // The driver's path of a node, and of a child of it.
     static std::string PathOf(const engine::Node& node, std::string_view child = {});
+    static engine::Node& ChildOf(const engine::Node& node, std::string_view child);
     void TapOn(const engine::Node& node, std::string_view child = {});
     std::string TextAt(const engine::Node& node, std::string_view child);
     bool ActiveAt(const engine::Node& node, std::string_view child);

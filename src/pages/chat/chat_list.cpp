@@ -35,7 +35,7 @@ void ChatList::Awake() {
     engine::Node& panel = GetNode();
     UIManager::SetUI(panel, UIManager::UIType::ChatList);
     content = panel.Find(kRows);
-    scroll = Utils::Find<engine::ScrollView>(panel, "chatPage");
+    scroll = Utils::Find<engine::ScrollView>(panel, "chatPage/view");
     textButton = panel.Find("chatPage/text");
     voiceButton = panel.Find("chatPage/voice");
     switchButton = panel.Find("chatPage/switch");
@@ -170,12 +170,10 @@ void ChatList::ListenVoice(int64_t voiceId) {
     ChatService* chat = ChatService::GetInstance();
     if (!chat || !chat->net) return;
     engine::Ref<ChatList> self = this;
-    chat->net->SendDataToServer<Chat::ReqListenVoice>(Chat::MsgId::ListenVoice,
-                                                      [voiceId](Chat::ReqListenVoice& request) { request.Uid = voiceId; });
-    chat->net->RegistFunc<Chat::ResListenVoice>(Chat::MsgId::ListenVoice,
-                                                [self, voiceId](const Shared<Chat::ResListenVoice>& answer) {
-                                                    if (self)
-                                                        self->voices[voiceId].assign(answer->Voice.begin(),
-                                                                                     answer->Voice.end());
-                                                });
+    chat->net->SendDataToServer<Chat::ReqListenVoice>(
+        Chat::MsgId::ListenVoice, [voiceId](Chat::ReqListenVoice& request) { request.Uid = voiceId; });
+    chat->net->RegistFunc<Chat::ResListenVoice>(
+        Chat::MsgId::ListenVoice, [self, voiceId](const Shared<Chat::ResListenVoice>& answer) {
+            if (self) self->voices[voiceId].assign(answer->Voice.begin(), answer->Voice.end());
+        });
 }

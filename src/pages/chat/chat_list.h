@@ -22,12 +22,10 @@ class ChatList final : public engine::ComponentOf<ChatList> {
     static constexpr double kCoolDownMills = 30000;
     static constexpr double kRecordMills = 15000;
     static constexpr float kScrollSeconds = 0.2f;
-    static constexpr const char* kRows = "chatPage/view/content";
+    static constexpr const char* kRows = "chatPage/view/Viewport/content";
 
     // Whether the device has a microphone; a test tells it.
-    static inline std::function<bool()> HasMicrophone = [] {
-        return !engine::Audio::MicrophoneDevices().empty();
-    };
+    static inline std::function<bool()> HasMicrophone = [] { return !engine::Audio::MicrophoneDevices().empty(); };
 
     engine::Ref<engine::Node> content;
     engine::Ref<engine::ScrollView> scroll;

@@ -22,7 +22,9 @@ void SetText(engine::Node& parent, std::string_view path, const std::string& tex
     if (auto* label = Utils::Find<engine::Text>(parent, path)) label->text = text;
 }
 
-bool HasMail(const Serializer::List<Text>& ids, const Text& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool HasMail(const Serializer::List<Text>& ids, const Text& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 }  // namespace
 

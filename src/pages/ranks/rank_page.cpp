@@ -83,7 +83,7 @@ void RankPage::ShowRanking(const Shared<LogicSer::ResCommonRankList>& answer) {
     if (!answer) return;
     shown = answer;
     engine::Node& page = GetNode();
-    if (auto* list = Utils::Find<InfinityScrollView>(page, "RankBox")) {
+    if (auto* list = Utils::Find<InfinityScrollView>(page, "RankBox/Viewport/Content")) {
         engine::Ref<RankPage> self = this;
         list->OnFill = [self](engine::Node* row, int32_t index) {
             if (!self || !row || !self->shown) return;
@@ -150,7 +150,7 @@ void AwardListPage::OnEnable() {
         for (const auto* row : ConfigManager::GetConfigList<PlanTable::WorldBossDamge>()) ids.push_back(row->Id);
         SetText(page, "Title/Text", "伤害值奖励");
     }
-    auto* list = Utils::Find<InfinityScrollView>(page, "AwardLevel");
+    auto* list = Utils::Find<InfinityScrollView>(page, "AwardLevel/Viewport/Content");
     if (!list) return;
     engine::Ref<AwardListPage> self = this;
     list->OnFill = [self](engine::Node* row, int32_t index) {

@@ -39,7 +39,8 @@ void DayItem::InitUI() {
     if (!effect) return;
     auto* animator = effect->GetComponent<SrcAnimator>();
     if (!animator) animator = effect->AddComponent<SrcAnimator>();
-    if (auto frames = HotfixHost::ResourcesLoader::LoadAtlas(kRingAtlas)) animator->SetClips(*frames, kRingFramesPerSecond, true);
+    if (auto frames = HotfixHost::ResourcesLoader::LoadAtlas(kRingAtlas))
+        animator->SetClips(*frames, kRingFramesPerSecond, true);
 }
 
 void DayItem::UpdateUI() {
@@ -64,7 +65,8 @@ void DayItem::UpdateUI() {
             widget->GetNode().SetActive(true);
             widget->Show(itemId, count);
         }
-    for (const char* mark : {"Box/Locked", "Box/Actived", "Box/Tip", "Box/Effect"}) UtilsExtend::TryActive(cell.Find(mark), false);
+    for (const char* mark : {"Box/Locked", "Box/Actived", "Box/Tip", "Box/Effect"})
+        UtilsExtend::TryActive(cell.Find(mark), false);
     if (Got) return UtilsExtend::TryActive(cell.Find("Box/Tip"), true);
     UtilsExtend::TryActive(cell.Find("Box/Locked"), !CanGet);
     UtilsExtend::TryActive(cell.Find("Box/Actived"), CanGet);
@@ -135,7 +137,7 @@ void SignInPage::OnDayClick(int32_t day) {
 }
 
 void EveryDay::Awake() {
-    auto* list = Utils::Find<InfinityScrollView>(GetNode(), "View");
+    auto* list = Utils::Find<InfinityScrollView>(GetNode(), "View/Viewport/Content");
     engine::Ref<EveryDay> self = this;
     if (list)
         list->OnFill = [self](engine::Node* row, int32_t index) {
@@ -161,7 +163,7 @@ void EveryDay::Awake() {
 }
 
 void EveryDay::Refresh() {
-    auto* list = Utils::Find<InfinityScrollView>(GetNode(), "View");
+    auto* list = Utils::Find<InfinityScrollView>(GetNode(), "View/Viewport/Content");
     if (!list) return;
     const auto records = static_cast<int32_t>(ConfigManager::GetConfigList<PlanTable::Sign>().size());
     list->itemGap = kRowGap;

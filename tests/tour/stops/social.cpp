@@ -28,8 +28,10 @@ engine::Node* Showing(tour::Tour& tour, std::string_view name) {
     std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
         for (engine::Node* child : node.Children()) {
             if (found || !child->ActiveSelf()) continue;
-            if (child->name == name) found = child;
-            else walk(*child);
+            if (child->name == name)
+                found = child;
+            else
+                walk(*child);
         }
     };
     walk(tour.Game().Find("Game/UIManager"));
@@ -50,8 +52,10 @@ void TapHomeTool(tour::Tour& tour, std::string_view tool) {
     std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
         for (engine::Node* child : node.Children()) {
             if (button) return;
-            if (child->name == tool) button = child;
-            else walk(*child);
+            if (child->name == tool)
+                button = child;
+            else
+                walk(*child);
         }
     };
     walk(tour.Game().Find(kHomeTools));
