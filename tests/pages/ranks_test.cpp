@@ -67,7 +67,11 @@ TEST_F(Ranks, TheRewardListsShowTheirConditionsAndTheDropsOfTheBossShown) {
     int32_t boss = 0;
     AwardListPage::BossIndex = [&] { return boss; };
     AwardListPage::_listType = "Rank";
-    engine::Node& page = *UIManager::OpenSecondaryPage(PageType::AwardListPage);
+    // As the world-boss page opens it: no Return seal, its own close seal.
+    PageArgs args;
+    args._buttonPlace = ButtonPlace::None;
+    args._showBack = false;
+    engine::Node& page = *UIManager::OpenSecondaryPage(PageType::AwardListPage, args);
     Settle();
     EXPECT_EQ(TextAt(page, "Title/Text"), "伤害排名奖励");
     auto& list = *page.Find("AwardLevel/Viewport/Content")->GetComponent<InfinityScrollView>();
@@ -100,7 +104,7 @@ TEST_F(Ranks, TheRewardListsShowTheirConditionsAndTheDropsOfTheBossShown) {
 
     boss = 3;
     AwardListPage::_listType = "Harm";
-    UIManager::OpenSecondaryPage(PageType::AwardListPage);
+    UIManager::OpenSecondaryPage(PageType::AwardListPage, args);
     Settle();
     game.Find(PathOf(page, "AwardLevel")).GetComponent<engine::ScrollView>()->SetVerticalNormalizedPosition(1);
     game.StepSeconds(0.3);

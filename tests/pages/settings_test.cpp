@@ -19,7 +19,11 @@ class Settings : public SocialTest {
   protected:
     engine::Node& Page() {
         if (page) return *page;
-        page = UIManager::OpenSystemPage(PageType::Setting);
+        // As the top bar and the home tab open it: no Return seal, no frame of its own.
+        PageArgs args;
+        args._buttonPlace = ButtonPlace::None;
+        args._showBack = false;
+        page = UIManager::OpenSystemPage(PageType::Setting, args);
         if (!page) throw driver::DriverError("the settings page did not open");
         Settle();
         return *page;

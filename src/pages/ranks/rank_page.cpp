@@ -44,7 +44,11 @@ void RankItem::UpdateUI() {
         number->text = fmt::format("{:02}", Rank);
         number->color = NumberColor(Rank);
     }
-    if (auto* head = Utils::Find<engine::Image>(row, "Head")) head->sprite = HotfixHost::LoadExtend::LoadHeadImg(Head);
+    if (auto* head = Utils::Find<engine::Image>(row, "Head")) {
+        head->sprite = HotfixHost::LoadExtend::LoadHeadImg(Head);
+        // A row without a known head shows its ring empty rather than a blank square.
+        head->GetNode().SetActive(head->sprite != nullptr);
+    }
     if (auto* name = Utils::Find<engine::Text>(row, "Name")) name->text = Name;
     SetText(row, "Harm", UtilsExtend::NumShowChinese(Harm));
 }

@@ -64,6 +64,8 @@ void DayItem::UpdateUI() {
         if (ItemSlot* widget = items::SlotIn(*holder)) {
             widget->GetNode().SetActive(true);
             widget->Show(itemId, count);
+            // The cell writes the reward's name itself, beneath its marks.
+            if (widget->itemName) widget->itemName->GetNode().SetActive(false);
         }
     for (const char* mark : {"Box/Locked", "Box/Actived", "Box/Tip", "Box/Effect"})
         UtilsExtend::TryActive(cell.Find(mark), false);
