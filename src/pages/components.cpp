@@ -2,6 +2,7 @@
 
 #include "engine/templates/templates.h"
 #include "pages/chat/chat_list.h"
+#include "pages/home/home_page.h"
 #include "pages/login/account_dialogs.h"
 #include "pages/login/brid.h"
 #include "pages/login/create_role_page.h"
@@ -31,6 +32,7 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<CreateRolePage>("CreateRolePage");
     engine::ComponentRegistry::Register<TopUI>("TopUI");
     engine::ComponentRegistry::Register<BattleCntFly>("BattleCntFly");
+    engine::ComponentRegistry::Register<HomePage>("HomePage");
     engine::ComponentRegistry::Register<SettingPage>("SettingPage");
     engine::ComponentRegistry::Register<OptionPage>("OptionPage");
     engine::ComponentRegistry::Register<MailBoxPage>("MailBoxPage");
