@@ -105,18 +105,10 @@ class WorldChat : public SocialTest {
             "the other player's line");
         game.Step();
     }
+    // Taps the text button and, when the input window opens, types the line and confirms it.
     void Say(const std::string& text) {
         TapOn(Panel().GetNode(), "chatPage/text");
-        game.StepSeconds(0.3);
-        for (engine::Node* child : game.Find("UIManager").Children())
-            if (auto* window = child->GetComponent<TipsNode>();
-                window && window->InUse() && child->ActiveInHierarchy()) {
-                const std::string base = "UIManager/" + child->name + "/window/";
-                game.Type(base + "input", text);
-                game.Tap(base + "yesBtn");
-                game.StepSeconds(0.3);
-                return;
-            }
+        if (InputWindowOpen()) TypeAndConfirm(text);
     }
     void BeStrong() {
         auto attribute = ServerData::GetRoleAttribute();

@@ -31,17 +31,7 @@ class Settings : public SocialTest {
     // Opens the input window of a button, types and confirms.
     void Enter(std::string_view button, const std::string& text) {
         TapOn(Page(), button);
-        game.StepSeconds(0.3);
-        for (engine::Node* child : game.Find("UIManager").Children())
-            if (auto* window = child->GetComponent<TipsNode>();
-                window && window->InUse() && child->ActiveInHierarchy()) {
-                const std::string base = "UIManager/" + child->name + "/window/";
-                game.Type(base + "input", text);
-                game.Tap(base + "yesBtn");
-                game.StepSeconds(0.3);
-                return;
-            }
-        throw driver::DriverError("no input window opened");
+        TypeAndConfirm(text);
     }
     template <class T>
     T& Control(std::string_view path) {

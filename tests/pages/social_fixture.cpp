@@ -35,6 +35,28 @@ bool SocialTest::ActiveAt(const engine::Node& node, std::string_view child) {
     return ChildOf(node, child).ActiveInHierarchy();
 }
 
+namespace {
+
+engine::Node* InputWindow(driver::GameDriver& game) {
+    for (engine::Node* child : game.Find("UIManager").Children())
+        if (auto* window = child->GetComponent<TipsNode>(); window && window->InUse() && child->ActiveInHierarchy())
+            if (window->inputField && window->inputField->ActiveInHierarchy()) return child;
+    return nullptr;
+}
+
+}  // namespace
+
+bool SocialTest::InputWindowOpen() { return InputWindow(game) != nullptr; }
+
+void SocialTest::TypeAndConfirm(const std::string& text) {
+    engine::Node* window = InputWindow(game);
+    if (!window) throw driver::DriverError("no input window opened");
+    const std::string base = "UIManager/" + window->name + "/window/";
+    game.Type(base + "input", text);
+    game.Tap(base + "yesBtn");
+    game.StepSeconds(0.3);
+}
+
 void SocialTest::ChangeServerRecord(const std::function<void(sandbox::RoleRecord&)>& change) {
     servers->Inspect([&](sandbox::World& world) {
         change(*world.Role(roleUid));

@@ -18,6 +18,9 @@ class SocialTest : public ShopsTest {
     void TapOn(const engine::Node& node, std::string_view child = {});
     std::string TextAt(const engine::Node& node, std::string_view child);
     bool ActiveAt(const engine::Node& node, std::string_view child);
+    // The input window on top: whether one shows, and typing into it and confirming; throws when none shows.
+    bool InputWindowOpen();
+    void TypeAndConfirm(const std::string& text);
     void ChangeServerRecord(const std::function<void(sandbox::RoleRecord&)>& change);
     // Waits until the game connection has answered everything sent so far.
     void Settled();

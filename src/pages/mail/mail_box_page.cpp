@@ -18,10 +18,6 @@
 
 namespace {
 
-void SetText(engine::Node& parent, std::string_view path, const std::string& text) {
-    if (auto* label = Utils::Find<engine::Text>(parent, path)) label->text = text;
-}
-
 bool HasMail(const Serializer::List<Text>& ids, const Text& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -32,9 +28,9 @@ void MailItem::InitUI(const Shared<LogicSer::Mail>& mail) {
     if (!mail) return;
     engine::Node& row = GetNode();
     const int64_t now = UtilsExtend::CurTimeOfSeconds();
-    SetText(row, "Title", MailRules::TitleText(*mail, now));
+    Utils::SetText(row, "Title", MailRules::TitleText(*mail, now));
     UtilsExtend::TryActive(row.Find("Icon/Readed"), mail->Read);
-    SetText(row, "Time", MailRules::TimeText(*mail, now));
+    Utils::SetText(row, "Time", MailRules::TimeText(*mail, now));
     // Rows are reused: the marker is set for every kind of mail.
     UtilsExtend::TryActive(row.Find("Append"), MailRules::CanReceiv(*mail, now));
 }
@@ -56,8 +52,8 @@ void MailPage::Refresh() {
     if (!mail) return;
     engine::Node& page = GetNode();
     const int64_t now = UtilsExtend::CurTimeOfSeconds();
-    SetText(page, "Window/Mail/Title", mail->Title.str());
-    SetText(page, "Window/Mail/Text/Viewport/Content/Text", mail->Msg.str());
+    Utils::SetText(page, "Window/Mail/Title", mail->Title.str());
+    Utils::SetText(page, "Window/Mail/Text/Viewport/Content/Text", mail->Msg.str());
     engine::Node* append = page.Find("Window/Mail/Text/AppendList");
     UtilsExtend::TryActive(append, !mail->ItemList.empty());
     if (append && !mail->ItemList.empty()) {
@@ -71,7 +67,7 @@ void MailPage::Refresh() {
             });
         }
     }
-    SetText(page, "Window/Mail/Time", MailRules::TimeText(*mail, now));
+    Utils::SetText(page, "Window/Mail/Time", MailRules::TimeText(*mail, now));
     engine::Node* take = page.Find("Window/GetAppend");
     if (!take) return;
     if (mail->TakeReward || MailRules::Expired(*mail, now)) return take->SetActive(false);

@@ -18,14 +18,6 @@
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
 
-namespace {
-
-void SetText(engine::Node& parent, std::string_view path, const std::string& text) {
-    if (auto* label = Utils::Find<engine::Text>(parent, path)) label->text = text;
-}
-
-}  // namespace
-
 engine::Color RankItem::NumberColor(int32_t rank) {
     switch (rank) {
         case 1: return {0.81f, 0.32f, 0.32f, 1};
@@ -50,7 +42,7 @@ void RankItem::UpdateUI() {
         head->GetNode().SetActive(head->sprite != nullptr);
     }
     if (auto* name = Utils::Find<engine::Text>(row, "Name")) name->text = Name;
-    SetText(row, "Harm", UtilsExtend::NumShowChinese(Harm));
+    Utils::SetText(row, "Harm", UtilsExtend::NumShowChinese(Harm));
 }
 
 std::string RankPage::MyRankText(const LogicSer::ResCommonRankList& answer, int64_t selfUid) {
@@ -106,7 +98,7 @@ void RankPage::ShowRanking(const Shared<LogicSer::ResCommonRankList>& answer) {
         list->Setup(static_cast<int32_t>(answer->List.size()));
         list->InternalReload();
     }
-    SetText(page, "MyRank/Title", MyRankText(*answer, ServerData::UUID()));
+    Utils::SetText(page, "MyRank/Title", MyRankText(*answer, ServerData::UUID()));
 }
 
 void AwardItem::InitUI() {
@@ -118,13 +110,13 @@ void AwardItem::UpdateUI(const std::string& listType) {
     const std::vector<std::string>* rewards = nullptr;
     const int32_t boss = AwardListPage::BossIndex ? AwardListPage::BossIndex() : 0;
     if (listType == "Rank") {
-        SetText(row, "Condition/Text",
-                AwardID == -1 ? std::string("上榜即可领取") : fmt::format("伤害排名达到\n第{}名", AwardID));
+        Utils::SetText(row, "Condition/Text",
+                       AwardID == -1 ? std::string("上榜即可领取") : fmt::format("伤害排名达到\n第{}名", AwardID));
         if (const auto* award = extendOfConfig::GetConfigById<PlanTable::WorldBossDamgeRank>(AwardID))
             rewards = AwardListPage::DropList(*award, boss);
     } else if (listType == "Harm") {
         if (const auto* award = extendOfConfig::GetConfigById<PlanTable::WorldBossDamge>(AwardID)) {
-            SetText(row, "Condition/Text", "伤害值达到\n" + UtilsExtend::NumShowChinese(award->Damge));
+            Utils::SetText(row, "Condition/Text", "伤害值达到\n" + UtilsExtend::NumShowChinese(award->Damge));
             rewards = AwardListPage::DropList(*award, boss);
         }
     }
@@ -149,10 +141,10 @@ void AwardListPage::OnEnable() {
     engine::Node& page = GetNode();
     if (_listType == "Rank") {
         for (const auto* row : ConfigManager::GetConfigList<PlanTable::WorldBossDamgeRank>()) ids.push_back(row->Id);
-        SetText(page, "Title/Text", "伤害排名奖励");
+        Utils::SetText(page, "Title/Text", "伤害排名奖励");
     } else if (_listType == "Harm") {
         for (const auto* row : ConfigManager::GetConfigList<PlanTable::WorldBossDamge>()) ids.push_back(row->Id);
-        SetText(page, "Title/Text", "伤害值奖励");
+        Utils::SetText(page, "Title/Text", "伤害值奖励");
     }
     auto* list = Utils::Find<InfinityScrollView>(page, "AwardLevel/Viewport/Content");
     if (!list) return;

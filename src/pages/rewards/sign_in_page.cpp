@@ -26,10 +26,6 @@ constexpr float kRingFramesPerSecond = 20;
 
 net::SocketTcp* Net() { return LogicService::instance ? LogicService::instance->net.get() : nullptr; }
 
-void SetText(engine::Node& parent, std::string_view path, const std::string& text) {
-    if (auto* label = Utils::Find<engine::Text>(parent, path)) label->text = text;
-}
-
 }  // namespace
 
 void DayItem::InitUI() {
@@ -57,9 +53,9 @@ void DayItem::UpdateUI() {
             platform::log::Error("the reward of login day {} cannot be read: {}", Day, row->Rewards);
         }
     }
-    if (Day >= 1 && Day <= SignInPage::kDays) SetText(cell, "Day", kDayNames[Day - 1]);
+    if (Day >= 1 && Day <= SignInPage::kDays) Utils::SetText(cell, "Day", kDayNames[Day - 1]);
     if (itemId < 1000000)
-        if (auto name = HotfixHost::LoadExtend::GetCnfigNameByItemId(itemId)) SetText(cell, "Name", *name);
+        if (auto name = HotfixHost::LoadExtend::GetCnfigNameByItemId(itemId)) Utils::SetText(cell, "Name", *name);
     if (engine::Node* holder = cell.Find("Box/itemSlot"))
         if (ItemSlot* widget = items::SlotIn(*holder)) {
             widget->GetNode().SetActive(true);
@@ -118,7 +114,7 @@ void SignInPage::Refresh() {
             item->UpdateUI();
         });
     }
-    SetText(GetNode(), "DayCount", fmt::format("已登录天数：{} 天", dayCount));
+    Utils::SetText(GetNode(), "DayCount", fmt::format("已登录天数：{} 天", dayCount));
 }
 
 void SignInPage::OnDayClick(int32_t day) {
@@ -176,7 +172,7 @@ void EveryDay::Refresh() {
 void EveryDay::DrawCell(engine::Node& cell, size_t record) {
     const auto signs = ConfigManager::GetConfigList<PlanTable::Sign>();
     const auto& sign = *signs[record];
-    SetText(cell, "Day", fmt::format("第{}天", record + 1));
+    Utils::SetText(cell, "Day", fmt::format("第{}天", record + 1));
     if (engine::Node* holder = cell.Find("Box/itemSlot"))
         if (ItemSlot* widget = items::SlotIn(*holder)) {
             widget->GetNode().SetActive(true);

@@ -20,10 +20,6 @@
 
 namespace {
 
-void SetText(engine::Node& page, std::string_view path, const std::string& text) {
-    if (auto* label = Utils::Find<engine::Text>(page, path)) label->text = text;
-}
-
 float StoredVolume(std::string_view key) {
     return PlayerCache::HasKey(key) ? static_cast<float>(PlayerCache::RestoreInLocal<double>(key)) : 1.f;
 }
@@ -200,8 +196,8 @@ void SettingPage::ShowRole() {
     if (!role) return;
     if (auto* head = Utils::Find<engine::Image>(page, "ReNameBar/Head/Head"))
         head->sprite = HotfixHost::LoadExtend::LoadMainRoleHead(*role);
-    SetText(page, "ReNameBar/Text", role->Name.str());
-    SetText(page, "ReNameBar/Uid", fmt::format("ID:{}", role->UUID));
+    Utils::SetText(page, "ReNameBar/Text", role->Name.str());
+    Utils::SetText(page, "ReNameBar/Uid", fmt::format("ID:{}", role->UUID));
     if (engine::Node* uid = page.Find("ReNameBar/Uid"))
         Utils::Btn(*uid, [] {
             platform::SetClipboardText(std::to_string(ServerData::UUID()));
@@ -210,7 +206,8 @@ void SettingPage::ShowRole() {
 }
 
 void SettingPage::ShowKeepLevel() {
-    SetText(GetNode(), "SaveByLevel", fmt::format("保留等级      {}      以上装备", ServerData::takPart_minLevel()));
+    Utils::SetText(GetNode(), "SaveByLevel",
+                   fmt::format("保留等级      {}      以上装备", ServerData::takPart_minLevel()));
 }
 
 void SettingPage::loadQuickData() {
