@@ -7,6 +7,7 @@
 #include "engine/controls/toggle.h"
 #include "engine/engine.h"
 #include "net/server_data.h"
+#include "pages/settings/option_page.h"
 #include "pages/settings/setting_page.h"
 #include "social_fixture.h"
 #include "toolkit/player_cache.h"
@@ -153,6 +154,33 @@ TEST_F(Settings, AGiftCodeIsCreditedOnceAndTheAdvertCheckWarnsOnlyWhenTheDayIsUs
     TapOn(Page(), "Agreement");
     Settled();
     EXPECT_THAT(Toasts(), Contains("今日广告已达上限"));
+}
+
+TEST_F(Settings, TheSecondOptionsPanelStepsThroughTheTracksWithinTheListAndClosesItself) {
+    OptionPage::Open();
+    Settle();
+    auto* panel = UIManager::GetUI<OptionPage>(UIManager::UIType::OptionPage);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GT(panel->tracks.size(), 1u);
+    EXPECT_EQ(shell->bgAudio->clip, panel->tracks.front());
+    TapOn(panel->GetNode(), "soundList/last");
+    EXPECT_THAT(Toasts(), Contains("当前第一首"));
+    EXPECT_EQ(panel->trackIndex, 0);
+    TapOn(panel->GetNode(), "soundList/next");
+    EXPECT_EQ(PlayerCache::RestoreInLocal<int32_t>("areaSoundIndex"), 1);
+    EXPECT_EQ(shell->bgAudio->clip, panel->tracks[1]);
+
+    // Its frame-rate level: the platform's rate, or 30 once the low one is chosen.
+    EXPECT_EQ(FrameRate(), -1);
+    TapOn(panel->GetNode(), "gameLevel/off");
+    EXPECT_EQ(FrameRate(), OptionPage::kLowFrameRate);
+    EXPECT_FALSE(PlayerCache::RestoreInLocal<bool>("gameLevelVal"));
+    TapOn(panel->GetNode(), "input/btn");
+    EXPECT_THAT(Toasts(), Contains("无效激活码"));
+
+    TapOn(panel->GetNode(), "close");
+    game.StepSeconds(1);
+    EXPECT_FALSE(panel->GetNode().ActiveSelf());
 }
 
 }  // namespace
