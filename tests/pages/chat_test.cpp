@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/controls/button.h"
 #include "engine/controls/text.h"
 #include "net/chat_service.h"
 #include "net/server_data.h"
@@ -195,6 +196,32 @@ TEST_F(WorldChat, ALostChatConnectionReopensByItselfAndTheLinesGoOn) {
     OtherSays("第二句");
     EXPECT_THAT(Shown(), Contains(Said("铁中棠", "第一句")));
     EXPECT_THAT(Shown(), Contains(Said("铁中棠", "第二句")));
+}
+
+TEST_F(WorldChat, AVoiceLineFetchesItsClipOnceWhenTappedAndTextLinesAreNoButtons) {
+    Panel();
+    JoinOther();
+    OtherSays("先说一句");
+    other->SendDataToServer<Chat::ReqChat>(Chat::MsgId::Chat, [](Chat::ReqChat& request) {
+        request.Kind = 1;
+        request.Voice = {7, 8, 9};
+    });
+    Pump(
+        [] {
+            const auto& lines = ChatService::GetInstance()->hisChat;
+            return !lines.empty() && lines.back()->Voice != 0;
+        },
+        "the voice line");
+    game.Step();
+    const int64_t voiceId = ChatService::GetInstance()->hisChat.back()->Voice;
+    engine::Node& text = *panel->content->Child(0);
+    engine::Node& voice = *panel->content->Child(1);
+    EXPECT_EQ(engine::StripRichText(voice.GetComponent<engine::Text>()->text), "[世界]铁中棠:语音消息 ▶ ");
+    EXPECT_EQ(text.GetComponent<engine::Button>(), nullptr);
+
+    TapOn(voice);
+    Pump([&] { return panel->voices.contains(voiceId); }, "the clip");
+    EXPECT_EQ(panel->voices[voiceId], (std::vector<uint8_t>{7, 8, 9}));
 }
 
 }  // namespace

@@ -147,14 +147,16 @@ void ChatList::Redraw(const ChatService::Lines& lines) {
     for (const auto& line : lines) {
         if (!line) continue;
         index = UtilsExtend::ReloadViewListWithOldChild(&*content, index, [&](engine::Node* row) {
-            if (auto* text = Utils::FindQuietly<engine::Text>(*row, "Text"))
-                text->text = ChatLine::Format(*line);
-            else if (auto* own = row->GetComponent<engine::Text>())
-                own->text = ChatLine::Format(*line);
-            // Rows are reused: each one's button is set for its own line.
-            if (line->Voice != 0 && line->Msg.empty() && line->Emotion.empty()) {
-                Utils::Btn(*row, [self, voice = line->Voice] {
-                    if (self) self->ListenVoice(voice);
+            auto* text = Utils::FindQuietly<engine::Text>(*row, "Text");
+            if (!text) text = row->GetComponent<engine::Text>();
+            if (!text) return;
+            text->text = ChatLine::Format(*line);
+            // Rows are reused: each one's button is set for its own line, and only a voice line takes the pointer.
+            const bool voice = line->Voice != 0 && line->Msg.empty() && line->Emotion.empty();
+            text->raycastTarget = voice;
+            if (voice) {
+                Utils::Btn(*row, [self, id = line->Voice] {
+                    if (self) self->ListenVoice(id);
                 });
             } else {
                 Utils::ButtonUnset(*row);
