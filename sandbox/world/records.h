@@ -50,6 +50,14 @@ struct ShopRecord : Serializer::Message<ShopRecord> {
     auto Fields() { return std::tie(Slots, FreeAt, Paid); }
 };
 
+// When a role's training kind was chosen and its last reward taken, in wall seconds.
+struct TrainingRecord : Serializer::Message<TrainingRecord> {
+    int64_t ChosenAt = 0;
+    int64_t TakenAt = 0;
+
+    auto Fields() { return std::tie(ChosenAt, TakenAt); }
+};
+
 struct RoleRecord : Serializer::Message<RoleRecord> {
     int32_t AccountId = 0;
     Text ServerUid;
@@ -58,11 +66,12 @@ struct RoleRecord : Serializer::Message<RoleRecord> {
     Serializer::List<Shared<LogicSer::Mail>> Mails;
     Shared<MainLineRecord> MainLine;                     // absent until the role's first fight
     Serializer::Map<int32_t, Shared<ShopRecord>> Shops;  // by ShopType value
+    Shared<TrainingRecord> Training;                     // absent until a training kind is first chosen
     Serializer::List<Text> GiftCodes;                    // the gift codes it has redeemed
     int64_t SignedOnDay = 0;                             // the day of its last monthly sign-in
 
     auto Fields() {
-        return std::tie(AccountId, ServerUid, Kind, Player, Mails, MainLine, Shops, GiftCodes, SignedOnDay);
+        return std::tie(AccountId, ServerUid, Kind, Player, Mails, MainLine, Shops, Training, GiftCodes, SignedOnDay);
     }
 };
 
