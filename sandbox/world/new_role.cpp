@@ -8,6 +8,8 @@
 namespace sandbox {
 namespace {
 
+constexpr int32_t kLettersKeptDays = 30;  // how long a letter the table keeps for good stays
+
 constexpr int32_t kGold = 3000;
 constexpr int32_t kDiamond = 3001;
 constexpr int32_t kFirstMap = 1;
@@ -168,7 +170,9 @@ Serializer::List<Shared<LogicSer::Mail>> WelcomeMails(World& world, const LogicS
         mail->Title = Text(row->Title);
         mail->Msg = Text(row->Content);
         mail->SendTime = now;
-        mail->EndTime = row->EndTime < 0 ? 0 : now + int64_t{row->EndTime} * 86400;
+        // A letter the table keeps for good still needs an end: the client takes one that has none for expired, and
+        // would offer its attachments to nobody.
+        mail->EndTime = now + int64_t{row->EndTime < 0 ? kLettersKeptDays : row->EndTime} * 86400;
         for (const auto& text : row->ItemList) {
             if (const auto reference = ItemReference(text)) {
                 auto item = Shared<LogicSer::SimpleItem>::Make();

@@ -69,10 +69,12 @@ struct RoleRecord : Serializer::Message<RoleRecord> {
     Shared<TrainingRecord> Training;                     // absent until a training kind is first chosen
     bool FurnaceRaising = false;                         // the furnace reaches its next level at LianDanUpgradeTimeSec
     int64_t SeatFights = 0;                              // sect-hall challenges fought, which seed their fights
+    Serializer::List<Text> GiftCodes;                    // the gift codes it has redeemed
+    int64_t SignedOnDay = 0;                             // the day of its last monthly sign-in
 
     auto Fields() {
         return std::tie(AccountId, ServerUid, Kind, Player, Mails, MainLine, Shops, Training, FurnaceRaising,
-                        SeatFights);
+                        SeatFights, GiftCodes, SignedOnDay);
     }
 };
 

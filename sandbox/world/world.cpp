@@ -248,6 +248,21 @@ std::vector<RoleRecord*> World::RolesOf(int32_t accountId, std::string_view serv
     return roles;
 }
 
+void World::CheckNameFree(std::string_view serverUid, std::string_view name) const {
+    for (const auto& role : state.Roles) {
+        if (role && role->ServerUid == serverUid && role->Player && role->Player->Name == name)
+            throw Refusal(Fault::RoleNameTaken, "该角色名已被使用");
+    }
+}
+
+void World::RenameRole(RoleRecord& role, std::string_view name) {
+    CheckRoleName(name);
+    if (role.Player->Name == name) return;
+    CheckNameFree(role.ServerUid.str(), name);
+    role.Player->Name = Text(name);
+    Changed();
+}
+
 RoleRecord& World::CreateRole(AccountRecord& account, std::string_view serverUid, int32_t sex, std::string_view name,
                               int32_t kind) {
     CheckRoleName(name);
@@ -255,10 +270,7 @@ RoleRecord& World::CreateRole(AccountRecord& account, std::string_view serverUid
     if (!row) throw Refusal(Fault::BadRequest, "没有这个角色");
     if (static_cast<int32_t>(RolesOf(account.Id, serverUid).size()) >= account.MaxRoleCnt)
         throw Refusal(Fault::RoleSlotsFull, "角色数量已达上限，请先扩充角色");
-    for (const auto& role : state.Roles) {
-        if (role && role->ServerUid == serverUid && role->Player && role->Player->Name == name)
-            throw Refusal(Fault::RoleNameTaken, "该角色名已被使用");
-    }
+    CheckNameFree(serverUid, name);
     auto role = Shared<RoleRecord>::Make();
     role->AccountId = account.Id;
     role->ServerUid = Text(serverUid);
@@ -329,6 +341,10 @@ bool World::Midnight() {
 }
 
 void World::StartDay() {
+    const auto now = static_cast<std::time_t>(clock->WallSeconds());
+    std::tm local{};
+    localtime_r(&now, &local);
+    const bool newMonth = local.tm_mday == 1;
     for (const auto& account : state.Accounts) {
         if (!account || !account->Ads) continue;
         account->Ads->TodayGoldTimes = 0;
@@ -345,6 +361,8 @@ void World::StartDay() {
             sect->LeftReplaceBattleTimes = 3;
             sect->LeftBuildTime = 3;
         }
+        // The monthly sign-in starts again with each month.
+        if (newMonth) role->Player->SignDay = 0;
     }
     Changed();
 }

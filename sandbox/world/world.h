@@ -68,6 +68,9 @@ class World {
     // Every role of every server, and the sects made so far.
     const Serializer::List<Shared<RoleRecord>>& Roles() const { return state.Roles; }
     Serializer::List<Shared<SectRecord>>& Sects() { return state.Sects; }
+    // Checks the name as a new role's would be and gives it to the role; refused when another role of its server
+    // bears it.
+    void RenameRole(RoleRecord& role, std::string_view name);
     Shared<LogicSer::AccountInfo> AccountInfoOf(const AccountRecord& account, std::string_view serverUid);
 
     int64_t NewItemUid() { return state.NextItemUid++; }
@@ -110,6 +113,7 @@ class World {
 
   private:
     void Load();
+    void CheckNameFree(std::string_view serverUid, std::string_view name) const;
 
     WorldOptions options;
     platform::Clock* clock;

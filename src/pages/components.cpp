@@ -1,6 +1,7 @@
 #include "pages/components.h"
 
 #include "engine/templates/templates.h"
+#include "pages/chat/chat_list.h"
 #include "pages/home/home_page.h"
 #include "pages/login/account_dialogs.h"
 #include "pages/login/brid.h"
@@ -8,8 +9,13 @@
 #include "pages/login/new_login_page.h"
 #include "pages/login/role_select_page.h"
 #include "pages/login/server_select.h"
+#include "pages/mail/mail_box_page.h"
 #include "pages/main/battle_cnt_fly.h"
 #include "pages/main/top_ui.h"
+#include "pages/ranks/rank_page.h"
+#include "pages/rewards/sign_in_page.h"
+#include "pages/settings/option_page.h"
+#include "pages/settings/setting_page.h"
 
 namespace pages {
 
@@ -27,6 +33,19 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<TopUI>("TopUI");
     engine::ComponentRegistry::Register<BattleCntFly>("BattleCntFly");
     engine::ComponentRegistry::Register<HomePage>("HomePage");
+    engine::ComponentRegistry::Register<SettingPage>("SettingPage");
+    engine::ComponentRegistry::Register<OptionPage>("OptionPage");
+    engine::ComponentRegistry::Register<MailBoxPage>("MailBoxPage");
+    engine::ComponentRegistry::Register<MailPage>("MailPage");
+    engine::ComponentRegistry::Register<MailItem>("MailItem");
+    engine::ComponentRegistry::Register<ChatList>("ChatList");
+    engine::ComponentRegistry::Register<SignInPage>("SignInPage");
+    engine::ComponentRegistry::Register<DayItem>("DayItem");
+    engine::ComponentRegistry::Register<EveryDay>("EveryDay");
+    engine::ComponentRegistry::Register<RankPage>("RankPage");
+    engine::ComponentRegistry::Register<RankItem>("RankItem");
+    engine::ComponentRegistry::Register<AwardListPage>("AwardListPage");
+    engine::ComponentRegistry::Register<AwardItem>("AwardItem");
 }
 
 }  // namespace pages

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/controls/button.h"
+#include "engine/controls/text.h"
 #include "engine/engine.h"
 #include "engine/tween/tweens.h"
 #include "toolkit/btn_press.h"
@@ -65,6 +66,10 @@ void ButtonUnset(engine::Node& node) {
 }
 
 engine::Node* Find(const engine::Node& object, std::string_view path) { return object.Find(path); }
+
+void SetText(const engine::Node& parent, std::string_view path, const std::string& text) {
+    if (auto* label = Find<engine::Text>(parent, path)) label->text = text;
+}
 
 BtnPress& OnPress(engine::Node& node, Action action, int64_t gapMills) {
     auto* press = node.GetComponent<BtnPress>();

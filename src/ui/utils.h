@@ -44,6 +44,9 @@ T* FindQuietly(const engine::Node& object, std::string_view path) {
     return found ? found->GetComponent<T>() : nullptr;
 }
 
+// Writes the text of the descendant at the path; a missing descendant, or one without a text, is logged as an error.
+void SetText(const engine::Node& parent, std::string_view path, const std::string& text);
+
 // The press-and-hold repeat of a button, added when missing.
 BtnPress& OnPress(engine::Node& node, Action action, int64_t gapMills = 100);
 // The shell's own node, where toasts and windows are built.
