@@ -1,6 +1,7 @@
 // Entering the game with a role, and the data the main screen asks for while it loads: sect, instances, arena.
 #include <iterator>
 
+#include "game/challenge_standing.h"
 #include "game/game_handlers.h"
 #include "world/names.h"
 
@@ -9,9 +10,6 @@ namespace {
 
 using Id = LogicSer::MsgId;
 
-constexpr int32_t kWorldBossTimesADay = 3;
-constexpr int32_t kArenaStartPoints = 1000;
-constexpr int32_t kArenaTimesADay = 5;
 constexpr int32_t kSectMembers = 8;
 
 void Enter(Exchange& exchange, const LogicSer::ReqSelectRoleEnterGame& request) {
@@ -22,6 +20,11 @@ void Enter(Exchange& exchange, const LogicSer::ReqSelectRoleEnterGame& request) 
     if (exchange.session.roleUid != 0) exchange.world.SetOnline(exchange.session.roleUid, false);
     exchange.session.roleUid = role->Player->UUID;
     exchange.world.SetOnline(role->Player->UUID, true);
+    // A client that enters again has forgotten that it waited for a match.
+    if (role->Challenges && role->Challenges->QueuedAt > 0) {
+        role->Challenges->QueuedAt = 0;
+        exchange.world.Changed();
+    }
     LogicSer::ResSelectRoleEnterGame answer;
     answer.PlayerInfo = Proto::CloneObject(*role->Player);
     answer.PlayerInfo->ServerTime = static_cast<int64_t>(exchange.world.Clock().WallSeconds());
@@ -66,18 +69,20 @@ void SectData(Exchange& exchange, const LogicSer::ReqSelfMenPaiData&) {
 }
 
 void InstanceData(Exchange& exchange, const LogicSer::ReqInstanceData&) {
-    InGame(exchange);
+    auto& role = InGame(exchange);
     LogicSer::ResInstanceData answer;
-    answer.WorldBossLeftTime = kWorldBossTimesADay;
+    answer.WorldBossLeftTime = Challenges(exchange.world, role).BossTriesLeft;
     exchange.Reply(answer);
 }
 
 void ArenaData(Exchange& exchange, const LogicSer::ReqPkBattleData&) {
-    InGame(exchange);
+    auto& role = InGame(exchange);
+    const auto& standing = Challenges(exchange.world, role);
     LogicSer::ResPkBattleData answer;
     answer.SingleData = Shared<LogicSer::SinglePkData>::Make();
-    answer.SingleData->Point = kArenaStartPoints;
-    answer.SingleData->LeftTimes = kArenaTimesADay;
+    answer.SingleData->Point = standing.ArenaPoint;
+    answer.SingleData->LeftTimes = standing.ArenaLeft;
+    answer.SingleData->TakeList = standing.ArenaTaken;
     exchange.Reply(answer);
 }
 

@@ -248,6 +248,14 @@ std::vector<RoleRecord*> World::RolesOf(int32_t accountId, std::string_view serv
     return roles;
 }
 
+std::vector<RoleRecord*> World::RolesOnServer(std::string_view serverUid) {
+    std::vector<RoleRecord*> roles;
+    for (const auto& role : state.Roles) {
+        if (role && role->ServerUid == serverUid && role->Player) roles.push_back(role.get());
+    }
+    return roles;
+}
+
 RoleRecord& World::CreateRole(AccountRecord& account, std::string_view serverUid, int32_t sex, std::string_view name,
                               int32_t kind) {
     CheckRoleName(name);
@@ -339,6 +347,7 @@ void World::StartDay() {
         role->Player->FastBattleTimes = 0;
         role->Player->EndlessFailedTime = 0;
         ++role->Player->NowCreateDay;
+        if (role->Challenges) role->Challenges->NewDay();
     }
     Changed();
 }
