@@ -1,4 +1,5 @@
-// Registers the battle's components by the names its templates give them, and takes the battle volume from the shell.
+// Registers the battle's components by the names its templates give them, takes the battle volume from the shell,
+// and installs what the main-line battle means to the shell, the bag and the sessions.
 #pragma once
 
 namespace battle {

@@ -1,6 +1,7 @@
 #include "pages/components.h"
 
 #include "engine/templates/templates.h"
+#include "pages/home/home_page.h"
 #include "pages/login/account_dialogs.h"
 #include "pages/login/brid.h"
 #include "pages/login/create_role_page.h"
@@ -25,6 +26,7 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<CreateRolePage>("CreateRolePage");
     engine::ComponentRegistry::Register<TopUI>("TopUI");
     engine::ComponentRegistry::Register<BattleCntFly>("BattleCntFly");
+    engine::ComponentRegistry::Register<HomePage>("HomePage");
 }
 
 }  // namespace pages

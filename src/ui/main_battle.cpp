@@ -27,4 +27,12 @@ void SetDanYao(Shared<LogicSer::SimpleItem> potion) {
     if (const auto setDanYao = installed().setDanYao) setDanYao(std::move(potion));
 }
 
+void Stop() {
+    if (const auto stop = installed().stop) stop();
+}
+
+void ChangeFashion(int32_t fashionId) {
+    if (const auto changeFashion = installed().changeFashion) changeFashion(fashionId);
+}
+
 }  // namespace MainBattle

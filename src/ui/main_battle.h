@@ -1,6 +1,6 @@
 // The seam between the pages below the battle and the main-line battle: the shell starts the battle when the game
-// has loaded and mutes it while another tab covers it, and the bag hands it the potion the player took; the battle
-// installs what those mean.
+// has loaded and mutes it while another tab covers it, the bag hands it the potion the player took, and the sessions
+// stop it and dress its figure through the presenter; the battle installs what those mean.
 #pragma once
 
 #include <functional>
@@ -16,6 +16,10 @@ struct Hooks {
     std::function<void(bool muted)> setMuted;
     // Makes the potion the one in use: its item id and the main-line battles it lasts.
     std::function<void(Shared<LogicSer::SimpleItem> potion)> setDanYao;
+    // Stops the loop, its revival and its pending request, and clears the units and the drops.
+    std::function<void()> stop;
+    // Dresses the main-line figure, when there is one, in a costume; 0 hides it.
+    std::function<void(int32_t fashionId)> changeFashion;
 };
 
 // Replaces the hooks; empty hooks do nothing.
@@ -23,5 +27,7 @@ void Install(Hooks hooks);
 void Start();
 void SetMuted(bool muted);
 void SetDanYao(Shared<LogicSer::SimpleItem> potion);
+void Stop();
+void ChangeFashion(int32_t fashionId);
 
 }  // namespace MainBattle

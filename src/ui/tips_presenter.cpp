@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "ui/extent_of_tips.h"
+#include "ui/main_battle.h"
 #include "ui/top_bar_hooks.h"
 #include "ui/ui_manager.h"
 
@@ -62,3 +63,7 @@ void TipsPresenter::ShowEntryScreens() {
     login.SetActive(true);
     if (engine::Node* rolePage = login.Find("rolePage")) rolePage->SetActive(true);
 }
+
+void TipsPresenter::StopBattleForNow() { MainBattle::Stop(); }
+
+void TipsPresenter::ChangeFashion(int32_t fashionId) { MainBattle::ChangeFashion(fashionId); }

@@ -24,6 +24,8 @@ class TipsPresenter final : public net::Presenter {
     void ShowBattleCnt(const LogicSer::Attribute& attribute) override;
     void SetBattleCntBaseline(const LogicSer::Attribute& attribute) override;
     void ShowEntryScreens() override;
+    void StopBattleForNow() override;
+    void ChangeFashion(int32_t fashionId) override;
 
     size_t Tracked() const { return masks.size(); }
 

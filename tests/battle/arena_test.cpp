@@ -144,7 +144,7 @@ TEST_F(ArenaTest, AMatchChangesTheCountersAtOnceAndItsResultNamesTheOutcomeForTh
         EXPECT_EQ(TextIn(panel->GetNode(), "point"), "本周积分:" + std::to_string(c.points));
         EXPECT_EQ(TopPage(), "InstanceBattle");
         if (c.strong) {
-            Settle();
+            game.StepSeconds(0.4);  // past the page's slide
             Shot("arena-battle");
         }
         ReplayToEnd(scene);

@@ -10,6 +10,7 @@
 
 ChallengesTest::ChallengesTest() {
     battle::RegisterComponents();
+    BattleManager::ForgetBattleInstances();
     ChallengeScenes::InstanceTurns().Reset();
     auto& net = *LogicService::instance->net;
     bool instance = false, arena = false;

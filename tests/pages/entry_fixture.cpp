@@ -66,7 +66,6 @@ EntryScene::EntryScene() : folder(FreshFolder()) {
             return true;
         },
     };
-    MainBattle::Install({[this] { ++battleStarts; }, [this](bool muted) { mutes.push_back(muted); }});
 }
 
 void EntryScene::Open(int32_t loginPort, const std::string& logOrigin) {
@@ -75,6 +74,8 @@ void EntryScene::Open(int32_t loginPort, const std::string& logOrigin) {
     LoginService::remotePort = loginPort;
     engine::Node::Create("PluginMessages", &game.Scene().Root())->AddComponent<PluginPump>();
     pages::OpenGameScene(game.Scene().Root());
+    // In place of the battle's own hooks, which opening the scene installs: these tests watch the shell alone.
+    MainBattle::Install({[this] { ++battleStarts; }, [this](bool muted) { mutes.push_back(muted); }});
     game.Step();
 }
 

@@ -1,18 +1,11 @@
 #include "battle/challenges/challenge_scenes.h"
 
-#include <map>
-
 #include "net/server_data.h"
 #include "ui/secondary_page.h"
 #include "ui/ui_manager.h"
 
 namespace ChallengeScenes {
 namespace {
-
-std::map<BattleType, engine::Ref<BattleInstance>>& Registry() {
-    static std::map<BattleType, engine::Ref<BattleInstance>> scenes;
-    return scenes;
-}
 
 engine::Node* PageOnTop() {
     if (!UIManager::instance || !UIManager::instance->secondaryPage) return nullptr;
@@ -25,17 +18,14 @@ bool IsPage(const engine::Node* node, PageType type) { return node && node->name
 }  // namespace
 
 BattleInstance* Register(BattleType type, BattleInstance& scene) {
-    auto& held = Registry()[type];
-    if (!held) {
-        held = &scene;
-        scene.InitBattlePage();
-    }
-    return held.Get();
+    BattleManager::RegisterBattleInstanceWithType(type, &scene);
+    BattleInstance* held = Find(type);
+    return held ? held : &scene;
 }
 
 BattleInstance* Find(BattleType type) {
-    const auto found = Registry().find(type);
-    return found == Registry().end() ? nullptr : found->second.Get();
+    const auto found = BattleManager::battleTypeMap.find(type);
+    return found == BattleManager::battleTypeMap.end() ? nullptr : found->second.Get();
 }
 
 BattleInstance* OpenBattlePage(PageType type, ButtonPlace place) {

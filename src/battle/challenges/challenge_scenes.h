@@ -1,4 +1,4 @@
-// What the challenge pages share: the registry of their battle scenes by battle type, opening a battle page once,
+// What the challenge pages share: their battle scenes in the battle manager's registry, opening a battle page once,
 // closing it only while it is the page on top, and the turns of the scene that the world boss and the arena share.
 #pragma once
 
@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 
+#include "battle/main_line/battle_manager.h"
 #include "battle/replay/battle_instance.h"
 #include "battle/replay/role.h"
 #include "engine/scene/node.h"
@@ -14,11 +15,11 @@
 
 namespace ChallengeScenes {
 
-// The battle types of the challenge modes, as the battle manager numbers them.
-enum class BattleType : int32_t { InstanceBattle = 1, EndlessBattle = 2, ArenaPK = 4 };
+using BattleType = BattleManager::BattleType;
 
-// The scene registered under the type: the first registration of a type stays for the run.
+// Registers the page's scene under the type and answers the scene registered: the first registration stays.
 BattleInstance* Register(BattleType type, BattleInstance& scene);
+// The scene registered under the type, or none.
 BattleInstance* Find(BattleType type);
 
 // Opens the battle page and answers its scene; a page already on top is not opened over itself, which would put it
