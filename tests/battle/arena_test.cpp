@@ -159,7 +159,7 @@ TEST_F(ArenaTest, AMatchChangesTheCountersAtOnceAndItsResultNamesTheOutcomeForTh
     }
 }
 
-TEST_F(ArenaTest, LeavingTheQueueOrHavingNoFightsLeftSendsNoMatch) {
+TEST_F(ArenaTest, LeavingTheQueueOrHavingNoFightsLeftSendsNoMatchUntilMidnight) {
     OpenSingle();
     TapNode(At("startBtn"));
     game.WaitForServer([&] { return At("wait").ActiveSelf(); });
@@ -171,11 +171,18 @@ TEST_F(ArenaTest, LeavingTheQueueOrHavingNoFightsLeftSendsNoMatch) {
     game.StepSeconds(0.5);
     EXPECT_EQ(ArenaStanding().LeftTimes, 10);
 
+    servers->Inspect([&](sandbox::World& world) { world.Role(roleUid)->Challenges->ArenaLeft = 0; });
     ArenaStanding().LeftTimes = 0;
+    panel->ReloadUI();
     TapNode(At("startBtn"));
     game.StepSeconds(0.3);
     EXPECT_THAT(Toasts(), Contains("次数不足，无法匹配"));
     EXPECT_FALSE(Server().queued);
+
+    PassMidnight();
+    game.WaitForServer([&] { return ArenaStanding().LeftTimes == 10; }, 10, "the new day's standing");
+    EXPECT_EQ(TextIn(panel->GetNode(), "times"), "今日次数10/10");
+    EXPECT_EQ(Server().left, 10);
 }
 
 TEST_F(ArenaTest, AMatchPushedDuringAWorldBossReplayWaitsItsTurnAndTheBossKeepsItsResult) {

@@ -12,6 +12,7 @@
 #include "net/logic_service.h"
 #include "net/server_data.h"
 #include "tables/tables.h"
+#include "toolkit/event_manager.h"
 #include "toolkit/log_push.h"
 #include "toolkit/number_format.h"
 #include "toolkit/scene_tree.h"
@@ -91,6 +92,7 @@ void SingleBattle::Awake() {
         Utils::Btn(*quit, [panel] {
             if (panel) panel->Quit();
         });
+    EventManager::Add(EventManager::EType::ZeroTime_Out, this, &SingleBattle::OnNewDay);
     if (net::SocketTcp* net = Net())
         net->RegistFunc<LogicSer::PkBattleNotify>(LogicSer::MsgId::PkBattleNotify,
                                                   [panel](const Shared<LogicSer::PkBattleNotify>& push) {
@@ -101,6 +103,18 @@ void SingleBattle::Awake() {
 void SingleBattle::OnEnable() {
     LoadRankList();
     ReloadUI();
+}
+
+void SingleBattle::OnNewDay() {
+    net::SocketTcp* net = Net();
+    if (!net) return;
+    engine::Ref<SingleBattle> self = this;
+    net->SendAndListen<LogicSer::ReqPkBattleData, LogicSer::ResPkBattleData>(
+        LogicSer::MsgId::PkBattleData, [self](const Shared<LogicSer::ResPkBattleData>& answer) {
+            if (!answer->SingleData) return;
+            ServerData::pkBattleData = answer;
+            if (self) self->ReloadUI();
+        });
 }
 
 void SingleBattle::Join() {

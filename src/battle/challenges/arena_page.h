@@ -44,6 +44,9 @@ class SingleBattle final : public engine::ComponentOf<SingleBattle> {
     void Replay(const Shared<LogicSer::PkBattleNotify>& push);
     void OnBattleEnd(const Shared<LogicSer::CleanBattleData>& record);
     void FillBoxRow(engine::Node& row, int32_t index);
+    // The day's fights start again at midnight on the server: the standing is asked for again, or a player who used
+    // them up would be refused until he entered the game anew.
+    void OnNewDay();
 };
 
 // The arena standing in the client state, made empty when the client has none.
