@@ -5,7 +5,10 @@
 
 #include "battle/challenges/tower_page.h"
 #include "challenges_fixture.h"
+#include "engine/templates/templates.h"
+#include "tables/tables.h"
 #include "net/server_data.h"
+#include "ui/secondary_page.h"
 
 namespace {
 
@@ -69,6 +72,23 @@ class Tower : public ChallengesTest {
 
     TowerPage* page = nullptr;
 };
+
+TEST_F(Tower, TheHomeTabsTowerButtonOpensThePageWithTheDaysFailuresAndTheRolesFloor) {
+    SetFloor(7, 2);
+    for (const auto* map : ConfigManager::GetConfigList<PlanTable::GameMap>())
+        ServerData::GetRoleData()->PassMap[map->Id] = true;  // every system open
+    engine::Node* home = engine::Templates::Current().Build("UI/Home/Home", &shell->GetNode());
+    ASSERT_TRUE(home);
+    game.StepSeconds(0.5);
+    TapNode(*home->Find("ToolBar/Tool01"));
+    Settle();
+    ASSERT_EQ(TopPage(), "Tower");
+    page = shell->secondaryPage->Top()->childPage->GetComponent<TowerPage>();
+    EXPECT_EQ(page->FailedTime(), 2);
+    EXPECT_EQ(page->PassedFloorCount(), 7);
+    EXPECT_EQ(page->realFloorCount, 17);
+    EXPECT_EQ(TimeText(), "失败剩余次数：3");
+}
 
 TEST_F(Tower, FloorsBelowThePlayersArePassedHisHeadStandsOnHisAndThoseAboveAreLocked) {
     SetFloor(5);
