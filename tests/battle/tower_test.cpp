@@ -6,8 +6,8 @@
 #include "battle/challenges/tower_page.h"
 #include "challenges_fixture.h"
 #include "engine/templates/templates.h"
-#include "tables/tables.h"
 #include "net/server_data.h"
+#include "tables/tables.h"
 #include "ui/secondary_page.h"
 
 namespace {
