@@ -13,6 +13,7 @@
 namespace {
 
 using ::testing::Contains;
+using ::testing::HasSubstr;
 
 class Tower : public ChallengesTest {
   protected:
@@ -180,6 +181,20 @@ TEST_F(Tower, LostFloorsCountAgainstTheDayUntilTheLimitRefusesWithoutAskingAndMi
     EXPECT_EQ(ServerRole()->EndlessFailedTime, 0);
     page->FailedTime(ServerData::GetRoleData()->EndlessFailedTime);
     EXPECT_EQ(TimeText(), "失败剩余次数：5");
+}
+
+TEST_F(Tower, AFloorTheServerRefusesOpensNoBattle) {
+    // The client counts one failure fewer than the server, which holds the day's limit.
+    ChangeServerRole([](LogicSer::GamePlayer& role) { role.EndlessFailedTime = 5; });
+    OpenTower();
+    ScrollTo(1);
+    TapFloor(1);
+    TapWindow("yesBtn");
+    Pump([&] { return !Toasts().empty(); }, "the refusal");
+    EXPECT_THAT(Toasts(), Contains(HasSubstr("无尽塔今日失败次数已达上限")));
+    game.StepSeconds(1);
+    EXPECT_EQ(TopPage(), "Tower");
+    EXPECT_EQ(ChallengeScenes::Find(ChallengeScenes::BattleType::EndlessBattle), nullptr);
 }
 
 }  // namespace

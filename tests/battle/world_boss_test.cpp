@@ -10,6 +10,7 @@
 namespace {
 
 using ::testing::Contains;
+using ::testing::HasSubstr;
 
 class WorldBoss : public ChallengesTest {
   protected:
@@ -127,6 +128,28 @@ TEST_F(WorldBoss, AStartDuringTheReplayOnlyBringsThePageBackAndEveryReturnAfterw
     Settle();
     EXPECT_EQ(TopPage(), "WorldBoss");
     EXPECT_EQ(OpenPages(), open);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldBoss, ATryTheServerRefusesCountsNothingAndStartsNoReplay) {
+    servers->Inspect([&](sandbox::World& world) { world.Role(roleUid)->Challenges->BossTriesLeft = 0; });
+    OpenBoss();
+    TapNode(At("StartBattle"));
+    game.StepSeconds(0.3);
+    Pump([&] { return !Toasts().empty(); }, "the refusal");
+    EXPECT_THAT(Toasts(), Contains(HasSubstr("请明日来战")));
+    game.StepSeconds(1);
+    EXPECT_FALSE(InstanceScene().InBattle());
+    EXPECT_FALSE(ChallengeScenes::InstanceTurns().Busy());
+    EXPECT_EQ(ServerData::instanceData->WorldBossLeftTime, 3);
+    Settle();
+    TapReturn(InstanceScene().GetNode());
+    Settle();
+    EXPECT_EQ(TopPage(), "WorldBoss");
+    EXPECT_EQ(StartText(), "开始挑战 3/3");
 }
 
 }  // namespace
