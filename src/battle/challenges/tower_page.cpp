@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "battle/challenges/challenge_scenes.h"
 #include "boot/assets/load_extend.h"
 #include "net/logic_service.h"
