@@ -170,11 +170,16 @@ void TowerPage::OnAnswer(const Shared<LogicSer::ResStartEndlessBattle>& answer) 
     BattleInstance* page = ChallengeScenes::OpenBattlePage(PageType::TowerBattle, ButtonPlace::None);
     if (!page) return;
     BattleInstance* scene = ChallengeScenes::Register(ChallengeScenes::BattleType::EndlessBattle, *page);
-    if (const auto& role = ServerData::GetRoleData()) role->EndlessTower = answer->CurTower;
-    scene->readBattleData(answer->Data, 0, kRoundMills);
-    engine::Ref<TowerPage> self = this;
+    const auto& role = ServerData::GetRoleData();
+    const int32_t before = role ? role->EndlessTower : 0;
+    if (role) role->EndlessTower = answer->CurTower;
     const int32_t curTower = answer->CurTower;
     const auto reward = answer->List;
+    // An answer without its record has nothing to replay; its result stands at once, and its window closes the
+    // battle page, which has no Return of its own.
+    if (!answer->Data) return OnBattleEnd(curTower > before, curTower, reward);
+    scene->readBattleData(answer->Data, 0, kRoundMills);
+    engine::Ref<TowerPage> self = this;
     scene->battleEndInvoker = [self, curTower, reward](bool succeed) {
         if (self) self->OnBattleEnd(succeed, curTower, reward);
     };

@@ -132,6 +132,8 @@ void WorldBossPage::StartBattle(int32_t bossId) {
 void WorldBossPage::Replay(const Shared<LogicSer::ResWorldBossBattle>& answer) {
     BattleInstance* scene = ChallengeScenes::Find(ChallengeScenes::BattleType::InstanceBattle);
     if (!scene) return ChallengeScenes::InstanceTurns().Done();
+    // An answer without its record has nothing to replay: the try is over at once, and its window ends the turn.
+    if (!answer->BattleData) return OnBattleEnd(answer->TotalReward);
     scene->readBattleData(answer->BattleData, 0, kRoundMills);
     engine::Ref<WorldBossPage> self = this;
     const auto reward = answer->TotalReward;
