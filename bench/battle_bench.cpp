@@ -1,5 +1,6 @@
 // The battle replay's budget: with ten combatants fighting, a frame's logic and layout under 0.5 ms at the median and
-// 2 ms at the 99th percentile, and the whole frame, drawn on the software surface, under 16 ms.
+// 2 ms at the 99th percentile, under 3 ms with 500 drop icons flying as well, and the whole frame, drawn on the
+// software surface, under 16 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,10 +12,14 @@
 #include "battle/components.h"
 #include "battle/replay/battle_instance.h"
 #include "battle/replay/role.h"
+#include "engine/controls/image.h"
 #include "engine/engine.h"
 #include "engine/package_asset_source.h"
+#include "engine/render/assets.h"
 #include "engine/render/offscreen_surface.h"
+#include "engine/tween/tweens.h"
 #include "net/server_data.h"
+#include "pages/components.h"
 #include "platform/preferences.h"
 #include "toolkit/components.h"
 #include "toolkit/player_cache.h"
@@ -100,6 +105,7 @@ struct Fight {
         toolkit::RegisterComponents();
         ui::RegisterComponents();
         battle::RegisterComponents();
+        pages::RegisterComponents();  // the shell's root template holds the top bar
         engine::Node* shell = engine::Node::Create("UIManager", &engine->GetScene().Root());
         shell->AddComponent<UIManager>();
         auto role = Shared<LogicSer::GamePlayer>::Make();
@@ -128,9 +134,27 @@ struct Fight {
     }
 };
 
-void Measure(benchmark::State& state, bool drawn) {
+// Drop icons in flight from the field to the drop list and back, each its own picture and tween, as a rich fight's
+// drops fly; they stand over the fight in the battle scene's pool.
+void LaunchIcons(Fight& fight, int count) {
+    auto icon = fight.engine->GetAssets().LoadSprite("ui_p/icon_gold");
+    engine::Node* pool = fight.scene->getRecyclePool();
+    for (int i = 0; i < count; ++i) {
+        engine::Node* node = fight.engine->GetTemplates().Build("fly/fly", pool);
+        auto* image = node->GetComponent<engine::Image>();
+        if (image) image->sprite = icon;
+        node->sizeDelta = {48, 48};
+        node->SetLocalPosition({float(-300 + (i * 37) % 600), float(-400 + (i * 53) % 800)});
+        engine::TweenLocalPosition(*node, {float(-280 + (i * 71) % 560), 500}, 0.6 + (i % 7) * 0.1)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    for (int i = 0; i < 10; ++i) fight.Step();
+}
+
+void Measure(benchmark::State& state, bool drawn, int icons = 0) {
     Fight fight;
     fight.surface.SetVisible(drawn);
+    LaunchIcons(fight, icons);
     std::vector<double> frames;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -152,6 +176,12 @@ void FrameLogicOfTenCombatants(benchmark::State& state) {
     state.SetLabel("target: median under 0.5 ms, 99th percentile under 2 ms");
 }
 BENCHMARK(FrameLogicOfTenCombatants)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+void FrameLogicOfTenCombatantsAnd500FlyingIcons(benchmark::State& state) {
+    Measure(state, false, 500);
+    state.SetLabel("target: under 3 ms");
+}
+BENCHMARK(FrameLogicOfTenCombatantsAnd500FlyingIcons)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 void WholeFrameOfTenCombatants(benchmark::State& state) {
     Measure(state, true);

@@ -17,6 +17,7 @@ using LogicSer::BattleData;
 constexpr int64_t kMonsterUidBase = int64_t{1} << 40;  // far above every role id
 constexpr int32_t kPlainRange = 150;
 constexpr int32_t kWalkPerSecond = 400;      // field units a unit walks in a second
+constexpr double kPersonalSpace = 100;       // field units kept between a unit that stops and any other
 constexpr int32_t kBaseDodge = 40;           // tenths of a percent no accuracy removes
 constexpr int32_t kSecondBlow = 80;          // tenths of a percent
 constexpr int32_t kBossSuckBlood = 50;       // a boss drinks 5 % of the damage it deals
@@ -329,9 +330,8 @@ class Battle {
         Unit& target = *foes.front();
         const double distance = Distance(unit, target);
         if (distance > range) {
-            const double step = distance - range * 0.8;
-            const double x = unit.x + (target.x - unit.x) * step / distance,
-                         y = unit.y + (target.y - unit.y) * step / distance;
+            const auto [x, y] = Approach(unit, target, range * 0.8);
+            const double step = std::hypot(x - unit.x, y - unit.y);
             const auto millis = static_cast<int32_t>(step * 1000 / kWalkPerSecond);
             auto action = NewAction(unit);
             action->MovingTo = At(x, y);
@@ -343,6 +343,23 @@ class Battle {
         }
         Attack(unit, foes, skill);
         unit.nextAct = now + Interval(unit);
+    }
+
+    // Where a unit stops to strike a target from a distance: straight on when that spot is free, otherwise the
+    // nearest spot on the same circle round the target that keeps clear of every other living unit, so that units
+    // closing in on one foe stand beside one another rather than on top.
+    std::pair<double, double> Approach(const Unit& unit, const Unit& target, double reach) const {
+        const double heading = std::atan2(unit.y - target.y, unit.x - target.x);
+        for (const double turn : {0.0, 0.45, -0.45, 0.9, -0.9, 1.35, -1.35}) {
+            const double x = target.x + reach * std::cos(heading + turn),
+                         y = target.y + reach * std::sin(heading + turn);
+            const bool clear = std::ranges::none_of(units, [&](const Unit& other) {
+                return &other != &unit && &other != &target && other.Alive() &&
+                       std::hypot(other.x - x, other.y - y) < kPersonalSpace;
+            });
+            if (clear) return {x, y};
+        }
+        return {target.x + reach * std::cos(heading), target.y + reach * std::sin(heading)};
     }
 
     int32_t Interval(const Unit& unit) const {

@@ -1,6 +1,7 @@
 #include "world/new_role.h"
 
 #include "tables/item_kind.h"
+#include "world/attribute_bonus.h"
 #include "world/item_reference.h"
 #include "world/world.h"
 
@@ -108,6 +109,7 @@ Shared<LogicSer::Attribute> RoleAttributes(const LogicSer::GamePlayer& player, c
         total->AntiAtkDodge += item->AntiDodge;
         total->HpRate += item->HpRate;
     }
+    AddTrainingAndSkills(*total, player);
     return total;
 }
 

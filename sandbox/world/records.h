@@ -50,6 +50,14 @@ struct ShopRecord : Serializer::Message<ShopRecord> {
     auto Fields() { return std::tie(Slots, FreeAt, Paid); }
 };
 
+// When a role's training kind was chosen and its last reward taken, in wall seconds.
+struct TrainingRecord : Serializer::Message<TrainingRecord> {
+    int64_t ChosenAt = 0;
+    int64_t TakenAt = 0;
+
+    auto Fields() { return std::tie(ChosenAt, TakenAt); }
+};
+
 // A role's standing in the challenge modes beyond what its GamePlayer says: the world boss's tries and damage, and
 // the arena's points, fights, boxes and queue. The day's counters start again at midnight.
 struct ChallengeRecord : Serializer::Message<ChallengeRecord> {
@@ -81,9 +89,10 @@ struct RoleRecord : Serializer::Message<RoleRecord> {
     Serializer::List<Shared<LogicSer::Mail>> Mails;
     Shared<MainLineRecord> MainLine;                     // absent until the role's first fight
     Serializer::Map<int32_t, Shared<ShopRecord>> Shops;  // by ShopType value
+    Shared<TrainingRecord> Training;                     // absent until a training kind is first chosen
     Shared<ChallengeRecord> Challenges;                  // absent until the role first asks for one
 
-    auto Fields() { return std::tie(AccountId, ServerUid, Kind, Player, Mails, MainLine, Shops, Challenges); }
+    auto Fields() { return std::tie(AccountId, ServerUid, Kind, Player, Mails, MainLine, Shops, Training, Challenges); }
 };
 
 struct WorldRecord : Serializer::Message<WorldRecord> {

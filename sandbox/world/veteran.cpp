@@ -137,7 +137,9 @@ void MakeVeteran(World& world, AccountRecord& account, RoleRecord& role) {
         auto data = Shared<LogicSer::LianGongData>::Make();
         data->Tp = static_cast<LogicSer::LianGongType>(kind);
         data->Level = draws.Range(3, 9);
-        data->Exp = draws.Range(0, 500);
+        // Part of the way to the next level, which the practice table says how far it is.
+        const auto* next = extendOfConfig::GetConfigById<PlanTable::Practice>(data->Level + 1);
+        data->Exp = draws.Range(0, next ? next->Exp : 1);
         player.LianGongDataList.push_back(data);
     }
 

@@ -1,6 +1,5 @@
 #include "net/logic_service.h"
 
-#include <charconv>
 #include <utility>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "net/login_service.h"
 #include "net/presenter.h"
 #include "net/server_data.h"
+#include "net/skill_change.h"
 #include "net/socket_tcp.h"
 #include "platform/log.h"
 #include "tables/config_manager.h"
@@ -35,43 +35,6 @@ Serializer::Map<Text, bool> UidMap(std::span<const std::string> uids) {
     Serializer::Map<Text, bool> map;
     for (const auto& uid : uids) map[Text(uid)] = false;
     return map;
-}
-
-// A part that is not a number reads as 0.
-int32_t PartNumber(std::string_view part) {
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    return error == std::errc() && end == part.data() + part.size() ? value : 0;
-}
-
-std::vector<std::string_view> SplitParts(std::string_view text) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const auto hash = text.find('#', start);
-        parts.push_back(text.substr(start, hash == std::string_view::npos ? std::string_view::npos : hash - start));
-        if (hash == std::string_view::npos) break;
-        start = hash + 1;
-    }
-    return parts;
-}
-
-int32_t BookSkill(int32_t stuffId) {
-    const auto* row = extendOfConfig::GetConfigById<PlanTable::Stuff>(stuffId);
-    return row ? row->SkillId : 0;
-}
-
-// The first entry holding a with b and the first holding b with a, so that no skill appears twice.
-template <class List>
-void SwapSkill(List& list, int32_t a, int32_t b) {
-    typename List::value_type first, second;
-    for (const auto& entry : list) {
-        if (!entry) continue;
-        if (!first && entry->SkillId == a) first = entry;
-        if (!second && entry->SkillId == b) second = entry;
-    }
-    if (first) first->SkillId = b;
-    if (second) second->SkillId = a;
 }
 
 }  // namespace
@@ -235,19 +198,16 @@ void LogicService::OnEventTrigger(const LogicSer::EventTriggerNotify& notify) {
 }
 
 void LogicService::ChangeSkills(std::string_view skillChange) {
-    const auto parts = SplitParts(skillChange);
-    if (parts.size() < 4) return;  // one book and a count: nothing to exchange
-    const auto from = BookSkill(PartNumber(parts[0]));
-    const auto to = BookSkill(PartNumber(parts[2]));
+    const auto change = net::SkillChangeOf(skillChange);
     const auto& role = ServerData::GetRoleData();
-    if (!role || from == 0 || to == 0 || from == to) return;
-    SwapSkill(role->SkillList, from, to);
-    SwapSkill(role->PosSkill, from, to);
+    if (!role || !change) return;
+    net::SwapSkill(role->SkillList, change->from, change->to);
+    net::SwapSkill(role->PosSkill, change->from, change->to);
     for (auto it = ServerData::posSkillList.begin(); it != ServerData::posSkillList.end(); ++it) {
-        if (it->second == from)
-            it.value() = to;
-        else if (it->second == to)
-            it.value() = from;
+        if (it->second == change->from)
+            it.value() = change->to;
+        else if (it->second == change->to)
+            it.value() = change->from;
     }
 }
 

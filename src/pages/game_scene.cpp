@@ -1,6 +1,7 @@
 #include "pages/game_scene.h"
 
 #include "battle/components.h"
+#include "items/skills/skill_components.h"
 #include "items/widgets/item_views.h"
 #include "items/workshop/workshop_components.h"
 #include "net/chat_service.h"
@@ -30,6 +31,7 @@ engine::Node& OpenGameScene(engine::Node& root) {
     ui::RegisterComponents();
     items::RegisterComponents();
     workshop::RegisterComponents();
+    skills::RegisterComponents();
     battle::RegisterComponents();
     pages::RegisterComponents();
     engine::Node& sessions = *engine::Node::Create("Sessions", &root);

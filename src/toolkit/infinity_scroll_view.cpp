@@ -28,6 +28,15 @@ void InfinityScrollView::SetUpOnce() {
         if (engine::Node* parent = content.Get()) {
             if (auto* column = parent->GetComponent<engine::LayoutGroup>()) column->SetEnabled(false);
             if (auto* fit = parent->GetComponent<engine::ContentFit>()) fit->SetEnabled(false);
+            // A scroll view's content spans its width from the top; a sideways list grows from the left edge
+            // instead, over the whole height.
+            if (!Vertical()) {
+                parent->anchorMin = {0, 0};
+                parent->anchorMax = {0, 1};
+                parent->pivot = {0, 1};
+                parent->anchoredPosition = {0, 0};
+                parent->sizeDelta = {0, 0};
+            }
         }
         scrollListener = scroll->onValueChanged.AddListener([this](engine::Vec2 v) { OnScrollChange(v); });
     }

@@ -54,15 +54,15 @@ TEST(TemplateCache, AStoredPrototypeWhoseEngineEndedIsReadAgainFromTheNext) {
         HUResources::AddPackage(platform::Package::FromFile(driver::ShippedPackages() / "prefab_p"));
     {
         driver::GameDriver first;
-        ASSERT_NE(ResourcesLoader::LoadTemplate("gongfa/gongfa", {}, true), nullptr);
+        ASSERT_NE(ResourcesLoader::LoadTemplate("click", {}, true), nullptr);
     }
     driver::GameDriver second;
-    engine::Node* prototype = ResourcesLoader::LoadTemplate("gongfa/gongfa", {}, true);
+    engine::Node* prototype = ResourcesLoader::LoadTemplate("click", {}, true);
     ASSERT_NE(prototype, nullptr);
     ASSERT_TRUE(engine::Ref<engine::Node>(prototype)) << "the prototype of the engine that ended";
     engine::Node* copy = prototype->Clone(&second.Scene().Root());
     EXPECT_EQ(copy->name, prototype->name);
-    EXPECT_EQ(ResourcesLoader::LoadTemplate("gongfa/gongfa", {}, true), prototype);  // kept while its engine lives
+    EXPECT_EQ(ResourcesLoader::LoadTemplate("click", {}, true), prototype);  // kept while its engine lives
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/clock.h"
+#include "world/attribute_bonus.h"
 #include "world/fight.h"
 #include "world/new_role.h"
 #include "world/world.h"
@@ -205,3 +206,52 @@ TEST_F(Fights, AWorldBossOutlastsTheRoleAndADuelPutsEachRoleOnItsSide) {
         EXPECT_EQ(duel.record->Succeed, strongFirst);
     }
 }
+
+namespace {
+
+// What the skill pages change reaches the fights: a placed skill is released, and a training kind's level and a
+// placed skill's attribute bonus are in the totals the role fights with.
+TEST_F(Fights, APlacedSkillFightsAndTrainingAndPlacedBonusesRaiseTheTotals) {
+    auto role = Role(20);
+    const auto* row = extendOfConfig::GetConfigById<PlanTable::CreateRole>(1);
+    const int64_t plainHp = role->RoleAttribute->Hp;
+
+    const PlanTable::Skill* released = nullptr;
+    const PlanTable::Skill* bonus = nullptr;
+    for (const auto* skill : ConfigManager::GetConfigList<PlanTable::Skill>()) {
+        if (!released && skill->ItemID != 0 && skill->SkillType == 1 && skill->Weight >= 2000) released = skill;
+        if (!bonus && skill->ItemID != 0 && !skill->AttributeValue.empty()) bonus = skill;
+    }
+    ASSERT_TRUE(released && bonus);
+    role->PosSkill.clear();
+    for (const auto* skill : {released, bonus}) {
+        auto learnt = Shared<LogicSer::SkillInfo>::Make();
+        learnt->SkillId = skill->Id;
+        learnt->Level = 4;
+        role->SkillList.push_back(learnt);
+        auto placed = Shared<LogicSer::PosSkill>::Make();
+        placed->SkillId = skill->Id;
+        placed->PosIndex = static_cast<int32_t>(role->PosSkill.size());
+        role->PosSkill.push_back(placed);
+    }
+    LogicSer::Attribute expected = *sandbox::RoleAttributes(*role, *row);
+    auto legs = Shared<LogicSer::LianGongData>::Make();
+    legs->Tp = LogicSer::LianGongType::ShangPan;
+    legs->Level = 5;
+    role->LianGongDataList.push_back(legs);
+    role->RoleAttribute = sandbox::RoleAttributes(*role, *row);
+    // The first column of the fifth practice row: Hp and attack.
+    sandbox::AddBonus(expected, extendOfConfig::GetConfigById<PlanTable::Practice>(5)->Attribute1);
+    EXPECT_EQ(Proto::Marshal(*role->RoleAttribute), Proto::Marshal(expected));
+    EXPECT_GT(role->RoleAttribute->Hp, plainHp);
+
+    bool used = false;
+    for (int n = 0; n < 20 && !used; ++n) {
+        const auto fight = FightOn(*role, 1, Opponents::Wave, n);
+        for (const auto& round : fight.record->Rounds)
+            for (const auto& action : round->Data) used = used || action->UseSkill == released->Id;
+    }
+    EXPECT_TRUE(used);
+}
+
+}  // namespace

@@ -118,7 +118,8 @@ TEST(ShippedFiles, TheSplashHitIsAnAtlasOfItsFrames) {
     }
 }
 
-// What the design tables name must be there: the heads of role creation, the stage backgrounds and music.
+// What the design tables name must be there: the heads of role creation, the stage backgrounds and music, and the
+// pictures of the home tab's map cells and zones.
 TEST(ShippedFiles, EveryAssetTheTablesNameIsShipped) {
     const auto folder = platform::ShippedFolder() / "AssetBundles";
     const auto heads = platform::Package::FromFile(folder / "headimg_p");
@@ -132,6 +133,19 @@ TEST(ShippedFiles, EveryAssetTheTablesNameIsShipped) {
 
     const auto common = platform::Package::FromFile(folder / "common_p");
     const auto voice = platform::Package::FromFile(folder / "voice_p");
+    // The home tab's map cells and zone rows draw from two atlases.
+    const auto framesOf = [&](const std::string& path) {
+        std::set<std::string> names;
+        const auto* entry = common->Find(path, {{"atlas"}});
+        if (!entry) return names;
+        const auto description = nlohmann::json::parse(entry->Text());
+        for (const auto& frame : description["frames"]) names.insert(frame["name"].get<std::string>());
+        return names;
+    };
+    const auto mapBacks = framesOf("common_p/MapBack");
+    for (const auto* map : ConfigManager::GetConfigList<PlanTable::GameMap>())
+        EXPECT_TRUE(mapBacks.contains(map->Icon)) << "no map picture " << map->Icon;
+    EXPECT_TRUE(framesOf("common_p/InstanceBack").contains("01"));
     for (const auto* stage : ConfigManager::GetConfigList<PlanTable::GameMapBg>()) {
         if (!stage->BgName.empty()) {
             EXPECT_NE(common->Find("common_p/battleMapBackGround/bgMap/" + stage->BgName), nullptr) << stage->BgName;

@@ -9,6 +9,7 @@
 #include "boot/host/package_loader.h"
 #include "engine/scene/node.h"
 #include "picture_check.h"
+#include "platform/clock.h"
 #include "platform/package.h"
 #include "platform/settings.h"
 #include "platform/shipped_files.h"
@@ -38,11 +39,15 @@ Tour::Tour(const fs::path& data) {
     assets.Add(builtIn);
 
     game = std::make_unique<driver::GameDriver>(assets);
+    // The game's timers (the scheduler, the battle's rounds) keep the driver's time, as the engine does; on the
+    // computer's clock a fight would replay only as fast as the tour's frames took in earnest.
+    platform::InstallClock(&game->Clock());
     HotfixHost::RegisterScenes(game->Scene());
     game->Scene().LoadScene(0);
 }
 
 Tour::~Tour() {
+    platform::InstallClock(nullptr);
     game.reset();
     servers.reset();
 }

@@ -3,6 +3,7 @@
 #include "engine/controls/image.h"
 #include "engine/engine.h"
 #include "net/presenter.h"
+#include "pages/main/battle_cnt_fly.h"
 #include "shell_fixture.h"
 #include "toolkit/player_cache.h"
 #include "ui/page_frame.h"
@@ -14,7 +15,9 @@ using Shell = ShellTest;
 
 TEST_F(Shell, BuildsItsRootsAndBindsEveryPageType) {
     EXPECT_TRUE(game.Find("UIManager/Root/flyContent").ActiveSelf());
-    EXPECT_TRUE(game.Find("UIManager/Root/battleCnt").ActiveSelf());
+    // The power popup is up and listening, and hides itself until a change of power shows.
+    EXPECT_TRUE(BattleCntFly::instance);
+    EXPECT_FALSE(game.Find("UIManager/Root/battleCnt").ActiveSelf());
     EXPECT_FALSE(shell->myPage->ActiveSelf());  // registered hidden as the second page
     EXPECT_EQ(&*shell->MainBarGroup, &game.Find("UIManager/Root/MainButtonBar"));
     EXPECT_EQ(&*shell->loginPageNode, &game.Find("UIManager/loginNode"));

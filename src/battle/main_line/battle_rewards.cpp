@@ -33,7 +33,12 @@ ItemSlot* SlotIn(engine::Node& cell) {
     if (!held.empty()) return held.front();
     engine::Node* prototype = HotfixHost::ResourcesLoader::getItemSlotTemplate();
     if (!prototype) return nullptr;
-    return prototype->Clone(&cell)->GetComponent<ItemSlot>();
+    // At the top of the cell, its name beneath it.
+    engine::Node* node = prototype->Clone(&cell);
+    node->anchorMin = node->anchorMax = {0.5f, 1};
+    node->pivot = {0.5f, 1};
+    node->anchoredPosition = {0, 0};
+    return node->GetComponent<ItemSlot>();
 }
 
 void DrawSlot(engine::Node& cell, const Shared<LogicSer::Item>& item, float size) {

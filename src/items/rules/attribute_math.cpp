@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "protocol/catalogue/attribute_fields.h"
 #include "tables/tables.h"
 
 namespace Extend {
@@ -13,38 +14,8 @@ namespace {
 using Field = int32_t LogicSer::Attribute::*;
 
 // The 32-bit fields by attribute code; code 1 is Hp, the one 64-bit field.
-constexpr std::array<Field, kLastAttributeCode + 1> kFieldOfCode = {
-    nullptr,
-    nullptr,  // 1 Hp
-    &LogicSer::Attribute::Atk,
-    &LogicSer::Attribute::Def,
-    &LogicSer::Attribute::Magic,
-    &LogicSer::Attribute::MagicDef,
-    &LogicSer::Attribute::Speed,
-    &LogicSer::Attribute::Critical,
-    &LogicSer::Attribute::AntiCritical,
-    &LogicSer::Attribute::CriticalDmg,
-    &LogicSer::Attribute::AntiCriticalDmg,
-    &LogicSer::Attribute::DmgReturn,
-    &LogicSer::Attribute::AntiDmgReturn,
-    &LogicSer::Attribute::SiphonBlood,
-    &LogicSer::Attribute::SuckBloodRate,
-    &LogicSer::Attribute::PerSecHp,
-    &LogicSer::Attribute::DmgSplit,
-    &LogicSer::Attribute::AtkDodge,
-    &LogicSer::Attribute::AntiAtkDodge,
-    &LogicSer::Attribute::AntiDebuff,
-    &LogicSer::Attribute::AtkIncr,
-    &LogicSer::Attribute::MagicIncr,
-    &LogicSer::Attribute::DefIncr,
-    &LogicSer::Attribute::MagicDefIncr,
-    &LogicSer::Attribute::HpRate,
-    &LogicSer::Attribute::RealDmg,
-    &LogicSer::Attribute::SuckBlood,
-    &LogicSer::Attribute::Exp,
-    &LogicSer::Attribute::BuffRateUp,
-    &LogicSer::Attribute::DmgReturnNum,
-};
+constexpr const auto& kFieldOfCode = LogicSer::kAttributeFieldOfCode;
+static_assert(kFieldOfCode.size() == kLastAttributeCode + 1);
 
 constexpr int32_t kBuffRateUpCode = 28;
 constexpr int32_t kDmgReturnNumCode = 29;

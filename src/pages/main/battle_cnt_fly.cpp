@@ -29,6 +29,12 @@ void BattleCntFly::Awake() {
     GetNode().SetActive(false);
 }
 
+void BattleCntFly::Start() {
+    // A copy of the main screen's template comes up active after its components woke: the popup hides on its
+    // first frame unless a change of power is already showing.
+    if (funcId == 0) GetNode().SetActive(false);
+}
+
 void BattleCntFly::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
 }

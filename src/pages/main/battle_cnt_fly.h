@@ -26,6 +26,7 @@ class BattleCntFly final : public engine::ComponentOf<BattleCntFly> {
     static void SetBaseline(const LogicSer::Attribute& attribute);
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void RemapRefs(const engine::RefRemap& remap) override;
 
