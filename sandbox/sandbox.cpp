@@ -129,6 +129,8 @@ void Sandbox::Tick() {
         });
         world->SaveIfChanged();
     }
+    for (auto* work : GameClockWork()) work(*world, *game);
+    world->SaveIfChanged();
     for (auto* service : {login.get(), game.get(), chat.get()}) service->Recheck();
 }
 

@@ -1,5 +1,8 @@
 // Entering the game with a role, and the data the main screen asks for while it loads: instances and arena (the
 // sect's is in sect.cpp).
+#include <iterator>
+
+#include "game/challenge_standing.h"
 #include "game/furnace.h"
 #include "game/game_handlers.h"
 
@@ -7,10 +10,6 @@ namespace sandbox {
 namespace {
 
 using Id = LogicSer::MsgId;
-
-constexpr int32_t kWorldBossTimesADay = 3;
-constexpr int32_t kArenaStartPoints = 1000;
-constexpr int32_t kArenaTimesADay = 5;
 
 void Enter(Exchange& exchange, const LogicSer::ReqSelectRoleEnterGame& request) {
     const auto& account = LoggedIn(exchange);
@@ -21,6 +20,11 @@ void Enter(Exchange& exchange, const LogicSer::ReqSelectRoleEnterGame& request) 
     exchange.session.roleUid = role->Player->UUID;
     exchange.world.SetOnline(role->Player->UUID, true);
     SettleFurnace(exchange.world, *role);
+    // A client that enters again has forgotten that it waited for a match.
+    if (role->Challenges && role->Challenges->QueuedAt > 0) {
+        role->Challenges->QueuedAt = 0;
+        exchange.world.Changed();
+    }
     LogicSer::ResSelectRoleEnterGame answer;
     answer.PlayerInfo = Proto::CloneObject(*role->Player);
     answer.PlayerInfo->ServerTime = static_cast<int64_t>(exchange.world.Clock().WallSeconds());
@@ -28,18 +32,20 @@ void Enter(Exchange& exchange, const LogicSer::ReqSelectRoleEnterGame& request) 
 }
 
 void InstanceData(Exchange& exchange, const LogicSer::ReqInstanceData&) {
-    InGame(exchange);
+    auto& role = InGame(exchange);
     LogicSer::ResInstanceData answer;
-    answer.WorldBossLeftTime = kWorldBossTimesADay;
+    answer.WorldBossLeftTime = Challenges(exchange.world, role).BossTriesLeft;
     exchange.Reply(answer);
 }
 
 void ArenaData(Exchange& exchange, const LogicSer::ReqPkBattleData&) {
-    InGame(exchange);
+    auto& role = InGame(exchange);
+    const auto& standing = Challenges(exchange.world, role);
     LogicSer::ResPkBattleData answer;
     answer.SingleData = Shared<LogicSer::SinglePkData>::Make();
-    answer.SingleData->Point = kArenaStartPoints;
-    answer.SingleData->LeftTimes = kArenaTimesADay;
+    answer.SingleData->Point = standing.ArenaPoint;
+    answer.SingleData->LeftTimes = standing.ArenaLeft;
+    answer.SingleData->TakeList = standing.ArenaTaken;
     exchange.Reply(answer);
 }
 

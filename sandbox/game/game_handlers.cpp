@@ -7,6 +7,11 @@ HandlerTable& GameHandlers() {
     return table;
 }
 
+std::vector<ClockWork>& GameClockWork() {
+    static std::vector<ClockWork> work;
+    return work;
+}
+
 AccountRecord& LoggedIn(Exchange& exchange) {
     auto* account = exchange.world.Account(exchange.session.accountId);
     if (!account) throw Refusal(Fault::NotSignedIn, "请先登录", 2);

@@ -67,13 +67,14 @@ void Ledger::Remove(int64_t itemUid, int64_t count) {
     removals.emplace_back(itemUid, count);
 }
 
-void Ledger::Commit(bool show) {
+Serializer::List<Shared<LogicSer::Item>> Ledger::Commit(bool show) {
     const auto attributesBefore = Proto::Marshal(*role.Player->RoleAttribute);
     LogicSer::ItemChangeNotify push;
     push.Show = show;
     push.List = Apply();
     if (!push.List.empty()) exchange.Push(LogicSer::MsgId::ItemChangeNotify, push);
     RefreshAttributes(attributesBefore);
+    return push.List;
 }
 
 Serializer::List<Shared<LogicSer::Item>> Ledger::Settle() {

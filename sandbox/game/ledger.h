@@ -29,8 +29,9 @@ class Ledger {
     void Gain(int32_t itemId, int64_t count);
     // Removes one held entry (a piece of equipment, or count of a stack) by its uid.
     void Remove(int64_t itemUid, int64_t count);
-    // Applies everything noted and pushes the change list; show opens the client's reward window.
-    void Commit(bool show = false);
+    // Applies everything noted and pushes the change list; show opens the client's reward window. Returns the list,
+    // for an answer that also names what was won.
+    Serializer::List<Shared<LogicSer::Item>> Commit(bool show = false);
     // Applies everything noted without telling the client of the items: for gains that the client adds to its copy
     // itself, from the answer that carries them (battle drops, idle and fast rewards). Returns the change list.
     Serializer::List<Shared<LogicSer::Item>> Settle();

@@ -68,6 +68,7 @@ struct Unit {
     std::string name, head;  // a named unit's own name and head, over its monster row's
     std::vector<Loot> loot;  // granted when it dies
     bool friendSide = false;
+    std::string name, head;  // a role's own; a monster's come from its row
     int64_t hp = 0, maxHp = 0;
     int64_t atk = 0, magic = 0, def = 0, magicDef = 0;
     int32_t critical = 0, criticalDmg = 0, antiCritical = 0, dodge = 0, antiDodge = 0, suckBlood = 0;
@@ -129,10 +130,8 @@ class Battle {
         role.uid = player.UUID;
         role.kind = LogicSer::RoleKind::RoleTypePerson;
         role.friendSide = friendSide;
-        if (!friendSide) {
-            role.name = player.Name.str();
-            role.head = player.HeadImg.str();
-        }
+        role.name = player.Name.str();
+        role.head = player.HeadImg.str();
         const LogicSer::Attribute none;
         const auto& a = player.RoleAttribute ? *player.RoleAttribute : none;
         role.maxHp = role.hp = std::max<int64_t>(1, Scaled(a.Hp, a.HpRate));
@@ -163,18 +162,19 @@ class Battle {
         units.push_back(std::move(role));
     }
 
-    void AddMonster(const PlanTable::Monster& row, LogicSer::RoleKind kind, std::vector<Loot> loot, double x,
-                    double y) {
+    void AddMonster(const PlanTable::Monster& row, LogicSer::RoleKind kind, std::vector<Loot> loot, double x, double y,
+                    int32_t strength = 100) {
         Unit unit;
         unit.uid = nextMonsterUid++;
         unit.kind = kind;
         unit.monster = &row;
         unit.loot = std::move(loot);
-        unit.maxHp = unit.hp = std::max<int64_t>(1, row.Hp);
-        unit.atk = row.Atk;
-        unit.magic = row.Skill;
-        unit.def = row.Def;
-        unit.magicDef = row.MagicDef;
+        const auto strong = [strength](int64_t value) { return value * strength / 100; };
+        unit.maxHp = unit.hp = std::max<int64_t>(1, strong(row.Hp));
+        unit.atk = strong(row.Atk);
+        unit.magic = strong(row.Skill);
+        unit.def = strong(row.Def);
+        unit.magicDef = strong(row.MagicDef);
         unit.critical = row.Critical;
         unit.criticalDmg = row.CriticalDmg;
         unit.antiCritical = row.AntiCtrical * 10;
@@ -234,6 +234,9 @@ class Battle {
             record.Rounds.push_back(round);
         }
         fight.won = Side(false) == 0 && Side(true) > 0;
+        for (const auto& unit : units) {
+            if (!unit.friendSide) fight.enemyHpLost += unit.maxHp - unit.hp;
+        }
         record.Succeed = fight.won;
         fight.millis = now;
         return fight;
@@ -548,6 +551,26 @@ std::vector<Loot> DrawDrops(std::span<const std::string> references, platform::R
         }
     }
     return loot;
+}
+
+Fight ChallengeFight(const LogicSer::GamePlayer& player, std::span<const Foe> foes, uint64_t seed) {
+    Battle battle(seed);
+    battle.AddRole(player);
+    const double rows[] = {0, 110, -110, 55, -55};
+    int slot = 0;
+    for (const auto& foe : foes) {
+        if (!foe.row) continue;
+        battle.AddMonster(*foe.row, foe.kind, {}, 90 + 45 * (slot % 3), rows[slot % 5], foe.strength);
+        ++slot;
+    }
+    return battle.Run();
+}
+
+Fight DuelFight(const LogicSer::GamePlayer& first, const LogicSer::GamePlayer& second, uint64_t seed) {
+    Battle battle(seed);
+    battle.AddRole(first, true);
+    battle.AddRole(second, false);
+    return battle.Run();
 }
 
 uint64_t FightSeed(uint64_t roleSeed, int64_t fightNumber) {

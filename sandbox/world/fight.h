@@ -34,6 +34,7 @@ struct Fight {
     // What each action that killed (or the tick that ended a monster) drops: experience and the monster's lists.
     // The caller grants them and writes the granted entries into the action's DropItem.
     std::vector<std::pair<Shared<LogicSer::BattleData>, std::vector<Loot>>> drops;
+    int64_t enemyHpLost = 0;  // what the friend side took off the enemy side's health
 };
 
 // Each round is this much fight time; the client plays one round per tick of its battle timer.
@@ -57,6 +58,18 @@ struct SeatHolder {
 
 // A sect-hall challenge: the role against the seat's holder alone. Nothing drops.
 Fight SeatFight(const LogicSer::GamePlayer& challenger, const SeatHolder& holder, uint64_t seed);
+
+// A monster of a challenge fight, at so many percent of its row's strength.
+struct Foe {
+    const PlanTable::Monster* row = nullptr;
+    LogicSer::RoleKind kind = LogicSer::RoleKind::RoleTypeMonster;
+    int32_t strength = 100;
+};
+
+// The role against the monsters of a challenge: a tower floor or a world boss. Monsters without a row are left out.
+Fight ChallengeFight(const LogicSer::GamePlayer& player, std::span<const Foe> foes, uint64_t seed);
+// Two roles against each other in the arena, the first on the friend side and the second on the enemy side.
+Fight DuelFight(const LogicSer::GamePlayer& first, const LogicSer::GamePlayer& second, uint64_t seed);
 
 // The seed of a role's n-th fight from the role's own seed: neighbouring fights draw unrelated numbers.
 uint64_t FightSeed(uint64_t roleSeed, int64_t fightNumber);

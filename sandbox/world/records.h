@@ -58,6 +58,29 @@ struct TrainingRecord : Serializer::Message<TrainingRecord> {
     auto Fields() { return std::tie(ChosenAt, TakenAt); }
 };
 
+// A role's standing in the challenge modes beyond what its GamePlayer says: the world boss's tries and damage, and
+// the arena's points, fights, boxes and queue. The day's counters start again at midnight.
+struct ChallengeRecord : Serializer::Message<ChallengeRecord> {
+    int32_t BossTriesLeft = 0;
+    Serializer::Map<int32_t, int64_t> BossDamage;  // by WorldBoss row: the role's damage over every try
+    int32_t ArenaPoint = 0;
+    int32_t ArenaLeft = 0;
+    Serializer::List<int32_t> ArenaTaken;  // ArenaPointBox rows taken
+    double QueuedAt = 0;                   // clock seconds when the role joined the arena's queue; 0 when out of it
+    int64_t Fights = 0;                    // challenge fights fought, which seed their draws
+
+    static constexpr int32_t kBossTriesADay = 3;
+    static constexpr int32_t kArenaFightsADay = 10;
+    static constexpr int32_t kArenaStartPoints = 1000;
+    // The day's counters start again.
+    void NewDay() {
+        BossTriesLeft = kBossTriesADay;
+        ArenaLeft = kArenaFightsADay;
+    }
+
+    auto Fields() { return std::tie(BossTriesLeft, BossDamage, ArenaPoint, ArenaLeft, ArenaTaken, QueuedAt, Fights); }
+};
+
 struct RoleRecord : Serializer::Message<RoleRecord> {
     int32_t AccountId = 0;
     Text ServerUid;
@@ -71,10 +94,11 @@ struct RoleRecord : Serializer::Message<RoleRecord> {
     int64_t SeatFights = 0;                              // sect-hall challenges fought, which seed their fights
     Serializer::List<Text> GiftCodes;                    // the gift codes it has redeemed
     int64_t SignedOnDay = 0;                             // the day of its last monthly sign-in
+    Shared<ChallengeRecord> Challenges;                  // absent until the role first asks for one
 
     auto Fields() {
         return std::tie(AccountId, ServerUid, Kind, Player, Mails, MainLine, Shops, Training, FurnaceRaising,
-                        SeatFights, GiftCodes, SignedOnDay);
+                        SeatFights, GiftCodes, SignedOnDay, Challenges);
     }
 };
 

@@ -263,6 +263,14 @@ void World::RenameRole(RoleRecord& role, std::string_view name) {
     Changed();
 }
 
+std::vector<RoleRecord*> World::RolesOnServer(std::string_view serverUid) {
+    std::vector<RoleRecord*> roles;
+    for (const auto& role : state.Roles) {
+        if (role && role->ServerUid == serverUid && role->Player) roles.push_back(role.get());
+    }
+    return roles;
+}
+
 RoleRecord& World::CreateRole(AccountRecord& account, std::string_view serverUid, int32_t sex, std::string_view name,
                               int32_t kind) {
     CheckRoleName(name);
@@ -363,6 +371,7 @@ void World::StartDay() {
         }
         // The monthly sign-in starts again with each month.
         if (newMonth) role->Player->SignDay = 0;
+        if (role->Challenges) role->Challenges->NewDay();
     }
     Changed();
 }

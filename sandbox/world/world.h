@@ -62,6 +62,8 @@ class World {
 
     // Roles.
     std::vector<RoleRecord*> RolesOf(int32_t accountId, std::string_view serverUid);
+    // Every role of every account on that server, for the rankings.
+    std::vector<RoleRecord*> RolesOnServer(std::string_view serverUid);
     RoleRecord& CreateRole(AccountRecord& account, std::string_view serverUid, int32_t sex, std::string_view name,
                            int32_t kind);
     RoleRecord* Role(int64_t uid);

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "battle/challenges/arena_page.h"
 #include "battle/challenges/master_home.h"
+#include "battle/challenges/tower_page.h"
+#include "battle/challenges/world_boss_page.h"
 #include "battle/main_line/battle_manager.h"
 #include "battle/progress_bar_invoker.h"
 #include "battle/replay/battle_instance.h"
@@ -19,6 +22,11 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<Role>("Role");
     engine::ComponentRegistry::Register<ProgressBarInvoker>("ProgressBarInvoker");
     engine::ComponentRegistry::Register<FloatText>("FloatText");
+    engine::ComponentRegistry::Register<TowerPage>("TowerPage");
+    engine::ComponentRegistry::Register<FloorItem>("FloorItem");
+    engine::ComponentRegistry::Register<WorldBossPage>("WorldBossPage");
+    engine::ComponentRegistry::Register<Arena>("Arena");
+    engine::ComponentRegistry::Register<SingleBattle>("SingleBattle");
     engine::ComponentRegistry::Register<BattleManager>("BattleManager");
     engine::ComponentRegistry::Register<MapItem>("MapItem");
     engine::ComponentRegistry::Register<MasterHome>("MasterHome");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 
 #include "platform/clock.h"
 #include "world/attribute_bonus.h"
@@ -178,6 +179,33 @@ TEST_F(Fights, DropListsDrawByWeightAndGiveItemsAsTheyStand) {
 }
 
 }  // namespace
+
+// The challenge fights: a world boss outlasts a role, which takes its health off by the damage it reports, and in a
+// duel each role stands on its own side, the first on the friend side, whose victory the record's flag is.
+TEST_F(Fights, AWorldBossOutlastsTheRoleAndADuelPutsEachRoleOnItsSide) {
+    const auto role = Role(60);
+    const sandbox::Foe boss{extendOfConfig::GetConfigById<PlanTable::Monster>(362), LogicSer::RoleKind::RoleTypeBoss};
+    const auto fight = sandbox::ChallengeFight(*role, std::span(&boss, 1), 5);
+    EXPECT_FALSE(fight.won);
+    EXPECT_GT(fight.enemyHpLost, 0);
+    EXPECT_LT(fight.enemyHpLost, boss.row->Hp);
+
+    auto strong = Role(60);
+    strong->UUID = 1;
+    strong->RoleAttribute->Atk *= 100;
+    strong->RoleAttribute->Hp *= 100;
+    auto weak = Role(1);
+    weak->UUID = 2;
+    for (const bool strongFirst : {true, false}) {
+        const auto duel = strongFirst ? sandbox::DuelFight(*strong, *weak, 3) : sandbox::DuelFight(*weak, *strong, 3);
+        ASSERT_EQ(duel.record->Roles.size(), 2u);
+        EXPECT_EQ(duel.record->Roles[0]->CampType, LogicSer::CampType::Friend);
+        EXPECT_EQ(duel.record->Roles[1]->CampType, LogicSer::CampType::Enemy);
+        EXPECT_EQ(duel.record->Roles[0]->RoleName.str(), "燕南天");
+        EXPECT_EQ(duel.won, strongFirst);
+        EXPECT_EQ(duel.record->Succeed, strongFirst);
+    }
+}
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/challenges/tower_page.h"
 #include "battle/main_line/battle_manager.h"
 #include "boot/assets/resources_loader.h"
 #include "engine/controls/image.h"
@@ -64,8 +65,13 @@ void HomePage::FirstShown() {
             if (!gate()) return;
             PageArgs args;
             args._buttonPlace = ButtonPlace::Left_Bottom;
-            UIManager::OpenSecondaryPage(PageType::Tower, args);
-            // The tower page takes the role's failed tries and passed floors here, once it exists.
+            engine::Node* page = UIManager::OpenSecondaryPage(PageType::Tower, args);
+            auto* tower = page ? page->GetComponent<TowerPage>() : nullptr;
+            const auto& role = ServerData::GetRoleData();
+            if (!tower || !role) return;
+            // The day's failures, then the floor, whose change draws the list again.
+            tower->FailedTime(role->EndlessFailedTime);
+            tower->PassedFloorCount(role->EndlessTower);
         });
     }
     if (engine::Node* mail = self.Find("ToolBar/Tool02")) {

@@ -1,0 +1,74 @@
+#include "battle/challenges/challenge_scenes.h"
+
+#include "net/server_data.h"
+#include "ui/secondary_page.h"
+#include "ui/ui_manager.h"
+
+namespace ChallengeScenes {
+namespace {
+
+engine::Node* PageOnTop() {
+    if (!UIManager::instance || !UIManager::instance->secondaryPage) return nullptr;
+    const PageFrame* top = UIManager::instance->secondaryPage->Top();
+    return top ? top->childPage.Get() : nullptr;
+}
+
+bool IsPage(const engine::Node* node, PageType type) { return node && node->name == PageTypeName(type); }
+
+}  // namespace
+
+BattleInstance* Register(BattleType type, BattleInstance& scene) {
+    BattleManager::RegisterBattleInstanceWithType(type, &scene);
+    BattleInstance* held = Find(type);
+    return held ? held : &scene;
+}
+
+BattleInstance* Find(BattleType type) {
+    const auto found = BattleManager::battleTypeMap.find(type);
+    return found == BattleManager::battleTypeMap.end() ? nullptr : found->second.Get();
+}
+
+BattleInstance* OpenBattlePage(PageType type, ButtonPlace place) {
+    engine::Node* page = PageOnTop();
+    if (!IsPage(page, type) || !page->ActiveInHierarchy()) {
+        PageArgs args;
+        args._buttonPlace = place;
+        page = UIManager::OpenSecondaryPage(type, args);
+    }
+    return page ? page->GetComponent<BattleInstance>() : nullptr;
+}
+
+void CloseBattlePage(PageType type) {
+    if (IsPage(PageOnTop(), type)) UIManager::CloseSecondaryPage();
+}
+
+void ReplayTurns::Take(Turn start) {
+    if (busy) {
+        waiting.push_back(std::move(start));
+        return;
+    }
+    busy = true;
+    start();
+}
+
+void ReplayTurns::Done() {
+    busy = false;
+    if (waiting.empty()) return;
+    Turn next = std::move(waiting.front());
+    waiting.pop_front();
+    Take(std::move(next));
+}
+
+void ReplayTurns::Reset() {
+    busy = false;
+    waiting.clear();
+}
+
+ReplayTurns& InstanceTurns() {
+    static ReplayTurns turns;
+    return turns;
+}
+
+std::string AccountName() { return ServerData::AccountName(); }
+
+}  // namespace ChallengeScenes
