@@ -68,7 +68,6 @@ struct Unit {
     std::string name, head;  // a named unit's own name and head, over its monster row's
     std::vector<Loot> loot;  // granted when it dies
     bool friendSide = false;
-    std::string name, head;  // a role's own; a monster's come from its row
     int64_t hp = 0, maxHp = 0;
     int64_t atk = 0, magic = 0, def = 0, magicDef = 0;
     int32_t critical = 0, criticalDmg = 0, antiCritical = 0, dodge = 0, antiDodge = 0, suckBlood = 0;
