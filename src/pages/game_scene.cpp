@@ -1,9 +1,9 @@
 #include "pages/game_scene.h"
 
 #include "battle/components.h"
-#include "items/skills/skill_components.h"
-#include "items/sect/sect_components.h"
 #include "items/bag/bag_components.h"
+#include "items/sect/sect_components.h"
+#include "items/skills/skill_components.h"
 #include "items/widgets/item_views.h"
 #include "items/workshop/workshop_components.h"
 #include "net/chat_service.h"
