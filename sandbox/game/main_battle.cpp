@@ -47,6 +47,9 @@ void OpenMainBattle(Exchange& exchange, const LogicSer::ReqOpenMainBattle&) {
                                FightSeed(static_cast<uint64_t>(line.Seed), line.Fights));
     ++line.Fights;
     line.RunMillis += fight.millis;
+    // The potion in use lasts so many main-line fights, won or lost, as the client counts them down.
+    if (auto& potion = role.Player->DanYao; potion && potion->Count > 0 && --potion->Count == 0)
+        potion = Shared<LogicSer::SimpleItem>::Make();
     for (auto& [action, loot] : fight.drops) {
         Ledger ledger(exchange, role);
         for (const auto& item : loot) ledger.Gain(item.itemId, item.count);

@@ -156,3 +156,21 @@ TEST_F(MainLine, IdleIncomeIsPaidByTheMinuteOnceAndFastBattlesStopAtTheDaysLimit
 }
 
 }  // namespace
+
+TEST_F(MainLine, ThePotionInUseLastsItsFightsWonOrLostAndIsThenGone) {
+    const auto player = NewRoleInGame();
+    ASSERT_TRUE(player);
+    WithRole(player->UUID, [](sandbox::RoleRecord& role) {
+        role.Player->DanYao = Shared<LogicSer::SimpleItem>::Make();
+        role.Player->DanYao->ItemId = 5001;
+        role.Player->DanYao->Count = 2;
+    });
+    std::vector<int64_t> left;
+    for (int fight = 0; fight < 3; ++fight) {
+        ASSERT_TRUE(NextFight()) << LastShown();
+        WithRole(player->UUID, [&](sandbox::RoleRecord& role) {
+            left.push_back(role.Player->DanYao->ItemId == 0 ? -1 : role.Player->DanYao->Count);
+        });
+    }
+    EXPECT_THAT(left, testing::ElementsAre(1, -1, -1));  // -1: no potion in use
+}

@@ -41,6 +41,9 @@ Tour::Tour(const fs::path& data) {
     game = std::make_unique<driver::GameDriver>(assets);
     // The game's timers (the scheduler, the battle's rounds) keep the driver's time, as the engine does; on the
     // computer's clock a fight would replay only as fast as the tour's frames took in earnest.
+    // Its calendar starts at the servers' now, so that end times the servers set (a letter's, a cooldown's) read
+    // as they would to a player.
+    game->Clock().SetWall(platform::CurrentClock().WallSeconds());
     platform::InstallClock(&game->Clock());
     HotfixHost::RegisterScenes(game->Scene());
     game->Scene().LoadScene(0);
