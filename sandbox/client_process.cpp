@@ -11,11 +11,6 @@
 #include <stdexcept>
 
 namespace sandbox {
-namespace {
-
-double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
-
-}  // namespace
 
 ClientProcess::ClientProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                              const std::vector<std::string>& environment) {
@@ -42,27 +37,41 @@ ClientProcess::ClientProcess(const std::filesystem::path& program, const std::ve
         _exit(127);
     }
     close(pipeEnds[1]);
-    output = pipeEnds[0];
+    reader = std::thread([this, output = pipeEnds[0]] { Read(output); });
 }
 
 ClientProcess::~ClientProcess() {
     if (status < 0 && pid > 0) Kill();
-    if (output >= 0) close(output);
+    stopping = true;
+    if (reader.joinable()) reader.join();
 }
 
-bool ClientProcess::ReadSome(double seconds) {
-    pollfd watched{output, POLLIN, 0};
-    const int ready = poll(&watched, 1, int(seconds * 1000));
-    if (ready <= 0) return false;
+void ClientProcess::Read(int output) {
     char buffer[4096];
-    const ssize_t n = read(output, buffer, sizeof buffer);
-    if (n <= 0) return false;
-    partial.append(buffer, size_t(n));
-    for (size_t end; (end = partial.find('\n')) != std::string::npos;) {
-        lines.push_back(partial.substr(0, end));
-        partial.erase(0, end + 1);
+    for (;;) {
+        // Woken now and then to see whether the owner has given up on a child whose descendants hold the pipe.
+        pollfd watched{output, POLLIN, 0};
+        const int ready = poll(&watched, 1, 200);
+        if (ready < 0 && errno != EINTR) break;
+        if (ready <= 0) {
+            if (stopping) break;
+            continue;
+        }
+        const ssize_t n = read(output, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        std::lock_guard guard(lock);
+        partial.append(buffer, size_t(n));
+        for (size_t end; (end = partial.find('\n')) != std::string::npos;) {
+            lines.push_back(partial.substr(0, end));
+            partial.erase(0, end + 1);
+        }
+        changed.notify_all();
     }
-    return true;
+    close(output);
+    std::lock_guard guard(lock);
+    ended = true;
+    changed.notify_all();
 }
 
 bool ClientProcess::WaitForLine(const std::string& text, double seconds) { return WaitForLineWithAll({text}, seconds); }
@@ -73,27 +82,26 @@ bool ClientProcess::WaitForLineWithAll(const std::vector<std::string>& texts, do
             if (line.find(text) == std::string::npos) return false;
         return true;
     };
-    for (const auto& line : lines)
-        if (holds(line)) return true;
-    const double until = Now() + seconds;
-    size_t checked = lines.size();
-    while (Now() < until) {
-        if (!ReadSome(until - Now())) break;
+    size_t checked = 0;
+    std::unique_lock guard(lock);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
         for (; checked < lines.size(); ++checked)
             if (holds(lines[checked])) return true;
+        if (ended) return false;
+        if (changed.wait_until(guard, until) == std::cv_status::timeout && checked == lines.size()) return false;
     }
-    for (; checked < lines.size(); ++checked)
-        if (holds(lines[checked])) return true;
-    return false;
 }
 
 std::string ClientProcess::Output() const {
+    std::lock_guard guard(lock);
     std::string all;
     for (const auto& line : lines) all += line + "\n";
     return all + partial;
 }
 
 bool ClientProcess::Saw(const std::string& text) const {
+    std::lock_guard guard(lock);
     for (const auto& line : lines)
         if (line.find(text) != std::string::npos) return true;
     return false;
@@ -113,20 +121,10 @@ void ClientProcess::Kill() {
 
 int ClientProcess::Wait(double seconds) {
     if (status >= 0) return status;
-    // The output ends when the child does (its descendants aside), so reading to the end is the wait.
-    const double until = Now() + seconds;
-    for (;;) {
-        pollfd watched{output, POLLIN, 0};
-        const double left = until - Now();
-        if (left <= 0 || poll(&watched, 1, int(left * 1000)) <= 0) return -1;
-        char buffer[4096];
-        const ssize_t n = read(output, buffer, sizeof buffer);
-        if (n <= 0) break;
-        partial.append(buffer, size_t(n));
-        for (size_t end; (end = partial.find('\n')) != std::string::npos;) {
-            lines.push_back(partial.substr(0, end));
-            partial.erase(0, end + 1);
-        }
+    // The output ends when the child does (its descendants aside), so its end is the wait.
+    {
+        std::unique_lock guard(lock);
+        if (!changed.wait_for(guard, std::chrono::duration<double>(seconds), [this] { return ended; })) return -1;
     }
     int raw = 0;
     waitpid(pid, &raw, 0);

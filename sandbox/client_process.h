@@ -3,8 +3,12 @@
 
 #include <sys/types.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace sandbox {
@@ -18,12 +22,11 @@ class ClientProcess {
     ClientProcess(const ClientProcess&) = delete;
     ClientProcess& operator=(const ClientProcess&) = delete;
 
-    // Reads output until a line holds the text; false when the child ended or the seconds passed first.
+    // Waits until a line holds the text; false when the child ended or the seconds passed first.
     bool WaitForLine(const std::string& text, double seconds);
-    // Reads output until a line holds every one of the texts.
+    // Waits until a line holds every one of the texts.
     bool WaitForLineWithAll(const std::vector<std::string>& texts, double seconds);
-    // Every line read so far, standard output and error together.
-    const std::vector<std::string>& Lines() const { return lines; }
+    // Every line so far, standard output and error together, with an unfinished last line.
     std::string Output() const;
     bool Saw(const std::string& text) const;
 
@@ -33,12 +36,19 @@ class ClientProcess {
     int Wait(double seconds);
 
   private:
-    bool ReadSome(double seconds);
+    // Drains the child's output from the start, so that a child that logs a lot never blocks on a full pipe while
+    // the test waits on something else.
+    void Read(int output);
+
     pid_t pid = -1;
-    int output = -1;
-    std::string partial;
-    std::vector<std::string> lines;
     int status = -1;
+    mutable std::mutex lock;
+    std::condition_variable changed;
+    std::string partial;             // guarded by lock
+    std::vector<std::string> lines;  // guarded by lock
+    bool ended = false;              // guarded by lock: the output reached its end
+    std::atomic<bool> stopping{false};
+    std::thread reader;
 };
 
 }  // namespace sandbox

@@ -3,6 +3,7 @@
 #include "engine/controls/text.h"
 #include "engine/templates/templates.h"
 #include "items/sect/sect_components.h"
+#include "items/skills/skill_components.h"
 #include "net/logic_service.h"
 #include "net/server_data.h"
 #include "tables/tables.h"
@@ -12,6 +13,7 @@
 
 SectTest::SectTest() {
     sect::RegisterComponents();
+    skills::RegisterComponents();  // the library shows each book's skill with the skill widget
     // The store and the library report each purchase to the log server.
     LogPush::Configure({"127.0.0.1:" + std::to_string(servers->LogPort()), "device-1", "desk"});
 }

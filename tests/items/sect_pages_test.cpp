@@ -212,6 +212,10 @@ TEST_F(Pavilion, TheLibrarySellsABookAtTheMemberPriceToItsOwnSectAndDropsItOnceI
     // Book row 1 belongs to the first sect, row 2 to the player's.
     EXPECT_EQ(game.TextOf(row + "b0/need/Text"), "2000");
     EXPECT_EQ(game.TextOf(row + "b1/need/Text"), "200");
+    // Each shelf shows the skill its book teaches, by name.
+    const auto* taught = extendOfConfig::GetConfigById<PlanTable::Skill>(
+        extendOfConfig::GetConfigById<PlanTable::Stuff>(6002)->SkillId);
+    EXPECT_EQ(game.TextOf(row + "b1/skillSlot/skillSlot/Text"), taught->Name);
     Press(row + "b1");
     EXPECT_THAT(game.TextOf(Library("buyPage/page/infoView/Viewport/Content/info")), StartsWith("技能冷却:"));
     Shot("library-buy");

@@ -150,8 +150,9 @@ TEST_F(Workshop, ARefusalAmongStrengtheningsInFlightLetsGoOfItsOwnPieceAndTheNex
     Pick("qianghuapage", first);
     Press(Tab("qianghuapage", "NextLevel"));
     Until([&] { return ServerHeld(kStrengthStone) == 0; }, "the third strengthening");
-    game.StepSeconds(0.5);
-    EXPECT_EQ(ServerData::FindItemInPackageByUid(first, true)->StrengthLevel, ServerPiece(first)->StrengthLevel);
+    // An answer written to the wrong piece never brings the first up to the server's level.
+    Until([&] { return ServerData::FindItemInPackageByUid(first, true)->StrengthLevel == ServerPiece(first)->StrengthLevel; },
+          "the third answer on the first piece");
     EXPECT_EQ(ServerData::FindItemInPackageByUid(second, true)->StrengthLevel, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/controls/image.h"
 #include "engine/engine.h"
 #include "items/rules/item_reference.h"
+#include "items/skills/skill_slot.h"
 #include "items/widgets/equip_second_page.h"
 #include "items/widgets/item_slot.h"
 #include "items/widgets/item_views.h"
@@ -279,11 +280,12 @@ void ZhenBaoGe::FillBookRow(engine::Node& row, int32_t rowIndex) {
         }
         cell->SetActive(true);
         const auto& book = *books[static_cast<size_t>(position)];
-        // The book's icon stands for the skill it teaches.
         if (engine::Node* holder = cell->Find("skillSlot"))
-            if (ItemSlot* widget = items::SlotIn(*holder)) {
+            if (SkillSlot* widget = skills::SlotIn(*holder)) {
+                const auto* stuff = extendOfConfig::GetConfigById<PlanTable::Stuff>(book.BookId);
                 widget->GetNode().SetActive(true);
-                widget->Show(book.BookId, 1);
+                widget->SkillName(stuff ? stuff->SkillId : 0);
+                widget->SetWearing(false);
             }
         SetText(*cell, "need/Text", UtilsExtend::NumShowChinese(sect::BookPrice(book, RoleSect())));
         engine::Ref<ZhenBaoGe> self = this;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "boot/assets/resources_loader.h"
 #include "engine/controls/graphic.h"
 #include "engine/input/pointer.h"
 #include "items/skills/skill_level_up_page.h"
@@ -19,22 +18,6 @@
 #include "ui/utils.h"
 
 using engine::PointerKind;
-
-namespace {
-
-// The widget under a holder: its first child, made from the position template when it has none.
-SkillSlot* PositionWidget(engine::Node& holder) {
-    if (engine::Node* first = holder.Child(0)) return first->GetComponent<SkillSlot>();
-    engine::Node* prototype = HotfixHost::ResourcesLoader::LoadTemplate(SkillSlot::kTemplate, {}, true);
-    engine::Node* made = prototype ? prototype->Clone(&holder) : nullptr;
-    if (!made) return nullptr;
-    made->SetActive(true);
-    auto* widget = made->GetComponent<SkillSlot>();
-    if (widget) widget->SetSize();
-    return widget;
-}
-
-}  // namespace
 
 void SkillPage::RemapRefs(const engine::RefRemap& remap) {
     remap(lastOn);
@@ -174,7 +157,7 @@ void SkillPage::loadOnPosSkill() {
     for (int32_t index = 0; index < skills::kPositions; ++index) {
         engine::Node* position = Position(index);
         if (!position) continue;
-        SkillSlot* widget = PositionWidget(*position);
+        SkillSlot* widget = skills::SlotIn(*position);
         if (!widget) continue;
         widget->GetNode().SetActive(false);
         UtilsExtend::EventCancel(position, PointerKind::Drag);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boot/assets/load_extend.h"
+#include "boot/assets/resources_loader.h"
 #include "items/widgets/bound_children.h"
 #include "tables/tables.h"
 
@@ -37,12 +38,14 @@ void SkillSlot::SetWearing(bool value) {
 void SkillSlot::SkillName(const LogicSer::SkillInfo& info) {
     init_();
     items::SetText(skillLv, "Lv." + std::to_string(info.Level));
+    items::SetShown(skillLv, true);
     DrawRow(info.SkillId);
 }
 
 void SkillSlot::SkillName(int32_t skillId) {
     init_();
     items::SetText(skillLv, "");
+    items::SetShown(skillLv, false);  // nor its band
     DrawRow(skillId);
 }
 
@@ -57,3 +60,18 @@ void SkillSlot::DrawRow(int32_t skillId) {
 void SkillSlot::SetSize() {
     if (engine::Node* parent = GetNode().Parent()) GetNode().SetSize(parent->Size());
 }
+
+namespace skills {
+
+SkillSlot* SlotIn(engine::Node& holder) {
+    if (engine::Node* first = holder.Child(0)) return first->GetComponent<SkillSlot>();
+    engine::Node* prototype = HotfixHost::ResourcesLoader::LoadTemplate(SkillSlot::kTemplate, {}, true);
+    engine::Node* made = prototype ? prototype->Clone(&holder) : nullptr;
+    if (!made) return nullptr;
+    made->SetActive(true);
+    auto* widget = made->GetComponent<SkillSlot>();
+    if (widget) widget->SetSize();
+    return widget;
+}
+
+}  // namespace skills

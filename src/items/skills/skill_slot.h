@@ -37,3 +37,10 @@ class SkillSlot final : public engine::ComponentOf<SkillSlot> {
   private:
     void DrawRow(int32_t skillId);
 };
+
+namespace skills {
+
+// The widget under a holder: its first child, made from the skill widget's template when it has none.
+SkillSlot* SlotIn(engine::Node& holder);
+
+}  // namespace skills
