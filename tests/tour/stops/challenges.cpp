@@ -1,5 +1,6 @@
 // The challenge modes from the home tab: the endless tower and a floor fought, the world boss and a try at it, each
-// page and its replay, back on the main screen at the end.
+// page and its replay, back on the main screen; then the arena through the sect's grounds, joined, with the match
+// the server pushes replayed to its result, and the main screen again at the end.
 #include <functional>
 #include <string>
 
@@ -67,6 +68,12 @@ void TapReturn(tour::Tour& tour, std::string_view page) {
 }  // namespace
 
 TOUR_STOP(90, "tower") {
+    // The world boss's reward list is left open over its page, with the home tab below.
+    if (HasShown(tour, "AwardListPage")) {
+        TapNode(tour, *Shown(tour, "AwardListPage").Find("Close"));
+        Settle(tour);
+        TapReturn(tour, "WorldBoss");
+    }
     TapNode(tour, tour.Game().Find(std::string(kRoot) + "/MainButtonBar/Home"));
     Settle(tour);
     TapNode(tour, *Shown(tour, "Home").Find("ToolBar/Tool01"));
@@ -117,6 +124,42 @@ TOUR_STOP(96, "challenges-done") {
     TapWindowButton(tour, "confirmBtn");
     Settle(tour);
     TapReturn(tour, "WorldBoss");
+    TapNode(tour, tour.Game().Find(std::string(kRoot) + "/MainButtonBar/Combat"));
+    Settle(tour);
+}
+
+TOUR_STOP(97, "arena") {
+    TapNode(tour, tour.Game().Find(std::string(kRoot) + "/MainButtonBar/Sect"));
+    Settle(tour);
+    TapNode(tour, *Shown(tour, "shimen").Find("bg/yanwuchang"));
+    Settle(tour);
+    TapNode(tour, *Shown(tour, "arena").Find("list/Viewport/Content/single"));
+    tour.Game().StepSeconds(0.5);
+    engine::Node& single = Shown(tour, "singleArena");
+    TapNode(tour, *single.Find("startBtn"));
+    tour.WaitFor([&] { return single.Find("wait")->ActiveSelf(); }, 10, "the arena's queue");
+    tour.Game().StepSeconds(0.5);
+}
+
+TOUR_STOP(98, "arena-battle") {
+    // The server matches the player a few seconds after joining and pushes the fight.
+    tour.WaitFor([&] { return HasShown(tour, "InstanceBattle"); }, 30, "the arena's match");
+    tour.Game().StepSeconds(2.5);
+}
+
+TOUR_STOP(99, "arena-result") {
+    tour.WaitFor([&] { return WindowButton(tour, "confirmBtn") != nullptr; }, 120, "the arena's result");
+    tour.Game().StepSeconds(0.5);
+}
+
+TOUR_STOP(100, "arena-done") {
+    TapWindowButton(tour, "confirmBtn");
+    Settle(tour);
+    engine::Node& single = Shown(tour, "singleArena");
+    TapNode(tour, *single.Find("close"));
+    tour.Game().StepSeconds(0.5);
+    TapNode(tour, *Shown(tour, "arena").Find("list/back"));
+    Settle(tour);
     TapNode(tour, tour.Game().Find(std::string(kRoot) + "/MainButtonBar/Combat"));
     Settle(tour);
 }
