@@ -63,7 +63,7 @@ class WorldBoss : public ChallengesTest {
             }
             return nullptr;
         };
-        return walk(game.Find("Game/UIManager"));
+        return walk(shell->GetNode());
     }
     // The rows of a list that show, by the text at that path of each.
     static std::map<std::string, engine::Node*> RowsBy(engine::Node& list, std::string_view path) {
@@ -128,9 +128,10 @@ TEST_F(WorldBoss, TheRankingOpenedFromTheBossPageListsTheServersRivalsAndThePlay
 TEST_F(WorldBoss, TheRewardListsOpenedFromTheBossPageShowTheDropsOfTheBossShown) {
     WorldBossPage::_bossIndex = 0;
     OpenBoss();
-    TapNode(At("NextBoss"));
-    TapNode(At("NextBoss"));
-    game.StepSeconds(0.3);
+    for (int k = 0; k < 2; ++k) {
+        TapNode(At("NextBoss"));
+        game.StepSeconds(0.3);
+    }
     ASSERT_EQ(WorldBossPage::_bossIndex, 2);
     auto goods = [](engine::Node& row) {
         size_t shown = 0;
