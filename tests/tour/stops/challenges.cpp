@@ -133,7 +133,7 @@ TOUR_STOP(97, "arena") {
     Settle(tour);
     TapNode(tour, *Shown(tour, "shimen").Find("bg/yanwuchang"));
     Settle(tour);
-    TapNode(tour, *Shown(tour, "arena").Find("list/Viewport/Content/single"));
+    TapNode(tour, *Shown(tour, "YanWuChange").Find("list/Viewport/Content/single"));
     tour.Game().StepSeconds(0.5);
     engine::Node& single = Shown(tour, "singleArena");
     TapNode(tour, *single.Find("startBtn"));
@@ -158,7 +158,7 @@ TOUR_STOP(100, "arena-done") {
     engine::Node& single = Shown(tour, "singleArena");
     TapNode(tour, *single.Find("close"));
     tour.Game().StepSeconds(0.5);
-    TapNode(tour, *Shown(tour, "arena").Find("list/back"));
+    TapNode(tour, *Shown(tour, "YanWuChange").Find("list/back"));
     Settle(tour);
     TapNode(tour, tour.Game().Find(std::string(kRoot) + "/MainButtonBar/Combat"));
     Settle(tour);
