@@ -39,6 +39,13 @@ void TapNode(tour::Tour& tour, engine::Node& node) {
     tour.Game().TapAt(tour.Game().CentreOf(node));
 }
 
+// A child of a shown page, tapped.
+void TapChild(tour::Tour& tour, std::string_view page, std::string_view path) {
+    engine::Node* child = Shown(tour, page).Find(path);
+    if (!child) throw driver::DriverError(std::string(page) + " has no " + std::string(path));
+    TapNode(tour, *child);
+}
+
 // The button of the tip window on top.
 engine::Node* WindowButton(tour::Tour& tour, std::string_view button) {
     for (engine::Node* child : tour.Game().Find("Game/UIManager").Children())
@@ -70,7 +77,7 @@ void TapReturn(tour::Tour& tour, std::string_view page) {
 TOUR_STOP(90, "tower") {
     // The world boss's reward list is left open over its page, with the home tab below.
     if (HasShown(tour, "AwardListPage")) {
-        TapNode(tour, *Shown(tour, "AwardListPage").Find("Close"));
+        TapChild(tour, "AwardListPage", "Close");
         Settle(tour);
         TapReturn(tour, "WorldBoss");
     }
@@ -131,12 +138,12 @@ TOUR_STOP(96, "challenges-done") {
 TOUR_STOP(97, "arena") {
     TapNode(tour, tour.Game().Find(std::string(kRoot) + "/MainButtonBar/Sect"));
     Settle(tour);
-    TapNode(tour, *Shown(tour, "shimen").Find("bg/yanwuchang"));
+    TapChild(tour, "shimen", "bg/yanwuchang");
     Settle(tour);
-    TapNode(tour, *Shown(tour, "YanWuChange").Find("list/Viewport/Content/single"));
+    TapChild(tour, "YanWuChange", "list/Viewport/Content/single");
     tour.Game().StepSeconds(0.5);
     engine::Node& single = Shown(tour, "singleArena");
-    TapNode(tour, *single.Find("startBtn"));
+    TapChild(tour, "singleArena", "startBtn");
     tour.WaitFor([&] { return single.Find("wait")->ActiveSelf(); }, 10, "the arena's queue");
     tour.Game().StepSeconds(0.5);
 }
@@ -155,10 +162,9 @@ TOUR_STOP(99, "arena-result") {
 TOUR_STOP(100, "arena-done") {
     TapWindowButton(tour, "confirmBtn");
     Settle(tour);
-    engine::Node& single = Shown(tour, "singleArena");
-    TapNode(tour, *single.Find("close"));
+    TapChild(tour, "singleArena", "close");
     tour.Game().StepSeconds(0.5);
-    TapNode(tour, *Shown(tour, "YanWuChange").Find("list/back"));
+    TapChild(tour, "YanWuChange", "list/Viewport/Content/back");
     Settle(tour);
     TapNode(tour, tour.Game().Find(std::string(kRoot) + "/MainButtonBar/Combat"));
     Settle(tour);
