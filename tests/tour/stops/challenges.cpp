@@ -156,7 +156,8 @@ TOUR_STOP(98, "arena-battle") {
 
 TOUR_STOP(99, "arena-result") {
     tour.WaitFor([&] { return WindowButton(tour, "confirmBtn") != nullptr; }, 120, "the arena's result");
-    tour.Game().StepSeconds(0.5);
+    // The toast that the match ended the queue flies off the result's line first.
+    tour.Game().StepSeconds(3);
 }
 
 TOUR_STOP(100, "arena-done") {
