@@ -1,5 +1,6 @@
 #include "pages/components.h"
 
+#include "battle/challenges/world_boss_page.h"
 #include "engine/templates/templates.h"
 #include "pages/chat/chat_list.h"
 #include "pages/home/home_page.h"
@@ -46,6 +47,8 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<RankItem>("RankItem");
     engine::ComponentRegistry::Register<AwardListPage>("AwardListPage");
     engine::ComponentRegistry::Register<AwardItem>("AwardItem");
+    // The world-boss page sits below the pages and cannot see the reward list; it tells it which list to show here.
+    WorldBossPage::SetAwardListType = [](const std::string& listType) { AwardListPage::_listType = listType; };
 }
 
 }  // namespace pages

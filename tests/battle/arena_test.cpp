@@ -100,6 +100,14 @@ TEST_F(ArenaTest, ThirtyBoxesFillEightRowsOfFourAndTheRankingMarksItsFirstFour) 
         ASSERT_TRUE(sprite) << place;
         EXPECT_EQ(sprite->name.find(place <= 4 ? std::to_string(place) : "0") != std::string::npos, true) << place;
     }
+
+    // The panel's close leaves the menu, and the menu's own back button closes the page.
+    const size_t open = OpenPages();
+    TapNode(*panel->GetNode().Find("close"));
+    game.StepSeconds(0.5);
+    TapNode(*arena->Find("list/Viewport/Content/back"));
+    Settle();
+    EXPECT_EQ(OpenPages(), open - 1);
 }
 
 TEST_F(ArenaTest, ABoxIsTakenOnceWithEnoughPointsAndItsContentsComeAsThePush) {

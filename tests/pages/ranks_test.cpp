@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "battle/challenges/world_boss_page.h"
 #include "engine/controls/text.h"
 #include "net/server_data.h"
 #include "pages/ranks/rank_page.h"
@@ -64,8 +65,7 @@ TEST_F(Ranks, PlacesOneToThreeAreColouredAndTheRestGrey) {
 }
 
 TEST_F(Ranks, TheRewardListsShowTheirConditionsAndTheDropsOfTheBossShown) {
-    int32_t boss = 0;
-    AwardListPage::BossIndex = [&] { return boss; };
+    WorldBossPage::_bossIndex = 0;
     AwardListPage::_listType = "Rank";
     // As the world-boss page opens it: no Return seal, its own close seal.
     PageArgs args;
@@ -102,7 +102,7 @@ TEST_F(Ranks, TheRewardListsShowTheirConditionsAndTheDropsOfTheBossShown) {
     UIManager::CloseSecondaryPage();
     Settle();
 
-    boss = 3;
+    WorldBossPage::_bossIndex = 3;
     AwardListPage::_listType = "Harm";
     UIManager::OpenSecondaryPage(PageType::AwardListPage, args);
     Settle();
@@ -114,7 +114,7 @@ TEST_F(Ranks, TheRewardListsShowTheirConditionsAndTheDropsOfTheBossShown) {
     EXPECT_EQ(TextAt(*rowOf(damageRows.front()->Id), "Condition/Text"),
               "伤害值达到\n" + UtilsExtend::NumShowChinese(damageRows.front()->Damge));
     EXPECT_EQ(goods(*rowOf(damageRows.front()->Id)), damageRows.front()->DropList4.size());
-    AwardListPage::BossIndex = [] { return 0; };
+    WorldBossPage::_bossIndex = 0;
 }
 
 }  // namespace

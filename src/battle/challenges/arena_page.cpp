@@ -57,7 +57,8 @@ void Arena::Awake() {
         Utils::Btn(*content->Child(0), [single] {
             if (single) single->SetActive(true);
         });
-    if (engine::Node* back = self.Find("list/back")) Utils::Btn(*back, [] { UIManager::CloseSecondaryPage(); });
+    if (engine::Node* back = self.Find("list/Viewport/Content/back"))
+        Utils::Btn(*back, [] { UIManager::CloseSecondaryPage(); });
 }
 
 // --- SingleBattle.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/challenges/world_boss_page.h"
 #include "boot/assets/load_extend.h"
 #include "boot/assets/resources_loader.h"
 #include "engine/controls/image.h"
@@ -108,7 +109,7 @@ void AwardItem::InitUI() {
 void AwardItem::UpdateUI(const std::string& listType) {
     engine::Node& row = GetNode();
     const std::vector<std::string>* rewards = nullptr;
-    const int32_t boss = AwardListPage::BossIndex ? AwardListPage::BossIndex() : 0;
+    const int32_t boss = WorldBossPage::_bossIndex;
     if (listType == "Rank") {
         Utils::SetText(row, "Condition/Text",
                        AwardID == -1 ? std::string("上榜即可领取") : fmt::format("伤害排名达到\n第{}名", AwardID));

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,14 +53,12 @@ class AwardListPage final : public engine::ComponentOf<AwardListPage> {
   public:
     // "Rank" (rewards by place) or "Harm" (rewards by damage), set before the page opens.
     static inline std::string _listType;
-    // The boss shown on the world-boss page, 0 to 3; the world-boss page installs it.
-    static inline std::function<int32_t()> BossIndex = [] { return 0; };
-
     std::vector<int32_t> ids;
 
     void Awake() override;
     void OnEnable() override;
-    // The drop list of the boss shown, from a row of either award table.
+    // The drop list of the boss shown on the world-boss page (0 to 3), from a row of either award table; none for
+    // any other boss.
     template <class Row>
     static const std::vector<std::string>* DropList(const Row& row, int32_t bossIndex) {
         switch (bossIndex) {

@@ -1,5 +1,6 @@
 // The challenge modes from the home tab: the endless tower and a floor fought, the world boss and a try at it, each
-// page and its replay, back on the main screen at the end.
+// page and its replay, back on the main screen; then the arena through the sect's grounds, joined, with the match
+// the server pushes replayed to its result, and the main screen again at the end.
 #include <functional>
 #include <string>
 
@@ -38,6 +39,13 @@ void TapNode(tour::Tour& tour, engine::Node& node) {
     tour.Game().TapAt(tour.Game().CentreOf(node));
 }
 
+// A child of a shown page, tapped.
+void TapChild(tour::Tour& tour, std::string_view page, std::string_view path) {
+    engine::Node* child = Shown(tour, page).Find(path);
+    if (!child) throw driver::DriverError(std::string(page) + " has no " + std::string(path));
+    TapNode(tour, *child);
+}
+
 // The button of the tip window on top.
 engine::Node* WindowButton(tour::Tour& tour, std::string_view button) {
     for (engine::Node* child : tour.Game().Find("Game/UIManager").Children())
@@ -67,6 +75,12 @@ void TapReturn(tour::Tour& tour, std::string_view page) {
 }  // namespace
 
 TOUR_STOP(90, "tower") {
+    // The world boss's reward list is left open over its page, with the home tab below.
+    if (HasShown(tour, "AwardListPage")) {
+        TapChild(tour, "AwardListPage", "Close");
+        Settle(tour);
+        TapReturn(tour, "WorldBoss");
+    }
     TapNode(tour, tour.Game().Find(std::string(kRoot) + "/MainButtonBar/Home"));
     Settle(tour);
     TapNode(tour, *Shown(tour, "Home").Find("ToolBar/Tool01"));
@@ -117,6 +131,42 @@ TOUR_STOP(96, "challenges-done") {
     TapWindowButton(tour, "confirmBtn");
     Settle(tour);
     TapReturn(tour, "WorldBoss");
+    TapNode(tour, tour.Game().Find(std::string(kRoot) + "/MainButtonBar/Combat"));
+    Settle(tour);
+}
+
+TOUR_STOP(97, "arena") {
+    TapNode(tour, tour.Game().Find(std::string(kRoot) + "/MainButtonBar/Sect"));
+    Settle(tour);
+    TapChild(tour, "shimen", "bg/yanwuchang");
+    Settle(tour);
+    TapChild(tour, "YanWuChange", "list/Viewport/Content/single");
+    tour.Game().StepSeconds(0.5);
+    engine::Node& single = Shown(tour, "singleArena");
+    TapChild(tour, "singleArena", "startBtn");
+    tour.WaitFor([&] { return single.Find("wait")->ActiveSelf(); }, 10, "the arena's queue");
+    tour.Game().StepSeconds(0.5);
+}
+
+TOUR_STOP(98, "arena-battle") {
+    // The server matches the player a few seconds after joining and pushes the fight.
+    tour.WaitFor([&] { return HasShown(tour, "InstanceBattle"); }, 30, "the arena's match");
+    tour.Game().StepSeconds(2.5);
+}
+
+TOUR_STOP(99, "arena-result") {
+    tour.WaitFor([&] { return WindowButton(tour, "confirmBtn") != nullptr; }, 120, "the arena's result");
+    // The toast that the match ended the queue flies off the result's line first.
+    tour.Game().StepSeconds(3);
+}
+
+TOUR_STOP(100, "arena-done") {
+    TapWindowButton(tour, "confirmBtn");
+    Settle(tour);
+    TapChild(tour, "singleArena", "close");
+    tour.Game().StepSeconds(0.5);
+    TapChild(tour, "YanWuChange", "list/Viewport/Content/back");
+    Settle(tour);
     TapNode(tour, tour.Game().Find(std::string(kRoot) + "/MainButtonBar/Combat"));
     Settle(tour);
 }

@@ -1,9 +1,11 @@
 // The settings page and the second options panel, the mail box and a letter, the world chat on the combat screen,
-// the seven login days and the monthly grid, ending on the combat screen with nothing open.
+// the seven login days and the monthly grid, ending on the combat screen with nothing open; then the world boss's
+// damage ranking and its reward list by place, opened from the boss's page on the home tab.
 #include <functional>
 #include <string>
 
 #include "engine/controls/input_field.h"
+#include "engine/controls/text.h"
 #include "engine/scene/node.h"
 #include "engine/templates/templates.h"
 #include "tour/stop_registry.h"
@@ -134,4 +136,28 @@ TOUR_STOP(87, "back-to-combat") {
     Tap(tour, PageChild(tour, "EveryDay", "Close"));
     Tap(tour, PageChild(tour, "SignInPage", "Close"));
     BackToCombat(tour);
+}
+
+TOUR_STOP(88, "world-boss-ranking") {
+    tour.Game().Tap("Game/UIManager/Root/MainButtonBar/Home");
+    Settle(tour);
+    engine::Node* join = Showing(tour, "Join");
+    if (!join) throw driver::DriverError("the home tab shows no way to the world boss");
+    Tap(tour, *join);
+    tour.WaitFor([&] { return Showing(tour, "WorldBoss") != nullptr; }, 10, "the world boss's page");
+    Tap(tour, PageChild(tour, "WorldBoss", "ToolBar/Rank"));
+    tour.WaitFor(
+        [&] {
+            auto* own = PageChild(tour, "RankPage", "MyRank/Title").GetComponent<engine::Text>();
+            return own && !own->text.empty();
+        },
+        10, "the ranking");
+    Settle(tour);
+}
+
+TOUR_STOP(89, "world-boss-rewards") {
+    Tap(tour, PageChild(tour, "RankPage", "Close"));
+    Tap(tour, PageChild(tour, "WorldBoss", "ToolBar/RankAward"));
+    tour.WaitFor([&] { return Showing(tour, "AwardListPage") != nullptr; }, 10, "the reward list");
+    Settle(tour);
 }
