@@ -213,8 +213,8 @@ TEST_F(Pavilion, TheLibrarySellsABookAtTheMemberPriceToItsOwnSectAndDropsItOnceI
     EXPECT_EQ(game.TextOf(row + "b0/need/Text"), "2000");
     EXPECT_EQ(game.TextOf(row + "b1/need/Text"), "200");
     // Each shelf shows the skill its book teaches, by name.
-    const auto* taught = extendOfConfig::GetConfigById<PlanTable::Skill>(
-        extendOfConfig::GetConfigById<PlanTable::Stuff>(6002)->SkillId);
+    const auto* taught =
+        extendOfConfig::GetConfigById<PlanTable::Skill>(extendOfConfig::GetConfigById<PlanTable::Stuff>(6002)->SkillId);
     EXPECT_EQ(game.TextOf(row + "b1/skillSlot/skillSlot/Text"), taught->Name);
     Press(row + "b1");
     EXPECT_THAT(game.TextOf(Library("buyPage/page/infoView/Viewport/Content/info")), StartsWith("技能冷却:"));

@@ -151,8 +151,11 @@ TEST_F(Workshop, ARefusalAmongStrengtheningsInFlightLetsGoOfItsOwnPieceAndTheNex
     Press(Tab("qianghuapage", "NextLevel"));
     Until([&] { return ServerHeld(kStrengthStone) == 0; }, "the third strengthening");
     // An answer written to the wrong piece never brings the first up to the server's level.
-    Until([&] { return ServerData::FindItemInPackageByUid(first, true)->StrengthLevel == ServerPiece(first)->StrengthLevel; },
-          "the third answer on the first piece");
+    Until(
+        [&] {
+            return ServerData::FindItemInPackageByUid(first, true)->StrengthLevel == ServerPiece(first)->StrengthLevel;
+        },
+        "the third answer on the first piece");
     EXPECT_EQ(ServerData::FindItemInPackageByUid(second, true)->StrengthLevel, 0);
 }
 
