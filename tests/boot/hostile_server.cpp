@@ -24,6 +24,9 @@ HostileServer::HostileServer(std::filesystem::path folder, Override given)
         response.set_content(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()},
                              "application/octet-stream");
     });
+    // A client slowed down by a loaded machine is waited for: a write that gave up would end the body early and
+    // make every cut the test did not ask for.
+    server.set_write_timeout(60, 0);
     port = server.bind_to_any_port("127.0.0.1");
     thread = std::thread([this] { server.listen_after_bind(); });
 }

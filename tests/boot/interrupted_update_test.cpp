@@ -9,12 +9,12 @@
 namespace boottest {
 namespace {
 
-class InterruptedUpdate : public Boot, public testing::WithParamInterface<int> {};
+class InterruptedUpdate : public Boot, public testing::WithParamInterface<const char*> {};
 
-// The update's requests in order: the manifest, the changed game logic, then a package new in this update. The
-// client is killed while the request of the parameter is half answered.
+// The update's requests: the manifest, the changed game logic and a package new in this update. The client is
+// killed while the request of the parameter is half answered.
 TEST_P(InterruptedUpdate, StartsProperlyNextTime) {
-    const int killedAt = GetParam();
+    const std::string killedAt = GetParam();
     auto newer = CopyShipped(folder / "newer", 1);
     newer.Put("scripts_p", SecondModulePackage());
     platform::PackageWriter extra("extra_p");
@@ -23,8 +23,8 @@ TEST_P(InterruptedUpdate, StartsProperlyNextTime) {
     newer.Save();
     {
         HostileServer* holder = nullptr;
-        HostileServer server(newer.folder, [&](const std::string& rest, int request, httplib::Response& response) {
-            if (request != killedAt) return false;
+        HostileServer server(newer.folder, [&](const std::string& rest, int, httplib::Response& response) {
+            if (rest != killedAt) return false;
             const auto bytes = ReadBytes(*sandbox::ServedFile(newer.folder, rest));
             holder->HoldAfterHalf(response, std::string(bytes.begin(), bytes.end()));
             return true;
@@ -44,7 +44,11 @@ TEST_P(InterruptedUpdate, StartsProperlyNextTime) {
     EXPECT_EQ(*stored, newer.manifest.ToJson());
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEachRequest, InterruptedUpdate, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(AtEachRequest, InterruptedUpdate,
+                         testing::Values("UpdateManifest.txt", "AssetBundles/scripts_p", "AssetBundles/extra_p"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::to_string(info.index + 1);
+                         });
 
 }  // namespace
 }  // namespace boottest
