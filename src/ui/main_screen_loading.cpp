@@ -97,22 +97,30 @@ void UIManager::SendLoadingRequests() {
             if (self) self->CompleteOneLoading();
         };
     };
+    // A request the server refuses counts as done without its data: the refusal shows by its own level, and the
+    // player comes to the main screen instead of waiting behind the loading bar for an answer that never comes.
+    auto count = [this, game, self](auto id) {
+        ++loadingCnt;
+        game->net->ListenMsgIdWait(id, [self](bool refused) {
+            if (refused && self) self->CompleteOneLoading();
+        });
+    };
     const auto& sect = ServerData::menPaiData;
     if (sect && sect->MenPai != 0) {
-        ++loadingCnt;
+        count(LogicSer::MsgId::SelfMenPaiData);
         game->net->SendAndListen<LogicSer::ReqSelfMenPaiData, LogicSer::ResSelfMenPaiData>(
             LogicSer::MsgId::SelfMenPaiData,
             counted([](const Shared<LogicSer::ResSelfMenPaiData>& data) { ServerData::menPaiPageData(data); }));
     }
-    ++loadingCnt;
+    count(LogicSer::MsgId::GetStorageData);
     game->net->SendAndListen<LogicSer::ReqGetStorageData, LogicSer::ResGetStorageData>(
         LogicSer::MsgId::GetStorageData,
         counted([](const Shared<LogicSer::ResGetStorageData>& data) { ServerData::storage = data; }));
-    ++loadingCnt;
+    count(LogicSer::MsgId::InstanceData);
     game->net->SendAndListen<LogicSer::ReqInstanceData, LogicSer::ResInstanceData>(
         LogicSer::MsgId::InstanceData,
         counted([](const Shared<LogicSer::ResInstanceData>& data) { ServerData::instanceData = data; }));
-    ++loadingCnt;
+    count(LogicSer::MsgId::PkBattleData);
     game->net->SendAndListen<LogicSer::ReqPkBattleData, LogicSer::ResPkBattleData>(
         LogicSer::MsgId::PkBattleData,
         counted([](const Shared<LogicSer::ResPkBattleData>& data) { ServerData::pkBattleData = data; }));

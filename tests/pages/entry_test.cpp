@@ -156,6 +156,52 @@ TEST_F(Entry, AReturningAccountEntersWithItsFirstRoleAndNeverSeesTheRoleList) {
     EXPECT_TRUE(game.Find("UIManager/loginNode/rolePage").ActiveInHierarchy());
 }
 
+TEST_F(Entry, ALoadingRequestTheServerRefusesCountsAsDoneAndTheMainScreenComes) {
+    ExpectUsageLogAndItemWindow();
+    AnswerBulletin("");
+    SignIn("wanderer", "plum-blossom");
+    AnswerServerList();
+    game.StepSeconds(1);
+    ChooseServer(Account(1, 3));
+    Expect(gameServer, static_cast<int32_t>(LogicSer::MsgId::SelectRoleEnterGame));
+    LogicSer::ResSelectRoleEnterGame role;
+    role.PlayerInfo = Player(7001);
+    gameServer.Send(LogicSer::MsgId::SelectRoleEnterGame, role);
+
+    Expect(gameServer, static_cast<int32_t>(LogicSer::MsgId::GetStorageData));
+    gameServer.SendError(static_cast<int32_t>(LogicSer::MsgId::GetStorageData), 1, "仓库整理中");
+    Expect(gameServer, static_cast<int32_t>(LogicSer::MsgId::InstanceData));
+    gameServer.Send(LogicSer::MsgId::InstanceData, LogicSer::ResInstanceData{});
+    Expect(gameServer, static_cast<int32_t>(LogicSer::MsgId::PkBattleData));
+    gameServer.Send(LogicSer::MsgId::PkBattleData, LogicSer::ResPkBattleData{});
+    game.WaitForServer([&] { return battleStarts == 1; }, 10, "the battle to start");
+    Settle();
+    EXPECT_FALSE(game.Find("UIManager/Root/loadingPage").ActiveSelf());
+    EXPECT_EQ(UIManager::instance->loadingCnt, 0);
+}
+
+TEST_F(Entry, ARefusedRoleEntryLeadsBackToTheSignInPageAndASecondSignInShowsTheServers) {
+    AnswerBulletin("");
+    SignIn("wanderer", "plum-blossom");
+    AnswerServerList();
+    game.StepSeconds(1);
+    ChooseServer(Account(1, 3));
+    Expect(gameServer, static_cast<int32_t>(LogicSer::MsgId::SelectRoleEnterGame));
+    gameServer.SendError(static_cast<int32_t>(LogicSer::MsgId::SelectRoleEnterGame), 1, "角色暂时无法进入");
+    game.WaitForServer([&] { return login.Accept(std::chrono::milliseconds(0)); }, 10, "a new login connection");
+    game.WaitForServer([&] { return game.Find(At(kLogin, "")).ActiveSelf(); }, 10, "the sign-in page");
+    game.StepSeconds(1);
+    EXPECT_EQ(game.Find(At(kLogin, "")).anchoredPosition.x, 0);
+    EXPECT_FALSE(WindowOpen());  // the loading mask went with the refusal
+    Shot("role_refused");
+
+    SignIn("wanderer", "plum-blossom");
+    AnswerServerList();
+    game.StepSeconds(1);
+    EXPECT_TRUE(game.Find(kServers).ActiveInHierarchy());
+    EXPECT_EQ(game.Find(kServers).anchoredPosition.x, 0);
+}
+
 TEST_F(Entry, ARefusedPasswordShowsTheServersWordsAndKeepsNothing) {
     AnswerBulletin("公告");
     CloseNotice();

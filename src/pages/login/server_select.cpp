@@ -245,6 +245,16 @@ void ServerSelect::EnterWithFirstRole(const LogicSer::AccountInfo& info) {
             });
         },
         true);
+    // A refused entry leaves nothing to tap on the login node: the player goes back to the sign-in page.
+    game->net->ListenMsgIdWait(LogicSer::MsgId::SelectRoleEnterGame, [self, loading](bool refused) mutable {
+        if (!refused) return;
+        loading.EndMask();
+        if (!self) return;
+        engine::KillTweens(self->GetNode());  // the slide that would hide the page again
+        self->GetNode().anchoredPosition = {engine::Engine::ScreenSize().x, 0};
+        self->GetNode().SetActive(true);
+        self->ReturnToLogin();
+    });
 }
 
 void ServerSelect::ReturnToLogin() {
