@@ -28,7 +28,7 @@ engine::Node& FullScreen(std::string name, engine::Node& parent) {
 
 }  // namespace
 
-engine::Node& OpenGameScene(engine::Node& root) {
+void RegisterGameComponents() {
     toolkit::RegisterComponents();
     ui::RegisterComponents();
     items::RegisterComponents();
@@ -38,6 +38,10 @@ engine::Node& OpenGameScene(engine::Node& root) {
     bag::RegisterComponents();
     battle::RegisterComponents();
     pages::RegisterComponents();
+}
+
+engine::Node& OpenGameScene(engine::Node& root) {
+    RegisterGameComponents();
     engine::Node& sessions = *engine::Node::Create("Sessions", &root);
     sessions.AddComponent<LogicService>();
     sessions.AddComponent<ChatService>();

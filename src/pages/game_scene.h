@@ -6,6 +6,9 @@
 
 namespace pages {
 
+// Registers every component that the game's templates name.
+void RegisterGameComponents();
+
 // Builds everything under root; the sessions' addresses and the payload keys must already be set.
 engine::Node& OpenGameScene(engine::Node& root);
 
