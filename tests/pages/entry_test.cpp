@@ -38,6 +38,15 @@ class Entry : public EntryTest {
     std::string InputText(std::string_view path) {
         return game.Find(path).GetComponent<engine::InputField>()->GetText();
     }
+    // Signs in, chooses the first server for an account with one role, and takes the request to enter with it.
+    void AskToEnterWithTheFirstRole() {
+        AnswerBulletin("");
+        SignIn("wanderer", "plum-blossom");
+        AnswerServerList();
+        game.StepSeconds(1);
+        ChooseServer(Account(1, 3));
+        Expect(gameServer, static_cast<int32_t>(LogicSer::MsgId::SelectRoleEnterGame));
+    }
     // The text of a child of the second server row; rows are copies of the first and share its name.
     std::string SecondRow(std::string_view child) {
         engine::Node* row = game.Find(At(kServers, "ServerScrollView/Viewport/ServerList")).Child(1);
@@ -158,12 +167,7 @@ TEST_F(Entry, AReturningAccountEntersWithItsFirstRoleAndNeverSeesTheRoleList) {
 
 TEST_F(Entry, ALoadingRequestTheServerRefusesCountsAsDoneAndTheMainScreenComes) {
     ExpectUsageLogAndItemWindow();
-    AnswerBulletin("");
-    SignIn("wanderer", "plum-blossom");
-    AnswerServerList();
-    game.StepSeconds(1);
-    ChooseServer(Account(1, 3));
-    Expect(gameServer, static_cast<int32_t>(LogicSer::MsgId::SelectRoleEnterGame));
+    AskToEnterWithTheFirstRole();
     LogicSer::ResSelectRoleEnterGame role;
     role.PlayerInfo = Player(7001);
     gameServer.Send(LogicSer::MsgId::SelectRoleEnterGame, role);
@@ -181,12 +185,7 @@ TEST_F(Entry, ALoadingRequestTheServerRefusesCountsAsDoneAndTheMainScreenComes) 
 }
 
 TEST_F(Entry, ARefusedRoleEntryLeadsBackToTheSignInPageAndASecondSignInShowsTheServers) {
-    AnswerBulletin("");
-    SignIn("wanderer", "plum-blossom");
-    AnswerServerList();
-    game.StepSeconds(1);
-    ChooseServer(Account(1, 3));
-    Expect(gameServer, static_cast<int32_t>(LogicSer::MsgId::SelectRoleEnterGame));
+    AskToEnterWithTheFirstRole();
     gameServer.SendError(static_cast<int32_t>(LogicSer::MsgId::SelectRoleEnterGame), 1, "角色暂时无法进入");
     game.WaitForServer([&] { return login.Accept(std::chrono::milliseconds(0)); }, 10, "a new login connection");
     game.WaitForServer([&] { return game.Find(At(kLogin, "")).ActiveSelf(); }, 10, "the sign-in page");
@@ -197,9 +196,8 @@ TEST_F(Entry, ARefusedRoleEntryLeadsBackToTheSignInPageAndASecondSignInShowsTheS
 
     SignIn("wanderer", "plum-blossom");
     AnswerServerList();
-    game.StepSeconds(1);
+    game.WaitForServer([&] { return game.Find(kServers).anchoredPosition.x == 0; }, 10, "the servers to slide in");
     EXPECT_TRUE(game.Find(kServers).ActiveInHierarchy());
-    EXPECT_EQ(game.Find(kServers).anchoredPosition.x, 0);
 }
 
 TEST_F(Entry, ARefusedPasswordShowsTheServersWordsAndKeepsNothing) {
