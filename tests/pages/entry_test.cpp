@@ -7,6 +7,7 @@
 #include "entry_fixture.h"
 #include "net/server_data.h"
 #include "pages/login/new_login_page.h"
+#include "pages/login/server_select.h"
 #include "toolkit/player_cache.h"
 #include "ui/tips_manager.h"
 #include "ui/tips_presenter.h"
@@ -198,6 +199,23 @@ TEST_F(Entry, ARefusedRoleEntryLeadsBackToTheSignInPageAndASecondSignInShowsTheS
     AnswerServerList();
     game.WaitForServer([&] { return game.Find(kServers).anchoredPosition.x == 0; }, 10, "the servers to slide in");
     EXPECT_TRUE(game.Find(kServers).ActiveInHierarchy());
+}
+
+TEST_F(Entry, ARoleEntryTheServerNeverAnswersEndsOnTheSignInPageWithTheLoadingMask) {
+    AskToEnterWithTheFirstRole();
+    game.StepSeconds(ServerSelect::kRoleLoadingSeconds - 1);
+    EXPECT_FALSE(game.Find(At(kLogin, "")).ActiveSelf());
+    game.StepSeconds(1);
+    game.WaitForServer([&] { return login.Accept(std::chrono::milliseconds(0)); }, 10, "a new login connection");
+    game.WaitForServer([&] { return game.Find(At(kLogin, "")).ActiveSelf(); }, 10, "the sign-in page");
+
+    // An answer that comes after all changes nothing: the player signs in anew.
+    LogicSer::ResSelectRoleEnterGame late;
+    late.PlayerInfo = Player(7001);
+    gameServer.Send(LogicSer::MsgId::SelectRoleEnterGame, late);
+    game.StepSeconds(1);
+    EXPECT_TRUE(game.Find(At(kLogin, "")).ActiveInHierarchy());
+    EXPECT_FALSE(game.Find("UIManager/Root/loadingPage").ActiveSelf());
 }
 
 TEST_F(Entry, ARefusedPasswordShowsTheServersWordsAndKeepsNothing) {

@@ -1,6 +1,7 @@
 #include "pages/login/server_select.h"
 
 #include <array>
+#include <memory>
 
 #include "boot/assets/resources_loader.h"
 #include "engine/controls/image.h"
@@ -224,15 +225,26 @@ void ServerSelect::EnterWithFirstRole(const LogicSer::AccountInfo& info) {
     const std::string accountName = info.AccountName.str();
     TipsHandle loading = TipsManager::GetInstance().Loading(kRoleLoading, kRoleLoadingSeconds);
     engine::Ref<ServerSelect> self = this;
+    // The entry ends once: with the role's data, or back on the sign-in page when the server refuses, answers
+    // without the data or keeps silent past the loading mask, as nothing is left to tap on the login node then.
+    auto settled = std::make_shared<bool>(false);
+    auto giveUp = [self, loading, settled]() mutable {
+        if (*settled) return;
+        *settled = true;
+        loading.EndMask();
+        if (self) self->BackToSignIn();
+    };
     game->net->SendAndListen<LogicSer::ReqSelectRoleEnterGame, LogicSer::ResSelectRoleEnterGame>(
         LogicSer::MsgId::SelectRoleEnterGame,
         [roleUid](LogicSer::ReqSelectRoleEnterGame& request) { request.SelectRoleUid = roleUid; },
-        [self, loading, accountName](const Shared<LogicSer::ResSelectRoleEnterGame>& answer) mutable {
-            loading.EndMask();
+        [self, loading, accountName, settled, giveUp](const Shared<LogicSer::ResSelectRoleEnterGame>& answer) mutable {
+            if (*settled) return;
             if (!answer || !answer->PlayerInfo) {
                 platform::log::Error("the role entered without its data; the game is not entered");
-                return;
+                return giveUp();
             }
+            *settled = true;
+            loading.EndMask();
             const auto player = answer->PlayerInfo;
             ServerData::SetRoleData(player);
             UIManager::GetInstance().loadAllPage();
@@ -245,16 +257,17 @@ void ServerSelect::EnterWithFirstRole(const LogicSer::AccountInfo& info) {
             });
         },
         true);
-    // A refused entry leaves nothing to tap on the login node: the player goes back to the sign-in page.
-    game->net->ListenMsgIdWait(LogicSer::MsgId::SelectRoleEnterGame, [self, loading](bool refused) mutable {
-        if (!refused) return;
-        loading.EndMask();
-        if (!self) return;
-        engine::KillTweens(self->GetNode());  // the slide that would hide the page again
-        self->GetNode().anchoredPosition = {engine::Engine::ScreenSize().x, 0};
-        self->GetNode().SetActive(true);
-        self->ReturnToLogin();
+    game->net->ListenMsgIdWait(LogicSer::MsgId::SelectRoleEnterGame, [giveUp](bool refused) mutable {
+        if (refused) giveUp();
     });
+    UIManager::NewTask(kRoleLoadingSeconds * 1000, giveUp);
+}
+
+void ServerSelect::BackToSignIn() {
+    engine::KillTweens(GetNode());  // the slide that would hide the page again
+    GetNode().anchoredPosition = {engine::Engine::ScreenSize().x, 0};
+    GetNode().SetActive(true);
+    ReturnToLogin();
 }
 
 void ServerSelect::ReturnToLogin() {

@@ -68,6 +68,8 @@ class ServerSelect final : public engine::ComponentOf<ServerSelect> {
     void OnGameLogin(const Shared<LogicSer::AccountInfo>& info);
     void EnterWithFirstRole(const LogicSer::AccountInfo& info);
     void ShowRoleList(const LogicSer::AccountInfo& info);
+    // Brings the page back off screen and the player to the sign-in page, for an entry that came to nothing.
+    void BackToSignIn();
 
     engine::Ref<engine::Node> roleListPage, loginPage, rows, bridArea, sun, sky;
     std::vector<Entry> serverList;
