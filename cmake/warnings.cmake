@@ -1,4 +1,5 @@
-# Every target of the project is built with the same strict warnings.
+# Every target of the project is built with the same strict warnings, and links its debug information compressed
+# (the test programs hold most of the build folder otherwise).
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 if(DORVAN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -8,3 +9,4 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+add_link_options(-Wl,--compress-debug-sections=zlib)

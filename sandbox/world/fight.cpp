@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -17,7 +18,7 @@ using LogicSer::BattleData;
 constexpr int64_t kMonsterUidBase = int64_t{1} << 40;  // far above every role id
 constexpr int32_t kPlainRange = 150;
 constexpr int32_t kWalkPerSecond = 400;      // field units a unit walks in a second
-constexpr double kPersonalSpace = 100;       // field units kept between a unit that stops and any other
+constexpr double kPersonalSpace = 130;       // field units kept between a unit that stops and any other
 constexpr int32_t kBaseDodge = 40;           // tenths of a percent no accuracy removes
 constexpr int32_t kSecondBlow = 80;          // tenths of a percent
 constexpr int32_t kBossSuckBlood = 50;       // a boss drinks 5 % of the damage it deals
@@ -25,6 +26,18 @@ constexpr int32_t kRallyBelow = 300;         // a unit rallies once below 30 % o
 constexpr int32_t kRallyBuff = 202;          // ...by the restoring buff, whose recovery is in tenths
 constexpr int32_t kLastingMillis = 3600000;  // a lasting buff outlives any fight
 constexpr int32_t kMinCriticalDmg = 1500;
+
+// Where the foes stand when a fight opens, across from the role at (-200, 0): far enough apart that their heads,
+// names and bars never touch, and clear of the lower right, where the combat screen keeps its buttons.
+struct Spot {
+    double x, y;
+};
+constexpr Spot kFoeSpots[] = {{60, 0}, {190, 110}, {60, -130}, {-40, 150}};
+Spot FoeSpot(int slot) {
+    const Spot spot = kFoeSpots[slot % std::size(kFoeSpots)];
+    const int round = slot / static_cast<int>(std::size(kFoeSpots));  // a fifth foe and on stand a step further off
+    return {spot.x + 40.0 * round, spot.y + 20.0 * round};
+}
 
 // A buff entry of a skill: buff, chance in percent, duration in ms (-1 lasting), 1 on the holder or 0 on the target.
 struct BuffEntry {
@@ -555,12 +568,11 @@ std::vector<Loot> DrawDrops(std::span<const std::string> references, platform::R
 Fight ChallengeFight(const LogicSer::GamePlayer& player, std::span<const Foe> foes, uint64_t seed) {
     Battle battle(seed);
     battle.AddRole(player);
-    const double rows[] = {0, 110, -110, 55, -55};
     int slot = 0;
     for (const auto& foe : foes) {
         if (!foe.row) continue;
-        battle.AddMonster(*foe.row, foe.kind, {}, 90 + 45 * (slot % 3), rows[slot % 5], foe.strength);
-        ++slot;
+        const Spot spot = FoeSpot(slot++);
+        battle.AddMonster(*foe.row, foe.kind, {}, spot.x, spot.y, foe.strength);
     }
     return battle.Run();
 }
@@ -590,12 +602,11 @@ Fight MainLineFight(const LogicSer::GamePlayer& player, const PlanTable::GameMap
     const auto* normal = tables.GetMonsterByName(stage.NormalMon);
     const auto* elite = tables.GetMonsterByName(stage.EliteMon);
     const auto* boss = tables.GetMonsterByName(stage.Boss);
-    const double rows[] = {0, 110, -110, 55, -55};
     int slot = 0;
     auto place = [&](const PlanTable::Monster* row, LogicSer::RoleKind kind, std::vector<Loot> loot) {
         if (!row) return;
-        battle.AddMonster(*row, kind, std::move(loot), 90 + 45 * (slot % 3), rows[slot % 5]);
-        ++slot;
+        const Spot spot = FoeSpot(slot++);
+        battle.AddMonster(*row, kind, std::move(loot), spot.x, spot.y);
     };
     if (opponents == Opponents::Boss) {
         std::vector<std::string> lists(stage.BossDrop.begin(), stage.BossDrop.end());

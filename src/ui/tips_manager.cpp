@@ -59,8 +59,10 @@ TipsLayout LayoutBelow(engine::Vec2 framePosition, engine::Vec2 frameSize, float
     constexpr float kGap = 24, kButtonHeight = 80;
     const float frameBottom = framePosition.y - frameSize.y / 2;
     const float middleY = frameBottom - kGap - middleHeight / 2;
-    const float rowTop = middleHeight > 0 ? middleY - middleHeight / 2 : frameBottom;
-    return {middleY, rowTop - kGap - kButtonHeight / 2};
+    // A window of words alone wears its buttons on the frame's lower edge, as seals on a letter; below an input or
+    // a list they stand on their own row.
+    if (middleHeight <= 0) return {middleY, frameBottom};
+    return {middleY, middleY - middleHeight / 2 - kGap - kButtonHeight / 2};
 }
 
 std::vector<Shared<LogicSer::Item>> ShownItems(std::span<const Shared<LogicSer::Item>> items) {

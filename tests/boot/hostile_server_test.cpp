@@ -58,7 +58,9 @@ const Hostility kHostile[] = {
                                        });
          return true;
      },
-     "transfer closed"},
+     // The transfer's own words vary with how the connection ends (closed early, or reset with bytes unread), so
+     // the error is known by the package it names.
+     "download/4kvnet/Linux/AssetBundles/scripts_p"},
     {"EndlessBody", [](Content& c) { c.Put("scripts_p", SecondModulePackage()); },
      [](const std::string& rest, int, httplib::Response& response) {
          if (rest != "AssetBundles/scripts_p") return false;

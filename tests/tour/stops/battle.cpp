@@ -117,5 +117,6 @@ TOUR_STOP(48, "fast-battle-reward") {
 
 TOUR_STOP(49, "fast-battle-taken") {
     tour.Game().Tap(At(kBattle, "tips/page/btn"));
-    Settle(tour);
+    // Past the scatter, on their way to the bar.
+    tour.Game().StepSeconds(1.5);
 }

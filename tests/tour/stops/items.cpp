@@ -55,6 +55,7 @@ void WorkshopTab(tour::Tour& tour, const char* tab, const char* page) {
 }  // namespace
 
 TOUR_STOP(50, "bag") {
+    tour.Game().StepSeconds(1);  // the rewards of the stop before have landed
     Tab(tour, "Package");
     tour.WaitUntilShown(std::string(kBag) + "Package/View/Viewport/Content/item_0/c0");
 }
