@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "net/presenter.h"
@@ -22,6 +24,18 @@ constexpr int32_t kDiamond = 3001;
 constexpr int32_t kExperience = 9999;
 
 std::string RoleKey(std::string_view suffix) { return fmt::format("{}_{}", ServerData::UUID(), suffix); }
+
+// Amounts from the server far beyond anything real stop at the range's end instead of overflowing.
+int64_t Plus(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+int64_t Minus(int64_t a, int64_t b) {
+    int64_t difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
 
 // A server list may carry holes; they are reported once each and passed over.
 bool Present(const ServerData::ItemPtr& item, std::string_view where) {
@@ -93,7 +107,7 @@ void ServerData::ResetData() {
         ads.TodayJingPinAdTimes = 0;
     }
     player_->FastBattleTimes = 0;
-    player_->NowCreateDay += 1;
+    if (player_->NowCreateDay < std::numeric_limits<int32_t>::max()) player_->NowCreateDay += 1;
     if (instanceData) instanceData->WorldBossLeftTime = 3;
     LogPush::NewLog(LogPush::LogType::Online, [](LogPush::LogBean& bean) {
         if (userInfo) bean.SdkName = userInfo->AccountName.str();
@@ -217,7 +231,7 @@ bool ServerData::CheckItemEnough(int32_t itemId, int64_t count) {
     if (kind != Extend::kGoodsKind && kind != Extend::kEquipKind) return false;
     int64_t held = 0;
     for (const auto& [uid, item] : kind == Extend::kGoodsKind ? bag->Items : bag->EquipList) {
-        if (item && item->ItemId == itemId) held += item->Count;
+        if (item && item->ItemId == itemId) held = Plus(held, item->Count);
     }
     return held >= count;
 }
@@ -275,7 +289,7 @@ void ServerData::AddItemToPackage(std::span<const ItemPtr> items, bool show) {
             }
             const auto held = bag->Items.find(item->ItemUUID);
             if (held != bag->Items.end() && held->second) {
-                held->second->Count += item->Count;
+                held->second->Count = Plus(held->second->Count, item->Count);
             } else {
                 bag->Items.insert_or_assign(item->ItemUUID, item);
             }
@@ -303,8 +317,8 @@ void ServerData::RemoveItemFromPackage(std::span<const ItemPtr> bean) {
 
 void ServerData::RemoveItemFromPackage(ItemUid itemUid, int64_t count) {
     if (!player_) return;
-    if (itemUid.value == kDiamond) return SetDiamondCnt(-count);
-    if (itemUid.value == kGold) return SetGoldCnt(-count);
+    if (itemUid.value == kDiamond) return SetDiamondCnt(Minus(0, count));
+    if (itemUid.value == kGold) return SetGoldCnt(Minus(0, count));
     const ItemPtr found = FindItemInPackageByUid(itemUid.value, true);
     if (!found) {
         Log::Error(fmt::format("{}物品不存在", itemUid.value));
@@ -319,7 +333,7 @@ void ServerData::RemoveItemFromPackage(ItemUid itemUid, int64_t count) {
             }
             return;
         }
-        found->Count -= count;
+        found->Count = Minus(found->Count, count);
         if (found->Count <= 0) {
             if (auto* bag = Bag()) bag->Items.erase(itemUid.value);
         }
@@ -338,8 +352,8 @@ void ServerData::RemoveItemFromPackage(ItemUid itemUid, int64_t count) {
 
 void ServerData::RemoveItemFromPackage(ItemId itemId, int64_t count) {
     if (!player_) return;
-    if (itemId.value == kDiamond) return SetDiamondCnt(-count);
-    if (itemId.value == kGold) return SetGoldCnt(-count);
+    if (itemId.value == kDiamond) return SetDiamondCnt(Minus(0, count));
+    if (itemId.value == kGold) return SetGoldCnt(Minus(0, count));
     auto* bag = Bag();
     if (!bag) return;
     for (auto at = bag->Items.begin(); at != bag->Items.end(); ++at) {
@@ -348,7 +362,7 @@ void ServerData::RemoveItemFromPackage(ItemId itemId, int64_t count) {
         if (count >= item->Count) {
             bag->Items.erase(at);
         } else {
-            item->Count -= count;
+            item->Count = Minus(item->Count, count);
         }
         return;
     }
@@ -357,11 +371,10 @@ void ServerData::RemoveItemFromPackage(ItemId itemId, int64_t count) {
 void ServerData::AddExp(int64_t exp) {
     if (!player_) return;
     auto& role = *player_;
-    // Values from the server far beyond any level's need stop at the range's end instead of overflowing.
-    if (__builtin_add_overflow(role.CurExp, exp, &role.CurExp)) role.CurExp = exp > 0 ? INT64_MAX : INT64_MIN;
+    role.CurExp = Plus(role.CurExp, exp);
     while (role.CurExp >= role.MaxExp) {
-        if (__builtin_sub_overflow(role.CurExp, role.MaxExp, &role.CurExp)) role.CurExp = INT64_MAX;
-        if (role.Level == INT32_MAX) return;
+        role.CurExp = Minus(role.CurExp, role.MaxExp);
+        if (role.Level == std::numeric_limits<int32_t>::max()) return;
         const auto* next = extendOfConfig::GetConfigById<PlanTable::Level>(role.Level + 1);
         // At the last level the bar keeps what is left over and the top bar waits for the next change.
         if (!next) return;
@@ -372,12 +385,12 @@ void ServerData::AddExp(int64_t exp) {
 }
 
 void ServerData::SetGoldCnt(int64_t cnt) {
-    goldCnt += cnt;
+    goldCnt = Plus(goldCnt, cnt);
     net::CurrentPresenter().TopUIShow();
 }
 
 void ServerData::SetDiamondCnt(int64_t cnt) {
-    diamondCnt += cnt;
+    diamondCnt = Plus(diamondCnt, cnt);
     net::CurrentPresenter().TopUIShow();
 }
 
@@ -430,7 +443,7 @@ ServerData::ItemPtr ServerData::FindItemInCommonStorageByUid(int64_t itemUid) {
 void ServerData::AddItemToCommonStorage(ItemPtr item) {
     if (!storage || !Present(item, "storage gain")) return;
     if (const auto held = FindItemInCommonStorageByUid(item->ItemUUID)) {
-        held->Count += item->Count;
+        held->Count = Plus(held->Count, item->Count);
     } else {
         storage->CommonStorage.push_back(std::move(item));
     }
@@ -443,7 +456,7 @@ void ServerData::RemoveItemFromCommonStorage(int64_t itemUid, int64_t cnt) {
                                  [itemUid](const auto& item) { return item && item->ItemUUID == itemUid; });
     if (at == items.end()) return;
     if (cnt < (*at)->Count) {
-        (*at)->Count -= cnt;
+        (*at)->Count = Minus((*at)->Count, cnt);
     } else {
         items.erase(at);
     }

@@ -1,5 +1,6 @@
 #include "toolkit/endless_scroll.h"
 
+#include <charconv>
 #include <cmath>
 #include <numeric>
 
@@ -360,7 +361,11 @@ void EndlessScroll::UpdateVisible() {
         const bool shown = static_cast<int32_t>(i) < _count;
         view->SetActive(shown);
         if (!shown) continue;
-        const int32_t k = std::stoi(view->name);
+        // A view that no row has been put in yet still carries the template's name, and has nothing to refill.
+        int32_t k = 0;
+        const std::string& name = view->name;
+        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), k);
+        if (error != std::errc() || end != name.data() + name.size()) continue;
         if (const auto fill = OnFill) fill(k, view);
     }
 }

@@ -54,7 +54,7 @@ std::string ConvertStringToDateTime(int64_t timeStampSec, std::string_view forma
     auto starts = [&](std::string_view token) { return formatString.substr(i, token.size()) == token; };
     while (i < formatString.size()) {
         if (starts("yyyy")) {
-            out += fmt::format("{:04}", t.tm_year + 1900);
+            out += fmt::format("{:04}", int64_t{t.tm_year} + 1900);  // a server's absurd time can reach INT_MAX
             i += 4;
         } else if (starts("MM")) {
             out += fmt::format("{:02}", t.tm_mon + 1);
@@ -125,7 +125,8 @@ std::string dayStr(int64_t& gap) {
         }
     }
     const int32_t q = g / unit;
-    gap -= int64_t{q} * unit;
+    // Modulo 2^64: a gap at the end of the range (an absurd time from a server) must not overflow.
+    gap = static_cast<int64_t>(static_cast<uint64_t>(gap) - static_cast<uint64_t>(int64_t{q} * unit));
     return fmt::format("{}{}", q, name);
 }
 

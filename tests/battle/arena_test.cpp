@@ -193,6 +193,24 @@ TEST_F(ArenaTest, LeavingTheQueueOrHavingNoFightsLeftSendsNoMatchUntilMidnight) 
     EXPECT_EQ(Server().left, 10);
 }
 
+// The battle page has no Return: a match without its fight must not open it, nor keep the scene's turn.
+TEST_F(ArenaTest, AMatchPushedWithoutItsFightCountsButOpensNoBattlePage) {
+    OpenSingle();
+    TapNode(At("startBtn"));
+    game.WaitForServer([&] { return At("wait").ActiveSelf(); }, 10, "the queue");
+    const size_t open = OpenPages();
+    auto push = Shared<LogicSer::PkBattleNotify>::Make();
+    push->SinglePoint = 1234;
+    panel->OnPush(push);
+    Settle();
+    EXPECT_EQ(TextIn(panel->GetNode(), "point"), "本周积分:1234");
+    EXPECT_EQ(TextIn(panel->GetNode(), "times"), "今日次数9/10");
+    EXPECT_FALSE(At("wait").ActiveSelf());
+    EXPECT_EQ(OpenPages(), open);
+    EXPECT_EQ(TopPage(), "YanWuChange");
+    EXPECT_FALSE(ChallengeScenes::InstanceTurns().Busy());
+}
+
 TEST_F(ArenaTest, AMatchPushedDuringAWorldBossReplayWaitsItsTurnAndTheBossKeepsItsResult) {
     MakeRoleStrong();
     OpenSingle();  // the panel, once built, hears the matches

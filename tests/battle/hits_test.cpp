@@ -82,17 +82,17 @@ TEST_F(ReplayTest, HitsArrivingTogetherFanOutAndDriftAwayFromTheirSide) {
                .Round(20)
                .Build(true));
     game.WaitFor([&] { return ShownHitTexts().size() >= 4; }, 1, "four hit texts");
-    // The texts appear at the tick and have flown one frame since; the targets stand still. Texts in flight on one
-    // unit stand in a column, a line apart and alternating sides, so that a burst of hits stays readable.
+    // The texts appear at the tick and have flown one frame since; the targets stand still. Each text in flight on
+    // one unit starts 2 right and 5 up of the one before.
     std::map<std::string, std::pair<engine::Text*, engine::Vec2>> start;
     for (engine::Text* text : ShownHitTexts()) start[Words(*text)] = {text, text->GetNode().WorldPosition()};
     const engine::Vec2 me = Unit(kMe)->GetNode().WorldPosition();
     EXPECT_NEAR(start[" -10"].second.x, me.x, 2.0f);
     EXPECT_NEAR(start[" -10"].second.y, me.y, 2.0f);
-    EXPECT_NEAR(start[" -11"].second.x - me.x, 22, 2.0f);
-    EXPECT_NEAR(start[" -11"].second.y - me.y, 30, 2.0f);
-    EXPECT_NEAR(start[" -12"].second.x - me.x, -22, 2.0f);
-    EXPECT_NEAR(start[" -12"].second.y - me.y, 60, 2.0f);
+    EXPECT_NEAR(start[" -11"].second.x - me.x, 2, 2.0f);
+    EXPECT_NEAR(start[" -11"].second.y - me.y, 5, 2.0f);
+    EXPECT_NEAR(start[" -12"].second.x - me.x, 4, 2.0f);
+    EXPECT_NEAR(start[" -12"].second.y - me.y, 10, 2.0f);
     Shot("hits_fan_out");
     // Most of the way there: 50 to 99 units aside and 10 to 59 up, the main role's to the left and others' right.
     Watch(0.9);

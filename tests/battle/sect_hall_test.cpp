@@ -142,6 +142,26 @@ TEST_F(SectHall, AChallengeLostWithTheConnectionClosesTheBattlePage) {
     EXPECT_EQ(ServerData::menPaiData->LeftReplaceBattleTimes, 3);
 }
 
+// The battle page has no Return: an answer without its fight closes it, as a refusal does.
+TEST_F(SectHall, AChallengeAnsweredWithoutItsFightClosesTheBattlePage) {
+    EnterAt(Rank::GuilderZhangLao, false);
+    hall = OpenPage(PageType::MasterHome);
+    const auto id = static_cast<int32_t>(LogicSer::MsgId::MenPaiReplaceOfficer);
+    servers->Faults().Hold(sandbox::ServerKind::Game, id);
+    Challenge("Protect02");
+    game.Find(hall).GetComponent<MasterHome>()->OnReplaceAnswer(Shared<LogicSer::ResMenPaiReplaceOfficer>::Make());
+    game.StepSeconds(2.1);
+    EXPECT_EQ(OpenPages(), 1u);
+    EXPECT_EQ(ServerData::menPaiData->LeftReplaceBattleTimes, 3);
+    // The server's own answer, come late, finds no challenge waiting for it.
+    servers->Faults().Release(sandbox::ServerKind::Game, id);
+    game.WaitForServer([&] { return ServerRole()->RoleMenPaiData->LeftReplaceBattleTimes == 2; }, 10, "the fight");
+    game.StepSeconds(2.1);
+    EXPECT_EQ(OpenPages(), 1u);
+    EXPECT_FALSE(
+        BattleManager::FindBattleInstanceWithType(BattleManager::BattleType::MenPaiBattle, nullptr)->InBattle());
+}
+
 TEST_F(SectHall, ADisciplesOwnBoxRisesFromBelowAndNoChallengeIsLeftAfterTheDaysThree) {
     EnterAt(Rank::GuilderMenTu, false);
     ServerData::menPaiData->LeftReplaceBattleTimes = 0;

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <limits>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "net/state_fixture.h"
 #include "toolkit/log_push.h"
@@ -323,6 +325,44 @@ TEST_F(State, CountersMoveBySignedChangesAndRefreshTheTopBar) {
     ServerData::RemoveItemFromPackage(ItemId{3001}, 6);
     EXPECT_EQ(ServerData::goldCnt, 50);
     EXPECT_EQ(ServerData::diamondCnt, -10);
+}
+
+TEST_F(State, AbsurdAmountsFromTheServerStopAtTheRangesEnd) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    const int32_t material = statetest::Material().Id;
+    auto role = EnterRole();
+
+    ServerData::goldCnt = kMax - 5;
+    ServerData::AddItemToPackage(ItemId{3000}, 100, false);
+    EXPECT_EQ(ServerData::goldCnt, kMax);
+    ServerData::goldCnt = 10;
+    ServerData::RemoveItemFromPackage(ItemUid{3000}, kMin);  // minus the most negative count
+    EXPECT_EQ(ServerData::goldCnt, kMax);
+    ServerData::diamondCnt = kMin + 1;
+    ServerData::RemoveItemFromPackage(ItemId{3001}, 10);
+    EXPECT_EQ(ServerData::diamondCnt, kMin);
+
+    Bag().Items.insert_or_assign(7, MakeItem(7, material, kMax - 1));
+    ServerData::AddItemToPackage(std::vector{MakeItem(7, material, 5)}, false);
+    EXPECT_EQ(Bag().Items.at(7)->Count, kMax);
+    Bag().Items.insert_or_assign(8, MakeItem(8, material, 3));
+    ServerData::RemoveItemFromPackage(ItemUid{8}, kMin);
+    ASSERT_TRUE(Bag().Items.contains(8)) << "a removal of a negative count takes nothing away";
+    EXPECT_EQ(Bag().Items.at(8)->Count, kMax);
+    EXPECT_TRUE(ServerData::CheckItemEnough(material, kMax)) << "two full entries hold at least the most there is";
+
+    ServerData::storage = Shared<LogicSer::ResGetStorageData>::Make();
+    ServerData::AddItemToCommonStorage(MakeItem(1, material, kMax));
+    ServerData::AddItemToCommonStorage(MakeItem(1, material, kMax));
+    EXPECT_EQ(ServerData::FindItemInCommonStorageByUid(1)->Count, kMax);
+    ServerData::AddItemToCommonStorage(MakeItem(2, material, 3));
+    ServerData::RemoveItemFromCommonStorage(2, kMin);
+    EXPECT_EQ(ServerData::FindItemInCommonStorageByUid(2)->Count, kMax);
+
+    role->NowCreateDay = std::numeric_limits<int32_t>::max();
+    ServerData::ResetData();
+    EXPECT_EQ(role->NowCreateDay, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(State, RemovingAWornUidTakesTheVeryPieceNamedAndLeavesItsTwin) {

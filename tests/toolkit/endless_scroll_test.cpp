@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "support/game_driver.h"
@@ -173,6 +175,16 @@ TEST_F(Endless, RowsAddedAtTheTopKeepTheFormerFirstRowInView) {
     const auto rows = Shown(list);
     EXPECT_TRUE(rows.contains(20));
     EXPECT_TRUE(rows.contains(21));
+}
+
+TEST_F(Endless, RefillingSkipsViewsThatHoldNoRowYet) {
+    auto& list = Make();
+    list.InitData(3);  // 16 views, 13 of them never given a row
+    list.ApplyDataTo(20, 17, EndlessScroll::Direction::Top);
+    filled.clear();
+    list.UpdateVisible();
+    std::sort(filled.begin(), filled.end());
+    EXPECT_EQ(filled, (std::vector<int>{16, 17, 18, 19}));
 }
 
 TEST_F(Endless, NoRowsMakeNoViewsUntilRowsExist) {

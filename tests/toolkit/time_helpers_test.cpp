@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -119,6 +120,9 @@ TEST_F(TimeHelpers, DatesUseTheTwelveHourClock) {
     EXPECT_EQ(UtilsExtend::TimeStampeToDateTimeString(Local(2025, 7, 1, 0, 30, 0)), "2025-07-01 12:30:00");
     EXPECT_EQ(UtilsExtend::ConvertStringToDateTime(afternoon, "HH时mm分 dd/MM/yyyy"), "14时05分 01/07/2025");
     EXPECT_EQ(UtilsExtend::ConvertStringToDateTime(0, "yyyy-MM-dd HH:mm"), "1970-01-01 08:00");
+    Zone("UTC");
+    EXPECT_EQ(UtilsExtend::ConvertStringToDateTime(67'768'036'191'676'799, "yyyy-MM-dd"), "2147485547-12-31")
+        << "the last second the calendar can hold, as a server might send it";
 }
 
 TEST_F(TimeHelpers, TimestampsJoinTheLastThreeDigitsWithADraw) {
@@ -150,6 +154,8 @@ TEST(Durations, ShowAtMostTwoUnits) {
         {31'104'030, "1年30秒"},
         {-90, "-1分钟-30秒"},
         {-59, "-59秒"},
+        // An absurd gap at the end of the range, as a server's far-off time gives: the remainder wraps.
+        {INT64_MAX - 59, "-1分钟-9223372036854775808秒"},
     };
     for (const auto& [gap, text] : cases) {
         EXPECT_EQ(UtilsExtend::GetDay(gap), text) << gap;

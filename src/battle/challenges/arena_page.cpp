@@ -11,6 +11,7 @@
 #include "engine/controls/text.h"
 #include "net/logic_service.h"
 #include "net/server_data.h"
+#include "platform/log.h"
 #include "tables/tables.h"
 #include "toolkit/event_manager.h"
 #include "toolkit/log_push.h"
@@ -264,8 +265,15 @@ void SingleBattle::OnPush(const Shared<LogicSer::PkBattleNotify>& push) {
 }
 
 void SingleBattle::Replay(const Shared<LogicSer::PkBattleNotify>& push) {
+    // A match that came without its fight has nothing to replay: no battle page opens, for this one has no Return of
+    // its own and only a fight's end would close it. The match is over all the same.
+    if (!push->BattleData) {
+        platform::log::Warning("the arena's match came without its fight");
+        if (wait) wait->SetActive(false);
+        return ChallengeScenes::InstanceTurns().Done();
+    }
     BattleInstance* page = ChallengeScenes::OpenBattlePage(PageType::InstanceBattle, ButtonPlace::None);
-    if (!page || !push->BattleData) return ChallengeScenes::InstanceTurns().Done();
+    if (!page) return ChallengeScenes::InstanceTurns().Done();
     BattleInstance* scene = ChallengeScenes::Register(ChallengeScenes::BattleType::ArenaPK, *page);
     scene->readBattleData(push->BattleData, 0, kRoundMills);
     scene->OpenDmgRecord(true);

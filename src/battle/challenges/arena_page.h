@@ -32,6 +32,9 @@ class SingleBattle final : public engine::ComponentOf<SingleBattle> {
     void loadRank(const LogicSer::ResCommonRankList& answer);
     void ReloadUI();
 
+    // The pushed match (3005): the counters change at once, and its fight replays when the shared scene is free.
+    void OnPush(const Shared<LogicSer::PkBattleNotify>& push);
+
     void Awake() override;
     void OnEnable() override;
     void RemapRefs(const engine::RefRemap& remap) override;
@@ -40,7 +43,6 @@ class SingleBattle final : public engine::ComponentOf<SingleBattle> {
     void Join();
     void Quit();
     void TapBox(const PlanTable::ArenaPointBox& box);
-    void OnPush(const Shared<LogicSer::PkBattleNotify>& push);
     void Replay(const Shared<LogicSer::PkBattleNotify>& push);
     void OnBattleEnd(const Shared<LogicSer::CleanBattleData>& record);
     void FillBoxRow(engine::Node& row, int32_t index);

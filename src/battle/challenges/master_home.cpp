@@ -100,6 +100,7 @@ void Seat::UpdateUI() {
 void MasterHome::RemapRefs(const engine::RefRemap& remap) {
     for (auto& seat : seatList) remap(seat);
     remap(headBox);
+    remap(battlePage);
 }
 
 void MasterHome::SectName(const std::string& name) {
@@ -249,24 +250,36 @@ void MasterHome::StartBattle(int64_t uid) {
     if (!scene) return platform::log::Error("the sect battle page has no battle scene");
     BattleManager::RegisterBattleInstanceWithType(BattleManager::BattleType::MenPaiBattle, scene);
     engine::Ref<MasterHome> self = this;
-    engine::Ref<BattleInstance> battle = scene;
+    battlePage = scene;
     waitingForBattle = true;
-    net->RegistFunc<LogicSer::ResMenPaiReplaceOfficer>(
-        LogicSer::MsgId::MenPaiReplaceOfficer, [self, battle](const Shared<LogicSer::ResMenPaiReplaceOfficer>& answer) {
-            // A challenge given up on, when the connection was lost, has no page left to replay on.
-            if (!self || !battle || !self->waitingForBattle) return;
-            self->waitingForBattle = false;
-            battle->readBattleData(answer->BattleData, 0, -1);
-            battle->battleEndInvoker = [self, battle](bool succeed) {
-                if (self && battle) self->OnBattleEnd(*battle, succeed);
-            };
-        });
+    net->RegistFunc<LogicSer::ResMenPaiReplaceOfficer>(LogicSer::MsgId::MenPaiReplaceOfficer,
+                                                       [self](const Shared<LogicSer::ResMenPaiReplaceOfficer>& answer) {
+                                                           if (self) self->OnReplaceAnswer(answer);
+                                                       });
     net->ListenMsgIdWait(LogicSer::MsgId::MenPaiReplaceOfficer, [self](bool error) {
         if (error && self) self->AbandonBattle();
     });
     net->SendDataToServer<LogicSer::ReqMenPaiReplaceOfficer>(
         LogicSer::MsgId::MenPaiReplaceOfficer,
         [uid](LogicSer::ReqMenPaiReplaceOfficer& request) { request.PersonUid = uid; });
+}
+
+void MasterHome::OnReplaceAnswer(const Shared<LogicSer::ResMenPaiReplaceOfficer>& answer) {
+    // A challenge given up on, when the connection was lost, has no page left to replay on.
+    BattleInstance* battle = battlePage.Get();
+    if (!battle || !waitingForBattle) return;
+    // Without its record there is no fight to watch, and the page, which has no Return, would never close.
+    if (!answer->BattleData) {
+        platform::log::Warning("the seat challenge came back without its fight");
+        return AbandonBattle();
+    }
+    waitingForBattle = false;
+    battle->readBattleData(answer->BattleData, 0, -1);
+    engine::Ref<MasterHome> self = this;
+    engine::Ref<BattleInstance> scene = battle;
+    battle->battleEndInvoker = [self, scene](bool succeed) {
+        if (self && scene) self->OnBattleEnd(*scene, succeed);
+    };
 }
 
 void MasterHome::OnBattleEnd(BattleInstance& battle, bool succeed) {

@@ -53,6 +53,8 @@ class MasterHome final : public engine::ComponentOf<MasterHome> {
     void UpdateUI();
     void OnSeatClick(int32_t seatId);
     void StartBattle(int64_t uid);
+    // The answer to a seat challenge: its fight replays on the battle page opened for it.
+    void OnReplaceAnswer(const Shared<LogicSer::ResMenPaiReplaceOfficer>& answer);
     static Shared<LogicSer::MenPaiPerson> FindRoleInfo(int64_t uid) { return FindMenPaiPerson(uid); }
 
     void Awake() override;
@@ -69,6 +71,7 @@ class MasterHome final : public engine::ComponentOf<MasterHome> {
 
     std::string sectName;
     engine::Ref<engine::Node> headBox;
+    engine::Ref<BattleInstance> battlePage;
     engine::Vec2 headBoxHome{};
     bool waitingForBattle = false;
 };

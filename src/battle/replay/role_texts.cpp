@@ -18,19 +18,10 @@ constexpr float kCaptionRise = 60;
 constexpr float kCaptionDrift = 50;
 constexpr float kCaptionFadeAlpha = 0.01f;
 
-// How far apart the texts in flight on one unit start, so that a burst of hits reads as a column, not a smudge.
-constexpr float kHitTextStep = 30;
-constexpr float kHitTextStagger = 22;
-constexpr int kHitTextColumn = 6;
-
-// The ink a hit text is drawn in: a very dark hue (pure blue) is lifted toward white, or it sinks into the dark
-// outline that keeps the others legible.
-engine::Color ReadableInk(engine::Color color) {
-    const float luminance = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
-    if (luminance >= 0.15f) return color;
-    constexpr float lift = 0.45f;
-    return {color.r + (1 - color.r) * lift, color.g + (1 - color.g) * lift, color.b + (1 - color.b) * lift, 1};
-}
+// How far apart the texts in flight on one unit start: each later one a little right and up, so that texts
+// arriving together fan out.
+constexpr float kHitTextFanX = 2;
+constexpr float kHitTextFanY = 5;
 
 // The point in the parent's units that lies at a canvas point.
 engine::Vec2 LocalOf(const engine::Node& node, engine::Vec2 world) {
@@ -46,14 +37,11 @@ void Role::GetHitText(engine::Color color, const std::string& msg, bool) {
     if (!text) return;
     // The words carry their colour in a tag as well, which gives them the ink outline that keeps red, green and blue
     // legible over paper and scenery; the text's own colour stays the one given, and its fade fades them.
-    text->text = UtilsExtend::ColorText(msg, "#" + UtilsExtend::ColorToHex(ReadableInk(color.WithAlpha(1))));
+    text->text = UtilsExtend::ColorText(msg, "#" + UtilsExtend::ColorToHex(color.WithAlpha(1)));
     text->color = color.WithAlpha(1);
     engine::Node& node = text->GetNode();
-    // Each text in flight takes the next place of a short column, alternating sides, and the column starts again.
-    const int place = hittextCnt % kHitTextColumn;
-    const engine::Vec2 start =
-        GetNode().WorldPosition() +
-        engine::Vec2((place % 2 ? kHitTextStagger : -kHitTextStagger) * (place > 0), kHitTextStep * float(place));
+    const float n = float(hittextCnt);
+    const engine::Vec2 start = GetNode().WorldPosition() + engine::Vec2(kHitTextFanX * n, kHitTextFanY * n);
     node.SetWorldPosition(start);
     const float c = float(UtilsExtend::RandomRange(0, 50));
     ++hittextCnt;

@@ -1,6 +1,5 @@
 #include "items/workshop/duan_da.h"
 
-#include "items/rules/item_quality.h"
 #include "items/widgets/bound_children.h"
 #include "items/workshop/piece_view.h"
 #include "items/workshop/workshop_rules.h"
@@ -23,17 +22,12 @@ Shared<LogicSer::Item> DuanDa::getEquipRankUpMaterial() {
 
 void DuanDa::Awake() {
     engine::Node& root = GetNode();
-    weapon = root.Find("weapon");
-    weaponName = Utils::FindQuietly<engine::Text>(root, "weapon_name");
-    rankLv = Utils::FindQuietly<engine::Text>(root, "rankLv");
-    baseRows = root.Find("attribute1/Viewport/Content");
-    affixRows = root.Find("attribute2/Viewport/Content");
+    card.Find(root);
     stoneSlot = root.Find("materialSlot/s2");
     noStone = root.Find("materialSlot/Text");
-    items::SetText(weaponName, "");
-    items::SetText(rankLv, "");
-    if (weapon)
-        workshop::BindPieceSlot<DuanDa>(*this, *weapon, workshop::CanRaise, [](auto& tab) { tab.flashEquipPage(); });
+    if (card.weapon)
+        workshop::BindPieceSlot<DuanDa>(*this, *card.weapon, workshop::CanRaise,
+                                        [](auto& tab) { tab.flashEquipPage(); });
     engine::Ref<DuanDa> self = this;
     if (engine::Node* button = root.Find("btn"))
         Utils::Btn(*button, [self] {
@@ -44,10 +38,7 @@ void DuanDa::Awake() {
 void DuanDa::flashEquipPage() {
     const auto piece = workshop::CurrentPiece(equipUid, [this] { ResetPage(); });
     if (!piece) return;
-    items::SetText(rankLv, Extend::GetEquipRankName(*piece));
-    items::SetText(weaponName, workshop::PieceName(*piece));
-    workshop::PutPieceRows(*piece, baseRows.Get(), affixRows.Get());
-    workshop::ShowIn(weapon.Get(), piece);
+    card.Draw(piece);
     const auto stone = getEquipRankUpMaterial();
     if (stone && stoneSlot) {
         workshop::ShowIn(stoneSlot.Get(), stone);
@@ -60,11 +51,7 @@ void DuanDa::flashEquipPage() {
 }
 
 void DuanDa::ResetPage() {
-    items::SetText(weaponName, "");
-    items::SetText(rankLv, "");
-    if (baseRows) UtilsExtend::CloseAllChild(baseRows.Get(), false);
-    if (affixRows) UtilsExtend::CloseAllChild(affixRows.Get(), false);
-    if (weapon) UtilsExtend::CloseAllChild(weapon.Get(), true);
+    card.Clear();
     if (stoneSlot) UtilsExtend::CloseAllChild(stoneSlot.Get(), true);
     items::SetShown(noStone, true);
 }
@@ -95,11 +82,7 @@ void DuanDa::RankedUp(const LogicSer::ResRankUpEquip& answer) {
 }
 
 void DuanDa::RemapRefs(const engine::RefRemap& remap) {
-    remap(weapon);
-    remap(baseRows);
-    remap(affixRows);
+    card.Remap(remap);
     remap(stoneSlot);
     remap(noStone);
-    remap(weaponName);
-    remap(rankLv);
 }

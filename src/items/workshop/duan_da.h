@@ -8,6 +8,7 @@
 #include "engine/controls/text.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "items/workshop/piece_view.h"
 #include "protocol/catalogue/account_records.h"
 #include "protocol/catalogue/item_messages.h"
 
@@ -33,6 +34,6 @@ class DuanDa final : public engine::ComponentOf<DuanDa> {
   private:
     void RankedUp(const LogicSer::ResRankUpEquip& answer);
 
-    engine::Ref<engine::Node> weapon, baseRows, affixRows, stoneSlot, noStone;
-    engine::Ref<engine::Text> weaponName, rankLv;
+    workshop::PieceCard card;
+    engine::Ref<engine::Node> stoneSlot, noStone;
 };

@@ -3,11 +3,13 @@
 #include "items/rules/equip_attribute.h"
 #include "items/rules/item_quality.h"
 #include "items/widgets/attribute_rows.h"
+#include "items/widgets/bound_children.h"
 #include "items/widgets/item_slot.h"
 #include "items/widgets/item_views.h"
 #include "items/workshop/zhu_jian_tai.h"
 #include "net/server_data.h"
 #include "tables/tables.h"
+#include "toolkit/scene_tree.h"
 #include "ui/utils.h"
 
 namespace workshop {
@@ -64,6 +66,40 @@ void ShowIn(engine::Node* holder, const Shared<LogicSer::Item>& item) {
 
 void ShowIn(engine::Node* holder, int32_t itemId, int64_t count) {
     if (ItemSlot* widget = ShownWidget(holder)) widget->Show(itemId, count);
+}
+
+void PieceCard::Find(engine::Node& root) {
+    weapon = root.Find("weapon");
+    weaponName = Utils::FindQuietly<engine::Text>(root, "weapon_name");
+    rankLv = Utils::FindQuietly<engine::Text>(root, "rankLv");
+    baseRows = root.Find("attribute1/Viewport/Content");
+    affixRows = root.Find("attribute2/Viewport/Content");
+    items::SetText(weaponName, "");
+    items::SetText(rankLv, "");
+}
+
+void PieceCard::Draw(const Shared<LogicSer::Item>& piece) {
+    if (!piece) return Clear();
+    ShowIn(weapon.Get(), piece);
+    items::SetText(weaponName, PieceName(*piece));
+    items::SetText(rankLv, Extend::GetEquipRankName(*piece));
+    PutPieceRows(*piece, baseRows.Get(), affixRows.Get());
+}
+
+void PieceCard::Clear() {
+    if (weapon) UtilsExtend::CloseAllChild(weapon.Get(), true);
+    items::SetText(weaponName, "");
+    items::SetText(rankLv, "");
+    if (baseRows) UtilsExtend::CloseAllChild(baseRows.Get(), false);
+    if (affixRows) UtilsExtend::CloseAllChild(affixRows.Get(), false);
+}
+
+void PieceCard::Remap(const engine::RefRemap& remap) {
+    remap(weapon);
+    remap(baseRows);
+    remap(affixRows);
+    remap(weaponName);
+    remap(rankLv);
 }
 
 }  // namespace workshop

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/controls/text.h"
+#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "items/workshop/equip_list.h"
 #include "protocol/catalogue/account_records.h"
@@ -36,5 +38,18 @@ void PutPieceRows(const LogicSer::Item& piece, engine::Node* baseRows, engine::N
 // Draws the item in the holder's widget, made when the holder has none, and shows it.
 void ShowIn(engine::Node* holder, const Shared<LogicSer::Item>& item);
 void ShowIn(engine::Node* holder, int32_t itemId, int64_t count);
+
+// The card of the piece a tab works on: its widget in "weapon", its name, its quality, and its base and affix rows.
+struct PieceCard {
+    engine::Ref<engine::Node> weapon, baseRows, affixRows;
+    engine::Ref<engine::Text> weaponName, rankLv;
+
+    // Finds the card's nodes under the tab, its texts emptied.
+    void Find(engine::Node& root);
+    void Draw(const Shared<LogicSer::Item>& piece);
+    // Shows no piece: empty texts, no rows, no widget.
+    void Clear();
+    void Remap(const engine::RefRemap& remap);
+};
 
 }  // namespace workshop

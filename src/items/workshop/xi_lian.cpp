@@ -1,6 +1,5 @@
 #include "items/workshop/xi_lian.h"
 
-#include "items/rules/item_quality.h"
 #include "items/widgets/bound_children.h"
 #include "items/workshop/piece_view.h"
 #include "items/workshop/workshop_rules.h"
@@ -21,16 +20,13 @@ Shared<LogicSer::Item> XiLian::equip() const {
 void XiLian::Awake() {
     xilianShiItemId = ConfigManager::GetGlobalData().EquipWashNeed;
     engine::Node& root = GetNode();
-    weapon = root.Find("weapon");
-    weaponName = Utils::FindQuietly<engine::Text>(root, "weapon_name");
-    rankLv = Utils::FindQuietly<engine::Text>(root, "rankLv");
-    baseRows = root.Find("attribute1/Viewport/Content");
-    affixRows = root.Find("attribute2/Viewport/Content");
+    card.Find(root);
     stoneSlot = root.Find("materialSlot/s1");
     gold = Utils::FindQuietly<engine::Text>(root, "materialSlot/gold");
     items::SetText(gold, "");
-    if (weapon)
-        workshop::BindPieceSlot<XiLian>(*this, *weapon, workshop::CanReroll, [](auto& tab) { tab.flashEquipState(); });
+    if (card.weapon)
+        workshop::BindPieceSlot<XiLian>(*this, *card.weapon, workshop::CanReroll,
+                                        [](auto& tab) { tab.flashEquipState(); });
     engine::Ref<XiLian> self = this;
     if (engine::Node* button = root.Find("btn"))
         Utils::Btn(*button, [self] {
@@ -41,11 +37,8 @@ void XiLian::Awake() {
 void XiLian::flashEquipState() {
     const auto piece = workshop::CurrentPiece(equipUid, [this] { ResetPage(); });
     if (!piece) return;
-    workshop::ShowIn(weapon.Get(), piece);
+    card.Draw(piece);
     items::SetText(gold, workshop::RefineGoldText(ConfigManager::GetGlobalData().Based, piece->Rank, piece->Lv));
-    items::SetText(weaponName, workshop::PieceName(*piece));
-    items::SetText(rankLv, Extend::GetEquipRankName(*piece));
-    workshop::PutPieceRows(*piece, baseRows.Get(), affixRows.Get());
     // The held stack of stones, with its count; the slot empties with the last stone.
     if (!stoneSlot) return;
     const auto stone = ServerData::FindItemInPackageByItemId(xilianShiItemId);
@@ -56,13 +49,7 @@ void XiLian::flashEquipState() {
     workshop::ShowIn(stoneSlot.Get(), stone);
 }
 
-void XiLian::ResetPage() {
-    if (weapon) UtilsExtend::CloseAllChild(weapon.Get(), true);
-    items::SetText(weaponName, "");
-    items::SetText(rankLv, "");
-    if (baseRows) UtilsExtend::CloseAllChild(baseRows.Get(), false);
-    if (affixRows) UtilsExtend::CloseAllChild(affixRows.Get(), false);
-}
+void XiLian::ResetPage() { card.Clear(); }
 
 void XiLian::Refine() {
     const auto piece = equip();
@@ -89,11 +76,7 @@ void XiLian::Refined(const LogicSer::ResEquipRefine& answer) {
 }
 
 void XiLian::RemapRefs(const engine::RefRemap& remap) {
-    remap(weapon);
-    remap(baseRows);
-    remap(affixRows);
+    card.Remap(remap);
     remap(stoneSlot);
-    remap(weaponName);
-    remap(rankLv);
     remap(gold);
 }

@@ -8,6 +8,7 @@
 #include "engine/controls/text.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "items/workshop/piece_view.h"
 #include "protocol/catalogue/account_records.h"
 #include "protocol/catalogue/item_messages.h"
 
@@ -30,6 +31,7 @@ class XiLian final : public engine::ComponentOf<XiLian> {
   private:
     void Refined(const LogicSer::ResEquipRefine& answer);
 
-    engine::Ref<engine::Node> weapon, baseRows, affixRows, stoneSlot;
-    engine::Ref<engine::Text> weaponName, rankLv, gold;
+    workshop::PieceCard card;
+    engine::Ref<engine::Node> stoneSlot;
+    engine::Ref<engine::Text> gold;
 };
