@@ -58,9 +58,10 @@ void FirstOpenFrameLogic_under_16ms(benchmark::State& state) {
     if (timings.empty()) return;
     std::sort(timings.begin(), timings.end(), [](const auto& a, const auto& b) { return a.longestMs > b.longestMs; });
     std::string worst;
-    for (size_t i = 0; i < std::min<size_t>(5, timings.size()); ++i)
+    for (size_t i = 0; i < timings.size() && (i < 5 || timings[i].longestMs > 16); ++i)
         worst += fmt::format("{}{} {:.1f} ms", i ? ", " : "", timings[i].name, timings[i].longestMs);
-    std::cout << "  the longest frame logic of the walk's steps: " << worst << std::endl;
+    std::cout << "  the longest frame logic of the walk's steps (every one over 16 ms, and the five longest): "
+              << worst << std::endl;
     state.counters["worst_ms"] = timings.front().longestMs;
     state.counters["steps"] = double(timings.size());
     state.SetLabel("target: under 16 ms; worst " + timings.front().name);
@@ -116,9 +117,9 @@ void IdleFightingEightHours(benchmark::State& state) {
                 const auto& s = samples.back();
                 if (minute % 60 == 0 || minute == minutes)
                     std::cout << fmt::format(
-                                     "  {:>3} min: {} nodes, {} objects, {} tweens, {} timers, {} bus and {} event "
+                                     "  {:>3} min: {} nodes ({} in the drop list), {} objects, {} tweens, {} timers, {} bus and {} event "
                                      "listeners, {:.1f} MB; {} fights, map {}, bag {} pieces and {} goods",
-                                     minute, s.counts.nodes, s.counts.objects, s.counts.tweens, s.counts.timers,
+                                     minute, s.counts.nodes, s.counts.dropListNodes, s.counts.objects, s.counts.tweens, s.counts.timers,
                                      s.counts.busListeners, s.counts.eventListeners, s.counts.residentMb, s.role.fights,
                                      s.role.mapId, s.role.bagPieces, s.role.bagGoods)
                               << std::endl;
@@ -136,7 +137,9 @@ void IdleFightingEightHours(benchmark::State& state) {
             const double end = Mean(samples, last, samples.size(), figure);
             return reference > 0 ? 100 * (end - reference) / reference : 0;
         };
-        state.counters["nodes_growth_pct"] = growth([](const Sample& s) { return double(s.counts.nodes); });
+        // The drop list holds a row for each kind of thing dropped on the map: those nodes are what it holds.
+        state.counters["nodes_growth_pct"] =
+            growth([](const Sample& s) { return double(s.counts.nodes - s.counts.dropListNodes); });
         state.counters["objects_growth_pct"] = growth([](const Sample& s) { return double(s.counts.objects); });
         state.counters["tweens_growth_pct"] = growth([](const Sample& s) { return double(s.counts.tweens); });
         state.counters["timers_growth_pct"] = growth([](const Sample& s) { return double(s.counts.timers); });

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 
 // The last stop of the way in: the role stands on the main screen.
 constexpr int kMainScreenStop = 37;
+constexpr const char* kDropList = "Game/UIManager/Root/uiGroup/battlePage/dropList";
 
 Playthrough*& Current() {
     static Playthrough* current = nullptr;
@@ -90,6 +91,7 @@ Counts Playthrough::Count() {
     auto& scene = tour->Game().Scene();
     Counts counts;
     counts.nodes = NodesUnder(scene.Root()) + NodesUnder(scene.PersistentRoot()) + NodesUnder(scene.Limbo());
+    if (const engine::Node* drops = scene.Root().Find(kDropList)) counts.dropListNodes = NodesUnder(*drops);
     counts.objects = engine::Object::LiveCount();
     counts.tweens = tour->Game().Engine().GetTweens().ActiveCount();
     counts.timers = TaskHelper::PendingTimers();

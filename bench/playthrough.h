@@ -19,6 +19,7 @@ namespace bench {
 // What a long run must not pile up.
 struct Counts {
     size_t nodes = 0;           // under the scene's roots, its limbo included
+    size_t dropListNodes = 0;   // of those, the combat screen's drop list, which grows with what it holds
     size_t objects = 0;         // nodes, components and every other scene object
     size_t tweens = 0;          // running and just made
     size_t timers = 0;          // the scheduler's
