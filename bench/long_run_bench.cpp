@@ -60,8 +60,8 @@ void FirstOpenFrameLogic_under_16ms(benchmark::State& state) {
     std::string worst;
     for (size_t i = 0; i < timings.size() && (i < 5 || timings[i].longestMs > 16); ++i)
         worst += fmt::format("{}{} {:.1f} ms", i ? ", " : "", timings[i].name, timings[i].longestMs);
-    std::cout << "  the longest frame logic of the walk's steps (every one over 16 ms, and the five longest): "
-              << worst << std::endl;
+    std::cout << "  the longest frame logic of the walk's steps (every one over 16 ms, and the five longest): " << worst
+              << std::endl;
     state.counters["worst_ms"] = timings.front().longestMs;
     state.counters["steps"] = double(timings.size());
     state.SetLabel("target: under 16 ms; worst " + timings.front().name);
@@ -117,11 +117,13 @@ void IdleFightingEightHours(benchmark::State& state) {
                 const auto& s = samples.back();
                 if (minute % 60 == 0 || minute == minutes)
                     std::cout << fmt::format(
-                                     "  {:>3} min: {} nodes ({} in the drop list), {} objects, {} tweens, {} timers, {} bus and {} event "
-                                     "listeners, {:.1f} MB; {} fights, map {}, bag {} pieces and {} goods",
-                                     minute, s.counts.nodes, s.counts.dropListNodes, s.counts.objects, s.counts.tweens, s.counts.timers,
-                                     s.counts.busListeners, s.counts.eventListeners, s.counts.residentMb, s.role.fights,
-                                     s.role.mapId, s.role.bagPieces, s.role.bagGoods)
+                                     "  {:>3} min: {} nodes ({} in the drop list), {} objects ({}), {} tweens, "
+                                     "{} timers, {} bus and {} event listeners ({}), {:.1f} MB; {} fights, map {}, "
+                                     "bag {} pieces and {} goods",
+                                     minute, s.counts.nodes, s.counts.dropListNodes, s.counts.objects,
+                                     s.counts.dropListObjects, s.counts.tweens, s.counts.timers, s.counts.busListeners,
+                                     s.counts.eventListeners, s.counts.dropListListeners, s.counts.residentMb,
+                                     s.role.fights, s.role.mapId, s.role.bagPieces, s.role.bagGoods)
                               << std::endl;
             }
         } catch (const std::exception& e) {
@@ -132,19 +134,25 @@ void IdleFightingEightHours(benchmark::State& state) {
         // must not stand above it.
         const size_t eighth = samples.size() / 8;
         const size_t last = samples.size() - eighth;
+        auto rise = [&](double (*figure)(const Sample&)) {
+            return Mean(samples, last, samples.size(), figure) - Mean(samples, eighth, 2 * eighth, figure);
+        };
         auto growth = [&](double (*figure)(const Sample&)) {
             const double reference = Mean(samples, eighth, 2 * eighth, figure);
-            const double end = Mean(samples, last, samples.size(), figure);
-            return reference > 0 ? 100 * (end - reference) / reference : 0;
+            return reference > 0 ? 100 * rise(figure) / reference : 0;
         };
         // The drop list holds a row for each kind of thing dropped on the map: those nodes are what it holds.
         state.counters["nodes_growth_pct"] =
             growth([](const Sample& s) { return double(s.counts.nodes - s.counts.dropListNodes); });
-        state.counters["objects_growth_pct"] = growth([](const Sample& s) { return double(s.counts.objects); });
-        state.counters["tweens_growth_pct"] = growth([](const Sample& s) { return double(s.counts.tweens); });
-        state.counters["timers_growth_pct"] = growth([](const Sample& s) { return double(s.counts.timers); });
-        state.counters["bus_growth_pct"] = growth([](const Sample& s) { return double(s.counts.busListeners); });
-        state.counters["events_growth_pct"] = growth([](const Sample& s) { return double(s.counts.eventListeners); });
+        state.counters["objects_growth_pct"] =
+            growth([](const Sample& s) { return double(s.counts.objects - s.counts.dropListObjects); });
+        state.counters["events_growth_pct"] =
+            growth([](const Sample& s) { return double(s.counts.eventListeners - s.counts.dropListListeners); });
+        // A handful at a time, rising and falling with each fight: their rise is counted in items, which a leak of
+        // one a fight would take to hundreds.
+        state.counters["tweens_rise"] = rise([](const Sample& s) { return double(s.counts.tweens); });
+        state.counters["timers_rise"] = rise([](const Sample& s) { return double(s.counts.timers); });
+        state.counters["bus_rise"] = rise([](const Sample& s) { return double(s.counts.busListeners); });
         const double residentThen = samples[eighth].counts.residentMb;
         state.counters["resident_growth_pct"] =
             residentThen > 0 ? 100 * (samples.back().counts.residentMb - residentThen) / residentThen : 0;

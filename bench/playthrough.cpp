@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/controls/button.h"
+#include "engine/controls/toggle.h"
 #include "engine/scene/event.h"
 #include "engine/scene/node.h"
 #include "platform/log.h"
@@ -26,6 +28,19 @@ constexpr const char* kDropList = "Game/UIManager/Root/uiGroup/battlePage/dropLi
 Playthrough*& Current() {
     static Playthrough* current = nullptr;
     return current;
+}
+
+// The drop list's share of the counts: its nodes, their components, and the listeners of its controls.
+void CountDropList(const engine::Node& node, Counts& counts) {
+    ++counts.dropListNodes;
+    counts.dropListObjects += 1 + node.Components().size();
+    for (const auto& component : node.Components()) {
+        if (const auto* button = dynamic_cast<const engine::Button*>(component.get()))
+            counts.dropListListeners += button->onClick.ListenerCount();
+        if (const auto* toggle = dynamic_cast<const engine::Toggle*>(component.get()))
+            counts.dropListListeners += toggle->onValueChanged.ListenerCount();
+    }
+    for (const engine::Node* child : node.Children()) CountDropList(*child, counts);
 }
 
 size_t NodesUnder(const engine::Node& node) {
@@ -91,7 +106,7 @@ Counts Playthrough::Count() {
     auto& scene = tour->Game().Scene();
     Counts counts;
     counts.nodes = NodesUnder(scene.Root()) + NodesUnder(scene.PersistentRoot()) + NodesUnder(scene.Limbo());
-    if (const engine::Node* drops = scene.Root().Find(kDropList)) counts.dropListNodes = NodesUnder(*drops);
+    if (const engine::Node* drops = scene.Root().Find(kDropList)) CountDropList(*drops, counts);
     counts.objects = engine::Object::LiveCount();
     counts.tweens = tour->Game().Engine().GetTweens().ActiveCount();
     counts.timers = TaskHelper::PendingTimers();
