@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "playthrough.h"
@@ -35,6 +36,18 @@ void MainScreenResident_under_150MB(benchmark::State& state) {
                 built = true;
             }
             const auto counts = walk.Count();
+            // Where the memory came from: the steps of the way in that added the most.
+            std::vector<std::pair<double, std::string>> rises;
+            double before = walk.ResidentAtStart();
+            for (const auto& step : walk.Timings()) {
+                rises.emplace_back(step.residentMb - before, step.name);
+                before = step.residentMb;
+            }
+            std::sort(rises.rbegin(), rises.rend());
+            std::string largest;
+            for (size_t i = 0; i < std::min<size_t>(5, rises.size()); ++i)
+                largest += fmt::format("{}{} +{:.0f} MB", i ? ", " : "", rises[i].second, rises[i].first);
+            std::cout << "  the steps that added the most resident memory: " << largest << std::endl;
             state.counters["resident_mb"] = counts.residentMb;
             state.counters["before_boot_mb"] = walk.ResidentAtStart();
             state.counters["nodes"] = double(counts.nodes);

@@ -82,7 +82,7 @@ void Playthrough::Timed(const std::string& name, const std::function<void()>& pl
     auto& engine = tour->Game().Engine();
     engine.TakeLongestLogicSeconds();
     play();
-    timings.push_back({name, engine.TakeLongestLogicSeconds() * 1000});
+    timings.push_back({name, engine.TakeLongestLogicSeconds() * 1000, ResidentMegabytes()});
     if (auto problems = tour->Game().TakeUnexpected(); !problems.empty())
         throw std::runtime_error(name + ": the log said: " + problems.front());
 }

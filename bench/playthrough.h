@@ -30,10 +30,11 @@ struct Counts {
     double residentMb = 0;
 };
 
-// The longest frame logic of one step of the walk.
+// The longest frame logic of one step of the walk, and the resident memory after it.
 struct StepTiming {
     std::string name;
     double longestMs = 0;
+    double residentMb = 0;
 };
 
 // What the servers hold of the role.
