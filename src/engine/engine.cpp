@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -96,6 +98,7 @@ void Engine::ProcessInput() {
 }
 
 void Engine::Frame() {
+    const auto logicStart = std::chrono::steady_clock::now();
     time.BeginFrame();
     ProcessInput();
     scene.RunStarts();
@@ -107,6 +110,8 @@ void Engine::Frame() {
     RunLayout(scene.Root());
     RunLayout(scene.PersistentRoot());
     scene.EndFrame();
+    lastLogicSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - logicStart).count();
+    longestLogicSeconds = std::max(longestLogicSeconds, lastLogicSeconds);
     drew = false;
     if (surface.Visible()) {
         drew = renderer.Draw({&scene.Root(), &scene.PersistentRoot()}, font.get(), assets.Version(), forceDraw);

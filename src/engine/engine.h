@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/asset_source.h"
 #include "engine/audio/audio.h"
@@ -62,6 +63,10 @@ class Engine {
     bool KeyHeld(Key key) const { return held.count(key) > 0; }
     bool KeyPressed(Key key) const { return pressed.count(key) > 0; }
     bool DrewLastFrame() const { return drew; }
+    // Seconds of the computer's clock that the last frame spent before drawing, and the longest such frame since the
+    // last call, which starts the watch again: what a benchmark reads to find the frames that stall.
+    double LastLogicSeconds() const { return lastLogicSeconds; }
+    double TakeLongestLogicSeconds() { return std::exchange(longestLogicSeconds, 0.0); }
     bool Focused() const { return focused; }
 
   private:
@@ -83,6 +88,8 @@ class Engine {
     bool drew = false;
     bool focused = true;
     bool paused = false;
+    double lastLogicSeconds = 0;
+    double longestLogicSeconds = 0;
     Engine* previous;
 };
 

@@ -100,6 +100,12 @@ EmEvent& EventManager::Event(std::string_view name) {
     return it->second;
 }
 
+size_t EventManager::ListenerCount() const {
+    size_t count = 0;
+    for (const auto& [name, event] : _eventDict) count += event.ListenerCount();
+    return count;
+}
+
 void EventManager::Add(Name eventType, EventListener listener) {
     Singleton().Event(eventType.text).AddListener(std::move(listener));
 }

@@ -138,6 +138,8 @@ class EventManager {
 
     // The event of that name, created when missing.
     EmEvent& Event(std::string_view name);
+    // The listeners of every event, those whose owner is gone and not yet dropped included.
+    size_t ListenerCount() const;
 
   private:
     EventManager();

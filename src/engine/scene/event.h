@@ -2,6 +2,7 @@
 // add or remove listeners, itself included, while it runs.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,21 @@
 #include "engine/scene/object.h"
 
 namespace engine {
+
+namespace detail {
+// Keeps the count of the listeners of every event alive, for the benchmarks that watch a long run for leaks; a walk's
+// copy of a list counts while it lasts. The count lives in the engine, so the game-logic module's events count too.
+void CountEventListeners(int change) noexcept;
+struct CountedListener {
+    CountedListener() noexcept { CountEventListeners(1); }
+    CountedListener(const CountedListener&) noexcept : CountedListener() {}
+    CountedListener& operator=(const CountedListener&) = default;
+    ~CountedListener() { CountEventListeners(-1); }
+};
+}  // namespace detail
+
+// The listeners bound to all engine events now.
+size_t LiveEventListeners();
 
 template <class... Args>
 class Event {
@@ -32,7 +48,7 @@ class Event {
 
     int AddListener(Listener listener) {
         if (!listener) return 0;
-        listeners.push_back({++lastId, std::make_shared<Listener>(std::move(listener))});
+        listeners.push_back({++lastId, std::make_shared<Listener>(std::move(listener)), {}});
         return lastId;
     }
     void RemoveListener(int id) {
@@ -57,6 +73,7 @@ class Event {
     struct Entry {
         int id;
         std::shared_ptr<Listener> listener;
+        detail::CountedListener counted;
     };
     std::string name;
     std::vector<Entry> listeners;

@@ -1,7 +1,9 @@
 #include "engine/scene/object.h"
 
+#include <atomic>
 #include <vector>
 
+#include "engine/scene/event.h"
 #include "platform/log.h"
 
 namespace engine {
@@ -60,6 +62,16 @@ Object* Object::Resolve(uint32_t slot, uint32_t generation) {
 }
 
 size_t Object::LiveCount() { return live; }
+
+namespace {
+std::atomic<size_t> liveEventListeners{0};
+}
+
+void detail::CountEventListeners(int change) noexcept {
+    liveEventListeners.fetch_add(static_cast<size_t>(change), std::memory_order_relaxed);
+}
+
+size_t LiveEventListeners() { return liveEventListeners.load(std::memory_order_relaxed); }
 
 void LogCallbackFailure(std::string_view name, const char* what) noexcept {
     try {

@@ -1,0 +1,129 @@
+#include "targets.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+
+namespace bench {
+namespace {
+
+double Scale(const std::string& unit) {
+    if (unit == "s") return 1;
+    if (unit == "ms") return 1e3;
+    if (unit == "us") return 1e6;
+    if (unit == "ns") return 1e9;
+    return 1;  // a counter is printed as it is
+}
+
+}  // namespace
+
+const std::vector<Target>& Targets() {
+    static const std::vector<Target> targets{
+        {"StepFiveThousandTweens", "step 5,000 tweens", "time", 1, "ms"},
+        {"FrameOfBusyScreen", "frame of a background, 150 sprites, 300 glyphs", "time", 10, "ms"},
+        {"StillScreen", "still screen at 60 fps", "core_percent", 2, "% of a core"},
+        {"TablesBuildAll_under_5ms", "build all tables", "time", 5, "ms"},
+        {"TablesLookupById_under_30ns", "table lookup by id", "time", 30, "ns"},
+        {"TablesLookupRankById_under_30ns", "rank table lookup by id", "time", 30, "ns"},
+        {"DecodeBattle/900", "decode and free 900 actions", "time", 0.15, "ms"},
+        {"DecodeBattle/9000", "ten times the record", "ratio:DecodeBattle/900", 12, "times"},
+        {"EncodeBattle", "encode 900 actions", "time", 0, "us"},
+        {"ScrollOneRowAtATime/100000", "scroll 100,000 rows", "ratio:ScrollOneRowAtATime/100", 1.2, "times 100 rows"},
+        {"BM_ProcessStartToGameScene", "process start to game scene", "time", 500, "ms"},
+        {"OpenEveryShippedPackage", "open every shipped package (part of the boot)", "time", 0, "ms"},
+        {"ReadTheFontFromTheCache", "read the font from the cache (part of the boot)", "time", 0, "ms"},
+        {"FrameLogicOfTenCombatants", "battle frame logic, median", "median_ms", 0.5, "ms"},
+        {"FrameLogicOfTenCombatants", "battle frame logic, 99th percentile", "p99_ms", 2, "ms"},
+        {"FrameLogicOfTenCombatantsAnd500FlyingIcons", "battle frame logic with 500 icons, median", "median_ms", 3,
+         "ms"},
+        {"FrameLogicOfTenCombatantsAnd500FlyingIcons", "the same, 99th percentile", "p99_ms", 0, "ms"},
+        {"WholeFrameOfTenCombatants", "whole battle frame, software surface, median", "median_ms", 16, "ms"},
+        {"BagOpenThousandPieces_under_8ms", "open the bag on 1,000 pieces", "time", 8, "ms"},
+        {"CharacterGridThousandPieces_under_8ms", "character grid of 1,000 pieces", "time", 8, "ms"},
+        {"ItemViewsRedrawBagPage_under_3ms", "redraw a bag page of 100 widgets", "time", 3, "ms"},
+        {"ItemViewsFirstIcon_under_150ms", "first item icon of a run", "time", 150, "ms"},
+        {"ItemsSortFullBag_under_2ms", "sort 400 affixed pieces", "time", 2, "ms"},
+        {"ItemsPieceCombatPower_under_2us", "combat power of one piece", "time", 2, "us"},
+        {"MainScreenResident_under_150MB", "resident on the main screen, panels built", "resident_mb", 150, "MB"},
+        {"FirstOpenFrameLogic_under_16ms", "worst frame logic opening a page", "worst_ms", 16, "ms"},
+        {"IdleFightingEightHours", "idle fighting: nodes, last hour over the second", "nodes_growth_pct", 1, "%"},
+        {"IdleFightingEightHours", "idle fighting: scene objects", "objects_growth_pct", 1, "%"},
+        {"IdleFightingEightHours", "idle fighting: tweens, rise of the mean", "tweens_rise", 2, "items"},
+        {"IdleFightingEightHours", "idle fighting: scheduler timers, rise of the mean", "timers_rise", 2, "items"},
+        {"IdleFightingEightHours", "idle fighting: event bus listeners, rise of the mean", "bus_rise", 2, "items"},
+        {"IdleFightingEightHours", "idle fighting: engine event listeners", "events_growth_pct", 1, "%"},
+        {"IdleFightingEightHours", "idle fighting: resident growth after the first hour", "resident_growth_pct", 5,
+         "%"},
+        {"IdleFightingEightHours", "idle fighting: main-line fights an hour", "fights_per_hour", 0, "fights"},
+        {"IdleFightingEightHours", "idle fighting: wall time", "wall_minutes", 0, "minutes"},
+    };
+    return targets;
+}
+
+void TargetReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& run : runs) {
+        if (run.run_type != Run::RT_Iteration) continue;
+        std::string name = run.run_name.function_name;
+        if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
+        Measured figure;
+        figure.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        for (const auto& [counter, value] : run.counters) figure.counters[counter] = value.value;
+        if (run.error_occurred) figure.error = run.error_message;
+        measured[name].push_back(std::move(figure));
+    }
+}
+
+void TargetReporter::Finalize() {
+    ConsoleReporter::Finalize();
+    auto& out = GetOutputStream();
+    out << "\nFigures beside their targets\n";
+    out << fmt::format("{:<52} {:>14} {:>14}  {}\n", "figure", "measured", "target", "");
+    int missed = 0;
+    for (const auto& target : Targets()) {
+        const auto found = measured.find(target.benchmark);
+        if (found == measured.end()) continue;  // not run
+        // Repetitions print as the range of what they measured.
+        std::vector<double> values;
+        std::string error;
+        for (const auto& run : found->second) {
+            if (!run.error.empty()) {
+                error = run.error;
+                continue;
+            }
+            std::optional<double> value;
+            if (target.figure == "time") {
+                value = run.seconds * Scale(target.unit);
+            } else if (target.figure.rfind("ratio:", 0) == 0) {
+                const auto other = measured.find(target.figure.substr(6));
+                if (other != measured.end() && !other->second.empty() && other->second.back().seconds > 0)
+                    value = run.seconds / other->second.back().seconds;
+            } else if (auto counter = run.counters.find(target.figure); counter != run.counters.end()) {
+                value = counter->second;
+            }
+            if (value) values.push_back(*value);
+        }
+        std::string shown, verdict;
+        if (values.empty()) {
+            shown = "-";
+            verdict = error.empty() ? "not measured" : "not measured: " + error;
+        } else {
+            const auto [low, high] = std::minmax_element(values.begin(), values.end());
+            shown = *low == *high ? fmt::format("{:.3g}", *low) : fmt::format("{:.3g}-{:.3g}", *low, *high);
+            if (target.limit > 0) {
+                const bool meets = *high < target.limit;
+                verdict = meets ? "meets" : "MISSES";
+                missed += !meets;
+            }
+        }
+        const std::string limit = target.limit > 0 ? fmt::format("under {:g} {}", target.limit, target.unit)
+                                                   : fmt::format("({})", target.unit);
+        out << fmt::format("{:<52} {:>14} {:>14}  {}\n", target.what, shown, limit, verdict);
+    }
+    out << (missed ? fmt::format("{} figure(s) miss their target\n", missed)
+                   : "every figure measured meets its target\n");
+}
+
+}  // namespace bench
