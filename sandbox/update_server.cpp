@@ -3,11 +3,10 @@
 #include <httplib.h>
 
 #include <atomic>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "http_thread.h"
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/package_cache.h"
 
@@ -38,22 +37,22 @@ UpdateServer::UpdateServer(std::filesystem::path folder, std::string platform) :
     // A client in the same process keeps its connection open after the update; stopping waits for that
     // connection's idle time to run out, so keep it short. Downloads back to back still share a connection.
     impl->server.set_keep_alive_timeout(1);
-    impl->server.Get(R"(/download/4kvnet/([^/]+)/(.+))",
-                     [state](const httplib::Request& request, httplib::Response& response) {
-                         ++state->served;
-                         const auto file = request.matches[1] == state->platform
-                                               ? ServedFile(state->folder, std::string(request.matches[2]))
-                                               : std::nullopt;
-                         std::ifstream in;
-                         if (file) in.open(*file, std::ios::binary);
-                         if (!file || !in || std::filesystem::is_directory(*file)) {
-                             response.status = 404;
-                             response.set_content("not found", "text/plain");
-                             return;
-                         }
-                         std::string body{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-                         response.set_content(std::move(body), "application/octet-stream");
-                     });
+    impl->server.Get(
+        R"(/download/4kvnet/([^/]+)/(.+))", [state](const httplib::Request& request, httplib::Response& response) {
+            ++state->served;
+            const auto file = request.matches[1] == state->platform
+                                  ? ServedFile(state->folder, std::string(request.matches[2]))
+                                  : std::nullopt;
+            // Read in one go: a content folder holds packages of tens of megabytes.
+            const auto bytes =
+                file && !std::filesystem::is_directory(*file) ? platform::ReadFileBytes(*file) : std::nullopt;
+            if (!bytes) {
+                response.status = 404;
+                response.set_content("not found", "text/plain");
+                return;
+            }
+            response.set_content(std::string(bytes->begin(), bytes->end()), "application/octet-stream");
+        });
 }
 
 UpdateServer::~UpdateServer() { Stop(); }

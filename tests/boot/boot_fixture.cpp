@@ -15,8 +15,7 @@
 namespace boottest {
 
 std::vector<uint8_t> ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return platform::ReadFileBytes(file).value_or(std::vector<uint8_t>{});
 }
 
 HotfixHost::UpdateManifest ShippedManifest() {

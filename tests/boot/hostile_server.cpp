@@ -1,10 +1,9 @@
 #include "hostile_server.h"
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
+#include "platform/atomic_file.h"
 #include "update_server.h"
 
 namespace boottest {
@@ -15,14 +14,12 @@ HostileServer::HostileServer(std::filesystem::path folder, Override given)
         const std::string rest = request.matches[1];
         if (override && override(rest, ++requests, response)) return;
         const auto file = sandbox::ServedFile(content, rest);
-        std::ifstream in;
-        if (file) in.open(*file, std::ios::binary);
-        if (!in) {
+        const auto bytes = file ? platform::ReadFileBytes(*file) : std::nullopt;
+        if (!bytes) {
             response.status = 404;
             return;
         }
-        response.set_content(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()},
-                             "application/octet-stream");
+        response.set_content(std::string(bytes->begin(), bytes->end()), "application/octet-stream");
     });
     // A client slowed down by a loaded machine is waited for: a write that gave up would end the body early and
     // make every cut the test did not ask for.

@@ -20,6 +20,12 @@ struct Hostility {
 
 std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
+// The package a cut-off body is cut from, made once and before any client asks, so that the server answers at once.
+const std::string& SecondModuleText() {
+    static const std::string text = Text(SecondModulePackage());
+    return text;
+}
+
 const Hostility kHostile[] = {
     {"AlteredModule", [](Content& c) { c.Put("scripts_p", AlteredModulePackage()); }, {}, "is not authentic"},
     {"ModuleForAnotherHost", [](Content& c) { c.Put("scripts_p", ModuleForAnotherHost()); }, {}, "is not authentic"},
@@ -49,8 +55,7 @@ const Hostility kHostile[] = {
     {"CutOffBody", [](Content& c) { c.Put("scripts_p", SecondModulePackage()); },
      [](const std::string& rest, int, httplib::Response& response) {
          if (rest != "AssetBundles/scripts_p") return false;
-         const auto body = Text(SecondModulePackage());
-         auto shared = std::make_shared<std::string>(body);
+         auto shared = std::make_shared<std::string>(SecondModuleText());
          response.set_content_provider(shared->size(), "application/octet-stream",
                                        [shared](size_t offset, size_t, httplib::DataSink& sink) {
                                            if (offset >= shared->size() / 2) return false;
@@ -58,9 +63,7 @@ const Hostility kHostile[] = {
                                        });
          return true;
      },
-     // The transfer's own words vary with how the connection ends (closed early, or reset with bytes unread), so
-     // the error is known by the package it names.
-     "download/4kvnet/Linux/AssetBundles/scripts_p"},
+     "transfer closed"},
     {"EndlessBody", [](Content& c) { c.Put("scripts_p", SecondModulePackage()); },
      [](const std::string& rest, int, httplib::Response& response) {
          if (rest != "AssetBundles/scripts_p") return false;
@@ -86,6 +89,7 @@ class HostileServers : public Boot, public testing::WithParamInterface<Hostility
 
 TEST_P(HostileServers, AreRefusedAndTheNextStartWorks) {
     const auto& hostility = GetParam();
+    SecondModuleText();  // made now, before the servers and the client start
     auto lies = CopyShipped(folder / "lies", 1);
     hostility.prepare(lies);
     lies.Save();

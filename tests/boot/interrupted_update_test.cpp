@@ -22,11 +22,13 @@ TEST_P(InterruptedUpdate, StartsProperlyNextTime) {
     newer.Put("extra_p", extra.Finish());
     newer.Save();
     {
+        // Read before the client starts: the server must answer at once, however slow the build.
+        const auto bytes = ReadBytes(*sandbox::ServedFile(newer.folder, killedAt));
+        const std::string held(bytes.begin(), bytes.end());
         HostileServer* holder = nullptr;
         HostileServer server(newer.folder, [&](const std::string& rest, int, httplib::Response& response) {
             if (rest != killedAt) return false;
-            const auto bytes = ReadBytes(*sandbox::ServedFile(newer.folder, rest));
-            holder->HoldAfterHalf(response, std::string(bytes.begin(), bytes.end()));
+            holder->HoldAfterHalf(response, held);
             return true;
         });
         holder = &server;
