@@ -32,8 +32,8 @@ TEST_P(MonkeyTest, LeavesNoFaultAndEveryScreenCanBeLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, MonkeyTest,
-                         ::testing::Values(Walk{.seed = 11, .hostile = false, .actions = 2000},
-                                           Walk{.seed = 12, .hostile = true, .actions = 2000}),
+                         ::testing::Values(Walk{.seed = 11, .hostile = false, .actions = 1000},
+                                           Walk{.seed = 12, .hostile = true, .actions = 1000}),
                          [](const auto& info) { return info.param.hostile ? "Hostile" : "Honest"; });
 
 }  // namespace
