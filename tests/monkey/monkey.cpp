@@ -581,7 +581,7 @@ class Walk {
                 const auto push = MakeAbsurdPush(draws);
                 Note(fmt::format("pushes an absurd {} ({} bytes)", push.name, push.payload.size()));
                 Servers().PushToRoles(push.id, push.payload);
-                absurdPushed = true;
+                absurdPushed = anyAbsurd = true;
                 break;
             }
         }
@@ -593,7 +593,9 @@ class Walk {
     void CheckLog() {
         std::string unexpected;
         for (const auto& problem : Driver().TakeUnexpected()) {
-            if (absurdPushed) {
+            // The removal of an entry the bag does not hold may come with a reward window closed much later.
+            const bool removal = anyAbsurd && problem.find("物品不存在") != std::string::npos;
+            if (absurdPushed || removal) {
                 Note("the game says of it: " + problem);
                 continue;
             }
@@ -740,6 +742,7 @@ class Walk {
     std::unique_ptr<Game> world;
     bool registered = false;
     bool absurdPushed = false;  // since the log was last read
+    bool anyAbsurd = false;     // in the whole walk
     int step = 0;
     std::deque<std::string> recent;
 };
