@@ -2,6 +2,7 @@
 // dorvan-monkey.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 
 #include "monkey/monkey.h"
@@ -14,6 +15,10 @@ struct Walk {
     bool hostile;
     int actions;
 };
+
+void PrintTo(const Walk& walk, std::ostream* out) {
+    *out << "seed " << walk.seed << (walk.hostile ? ", hostile, " : ", honest, ") << walk.actions << " actions";
+}
 
 class MonkeyTest : public ::testing::TestWithParam<Walk> {};
 
