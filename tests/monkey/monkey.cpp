@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <span>
 #include <thread>
 #include <tuple>
 
@@ -60,9 +61,11 @@ constexpr const char* kOtherPanel = "another main panel than the combat screen";
 constexpr const char* kLoading = "UIManager/Root/loadingPage";
 // The idle reward's window over the battle, whose claim also closes it; what it shows reaches the bag only then.
 constexpr const char* kIdleReward = "UIManager/Root/uiGroup/battlePage/tips";
-// The controls that close what they stand on, as a player looks for them.
+// The controls that close what they stand on, as a player looks for them; then the grounds behind a window, which a
+// tap outside it closes.
 constexpr std::string_view kCloseNames[] = {"Close",    "close",  "back",  "Back",      "Return",    "backBtn",
                                             "blackBtn", "Cancel", "noBtn", "btnCancel", "confirmBtn"};
+constexpr std::string_view kGroundNames[] = {"bg", "backdrop", "Background"};
 // How many backs and closes may bring back the main screen, and how often the walk asks them to.
 constexpr int kLeaveAttempts = 30;
 constexpr int kLeaveEvery = 150;
@@ -252,7 +255,8 @@ class Walk {
                     ++report.leaves;
                 }
                 report.actions = step;
-                if (options.log && step % 1000 == 0) *options.log << "monkey " << label << ": step " << step << "\n";
+                if (options.log && step % 1000 == 0)
+                    *options.log << "monkey " << label << ": step " << step << std::endl;
             }
             watchdog.Beat(step);
             if (options.hostile) Servers().Faults().Clear();
@@ -265,7 +269,7 @@ class Walk {
         if (options.log) {
             for (const auto& fault : report.faults) *options.log << fault << "\n";
             *options.log << "monkey " << label << ": " << report.actions << " actions, " << report.leaves
-                         << " returns to the main screen, " << report.faults.size() << " faults\n";
+                         << " returns to the main screen, " << report.faults.size() << " faults" << std::endl;
         }
         return report;
     }
@@ -499,15 +503,18 @@ class Walk {
                node.Parent()->Parent()->Path() == kIdleReward;
     }
 
-    // A close control on top, else the back key.
+    // A close control on top, else a tap on the ground behind a window, else the back key.
     void Back() {
-        for (const Control& control : Controls())
-            for (std::string_view name : kCloseNames)
-                if ((control.node->name == name || IsIdleRewardClaim(*control.node)) && Reachable(*control.node)) {
-                    Note("closes with " + control.node->Path());
-                    Driver().TapAt(Driver().CentreOf(*control.node));
-                    return Look(20);
-                }
+        const auto controls = Controls();
+        using Names = std::span<const std::string_view>;
+        for (const Names names : {Names(kCloseNames), Names(kGroundNames)})
+            for (const Control& control : controls)
+                for (std::string_view name : names)
+                    if ((control.node->name == name || IsIdleRewardClaim(*control.node)) && Reachable(*control.node)) {
+                        Note("closes with " + control.node->Path());
+                        Driver().TapAt(Driver().CentreOf(*control.node));
+                        return Look(20);
+                    }
         Note("presses back");
         Driver().Key(engine::Key::Back);
         Look(20);
@@ -630,8 +637,12 @@ class Walk {
         if (const auto& shell = UIManager::instance; shell && shell->secondaryPage) {
             if (shell->secondaryPage->OpenCount() > 0) {
                 const auto* top = shell->secondaryPage->Top();
-                return fmt::format("{} open pages, the top one {}", shell->secondaryPage->OpenCount(),
-                                   top ? top->GetNode().Path() : std::string("gone"));
+                std::string name = "gone";
+                if (top) {
+                    const auto children = top->GetNode().Children();
+                    name = top->GetNode().Path() + (children.empty() ? "" : " holding " + children.back()->name);
+                }
+                return fmt::format("{} open pages, the top one {}", shell->secondaryPage->OpenCount(), name);
             }
         }
         Node& tab = Driver().Find(kCombatTab);
@@ -655,8 +666,8 @@ class Walk {
             } else {
                 Back();
             }
-            // Long enough for a held answer to come, a fight to end or a window to fly off.
-            Driver().StepSeconds(attempt < kLeaveAttempts / 2 ? 0.5 : 3);
+            // Long enough, in the end, for a held answer to come, a window to fly off or a fight of 90 s to end.
+            Driver().StepSeconds(attempt < kLeaveAttempts / 2 ? 0.5 : 7);
             CheckLog();
         }
         throw Fault(fmt::format("{} backs and closes left {}", kLeaveAttempts, covers));
