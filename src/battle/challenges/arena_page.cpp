@@ -264,8 +264,10 @@ void SingleBattle::OnPush(const Shared<LogicSer::PkBattleNotify>& push) {
 }
 
 void SingleBattle::Replay(const Shared<LogicSer::PkBattleNotify>& push) {
+    // A match without its fight has nothing to replay: a page opened for it would have no end to close it.
+    if (!push->BattleData) return ChallengeScenes::InstanceTurns().Done();
     BattleInstance* page = ChallengeScenes::OpenBattlePage(PageType::InstanceBattle, ButtonPlace::None);
-    if (!page || !push->BattleData) return ChallengeScenes::InstanceTurns().Done();
+    if (!page) return ChallengeScenes::InstanceTurns().Done();
     BattleInstance* scene = ChallengeScenes::Register(ChallengeScenes::BattleType::ArenaPK, *page);
     scene->readBattleData(push->BattleData, 0, kRoundMills);
     scene->OpenDmgRecord(true);
