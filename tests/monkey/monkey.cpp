@@ -11,7 +11,6 @@
 #include <mutex>
 #include <optional>
 #include <random>
-#include <span>
 #include <thread>
 #include <tuple>
 
@@ -356,6 +355,11 @@ class Walk {
         return false;
     }
 
+    bool Reaches(Node& node, engine::Vec2 point) {
+        Node* hit = Driver().Engine().Events().Raycast(point);
+        return hit && (hit == &node || hit->IsChildOf(&node));
+    }
+
     bool Reachable(Node& node) {
         if (!node.ActiveInHierarchy()) return false;
         const engine::Vec2 centre = Driver().CentreOf(node);
@@ -506,13 +510,20 @@ class Walk {
     // A close control on top, else a tap on the ground behind a window, else the back key.
     void Back() {
         const auto controls = Controls();
-        using Names = std::span<const std::string_view>;
-        for (const Names names : {Names(kCloseNames), Names(kGroundNames)})
-            for (const Control& control : controls)
-                for (std::string_view name : names)
-                    if ((control.node->name == name || IsIdleRewardClaim(*control.node)) && Reachable(*control.node)) {
-                        Note("closes with " + control.node->Path());
-                        Driver().TapAt(Driver().CentreOf(*control.node));
+        for (const Control& control : controls)
+            for (std::string_view name : kCloseNames)
+                if ((control.node->name == name || IsIdleRewardClaim(*control.node)) && Reachable(*control.node)) {
+                    Note("closes with " + control.node->Path());
+                    Driver().TapAt(Driver().CentreOf(*control.node));
+                    return Look(20);
+                }
+        // A ground shows around its window, not under its middle.
+        for (const Control& control : controls)
+            for (std::string_view name : kGroundNames)
+                if (control.node->name == name)
+                    if (const auto point = PointOn(*control.node); point && Reaches(*control.node, *point)) {
+                        Note("taps the ground " + control.node->Path());
+                        Driver().TapAt(*point);
                         return Look(20);
                     }
         Note("presses back");
