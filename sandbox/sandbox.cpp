@@ -119,6 +119,14 @@ void Sandbox::Inspect(const std::function<void(World&)>& work) {
     });
 }
 
+void Sandbox::PushToRoles(int32_t messageId, std::span<const uint8_t> payload) {
+    loop->Run([&] {
+        game->ForEachSession([&](const PeerPtr& peer, Session& session) {
+            if (session.roleUid != 0) peer->SendPayload(messageId, payload);
+        });
+    });
+}
+
 void Sandbox::Tick() {
     if (!serving) return;
     if (world->Midnight()) {

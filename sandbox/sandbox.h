@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "log_server.h"
@@ -52,6 +53,9 @@ class Sandbox {
 
     // Runs work on the servers' thread with the world, and waits: how a test looks at or changes the world.
     void Inspect(const std::function<void(World&)>& work);
+    // Sends the bytes as a message of this id to every role in the game, and waits: how a test hands the client
+    // what an honest server never would.
+    void PushToRoles(int32_t messageId, std::span<const uint8_t> payload);
 
   private:
     // Once a tick: the day's turn and the answers whose hold has run out.

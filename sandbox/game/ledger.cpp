@@ -1,7 +1,12 @@
 #include "game/ledger.h"
 
+#include <fmt/format.h>
+
+#include <string>
+
 #include "tables/item_kind.h"
 #include "tables/tables.h"
+#include "world/fight.h"
 #include "world/new_role.h"
 #include "world/world.h"
 
@@ -56,8 +61,20 @@ void Ledger::Cost(Price price) {
     costs.push_back(price);
 }
 
-void Ledger::Gain(int32_t itemId, int64_t count) {
-    if (count > 0) gains.push_back({itemId, count});
+void Ledger::Gain(int32_t itemId, int64_t count) { Gain(itemId, count, 0); }
+
+void Ledger::Gain(int32_t itemId, int64_t count, int depth) {
+    if (count <= 0) return;
+    // Groups may name groups; a few levels down, a group that leads back to itself stops being drawn.
+    constexpr int kDeepestGroup = 4;
+    if (Extend::getItemKind(itemId) == Extend::kDropGroupKind && depth < kDeepestGroup &&
+        ConfigManager::GetInstance().GetDropListByGid(itemId)) {
+        const std::string reference = fmt::format("{}#{}", itemId, count);
+        for (const auto& loot : DrawDrops(std::span(&reference, 1), exchange.world.Draws()))
+            Gain(loot.itemId, loot.count, depth + 1);
+        return;
+    }
+    gains.push_back({itemId, count});
 }
 
 void Ledger::Remove(int64_t itemUid, int64_t count) {

@@ -26,6 +26,7 @@ class Ledger {
 
     // Refuses at once when the role, after the costs already noted, cannot pay this one. A zero price costs nothing.
     void Cost(Price price);
+    // A drop group is drawn from that many times, and what it yields is gained: a bag holds no group.
     void Gain(int32_t itemId, int64_t count);
     // Removes one held entry (a piece of equipment, or count of a stack) by its uid.
     void Remove(int64_t itemUid, int64_t count);
@@ -40,6 +41,7 @@ class Ledger {
     static int64_t Held(const LogicSer::GamePlayer& player, int32_t itemId);
 
   private:
+    void Gain(int32_t itemId, int64_t count, int depth);
     Serializer::List<Shared<LogicSer::Item>> Apply();
     void RefreshAttributes(const std::vector<uint8_t>& before);
 

@@ -167,6 +167,17 @@ TEST_F(ArenaTest, AMatchChangesTheCountersAtOnceAndItsResultNamesTheOutcomeForTh
     }
 }
 
+TEST_F(ArenaTest, AMatchPushedWithoutItsFightOpensNoPage) {
+    OpenSingle();
+    const int32_t left = ArenaStanding().LeftTimes;
+    LogicSer::PkBattleNotify push;
+    push.SinglePoint = 1000;
+    servers->PushToRoles(static_cast<int32_t>(LogicSer::MsgId::PkBattleNotify), Proto::Marshal(push));
+    game.WaitForServer([&] { return ArenaStanding().LeftTimes == left - 1; }, 10, "the push");
+    Settle();
+    EXPECT_EQ(TopPage(), "YanWuChange");
+}
+
 TEST_F(ArenaTest, LeavingTheQueueOrHavingNoFightsLeftSendsNoMatchUntilMidnight) {
     OpenSingle();
     TapNode(At("startBtn"));

@@ -56,6 +56,18 @@ TEST(Pictures, ANegativeScaleDrawsThePictureMirrored) {
     EXPECT_TRUE(IsRed(game.Surface().PixelAt(430, 640)));
 }
 
+TEST(Pictures, APictureScaledFarBeyondTheWindowDrawsTheMiddleWhereItWould) {
+    driver::GameDriver game;
+    Node* node = Node::Create("flag", &game.Scene().Root());
+    node->sizeDelta = {200, 100};
+    node->localScale = {1000, 1000};
+    auto* image = node->AddComponent<Image>();
+    image->sprite = SpriteOf(game.Engine().GetAssets(), {kRed, kRed, kBlue, kBlue}, 4, 1);
+    game.Step();
+    EXPECT_TRUE(IsRed(game.Surface().PixelAt(300, 640)));
+    EXPECT_TRUE(IsBlue(game.Surface().PixelAt(420, 640)));
+}
+
 TEST(Pictures, ARadialFillSweepsFromItsOrigin) {
     driver::GameDriver game;
     Node* node = Node::Create("dial", &game.Scene().Root());

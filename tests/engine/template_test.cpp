@@ -59,6 +59,14 @@ TEST_F(TemplateTest, FieldsReachComponentsAndCopiesPointIntoThemselves) {
     EXPECT_EQ(copy->GetComponent<Button>()->onClick.ListenerCount(), 0u);  // code bound it to the original only
 }
 
+TEST_F(TemplateTest, ARunawaySizeBuildsAndDrawsWhatTheWindowShows) {
+    Build(R"(<image name="wall" size="88088 88088" color="#ff0000"/>)");
+    game.Step();
+    const auto centre = game.Surface().PixelAt(360, 640);
+    EXPECT_GT(centre.r, 200);
+    EXPECT_LT(centre.g, 40);
+}
+
 TEST_F(TemplateTest, ErrorsNameTheFileAndLine) {
     struct Case {
         const char* xml;

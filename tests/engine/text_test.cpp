@@ -31,6 +31,14 @@ TEST(RichText, NestedTagsApplyAndAnythingElsePrintsAsItIs) {
     EXPECT_EQ(Plain(ParseRichText("\xff\xfe")), U"\ufffd\ufffd");
 }
 
+TEST(RichText, ASizeThatIsNoPositiveFiniteNumberPrintsAsItIs) {
+    for (const char* tag : {"<size=inf>", "<size=-inf>", "<size=nan>", "<size=0>", "<size=-3>", "<size=>"}) {
+        const auto chars = ParseRichText(std::string(tag) + "x");
+        EXPECT_EQ(Plain(chars).size(), std::string(tag).size() + 1) << tag;
+        EXPECT_EQ(chars.back().size, 0) << tag;
+    }
+}
+
 class Layout : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {

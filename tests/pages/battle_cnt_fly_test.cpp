@@ -2,6 +2,8 @@
 // last change's animation, and stays still for a baseline or an unchanged power.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/templates/templates.h"
 #include "items/rules/battle_power.h"
 #include "pages/components.h"
@@ -83,6 +85,13 @@ TEST_F(Popup, AFallShowsTheDownArrowAndALaterChangeKeepsThePopupUp) {
     EXPECT_TRUE(Shown("battleCnt"));               // the first one's hide passed over it
     BattleCntFly::instance->Show(WithAttack(70));  // the same power again: nothing moves
     EXPECT_EQ(BattleCntFly::oldCnt, Power(70));
+}
+
+TEST_F(Popup, APowerAtAnEndOfTheRangeShowsADifferenceThatStopsThere) {
+    BattleCntFly::oldCnt = std::numeric_limits<int64_t>::min();  // from attributes no honest server sends
+    BattleCntFly::instance->Show(WithAttack(60));
+    EXPECT_TRUE(Shown("battleCnt/add/up"));
+    EXPECT_EQ(game.TextOf("battleCnt/add"), UtilsExtend::NumShowChinese(std::numeric_limits<int64_t>::max()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "sandbox/sandbox_fixture.h"
+#include "tables/item_kind.h"
 
 namespace {
 
@@ -58,6 +59,26 @@ TEST_F(SandboxTest, AttachmentsArePushedAsGainsBeforeTheAnswerAndOnlyOnce) {
     ASSERT_TRUE(PumpUntil([&] { return answered; }));
     EXPECT_EQ(presenter.itemWindows.size(), windows);
     EXPECT_EQ(ServerData::goldCnt, gold + 250);
+}
+
+TEST_F(SandboxTest, ABoxThatNamesADropGroupGivesWhatTheGroupDrawsAndTellsTheClient) {
+    const auto role = NewRoleInGame();
+    ASSERT_TRUE(role);
+    // The arena's box 4 holds five draws of the herb group.
+    ASSERT_TRUE((Ask<LogicSer::ReqSingleTakeReward, LogicSer::ResSingleTakeReward>(
+        Id::SingleTakeReward, [](auto& request) { request.CnfId = 4; })));
+    int64_t drawn = 0;
+    WithRole(role->UUID, [&](sandbox::RoleRecord& record) {
+        for (const auto& [uid, item] : record.Player->Package->Items) {
+            EXPECT_NE(Extend::getItemKind(item->ItemId), Extend::kDropGroupKind) << item->ItemId;
+            if (item->ItemId == 3000 || item->ItemId == 3001) continue;
+            drawn += item->Count;
+            const auto& held = ServerData::GetRoleData()->Package->Items;
+            ASSERT_TRUE(held.contains(uid)) << item->ItemId;
+            EXPECT_EQ(held.at(uid)->Count, item->Count);
+        }
+    });
+    EXPECT_GE(drawn, 5);
 }
 
 TEST_F(SandboxTest, ACostTakesTheCurrencyByItsUidAndARefusedOneChangesNothing) {

@@ -1,11 +1,58 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/controls/graphic.h"
 #include "engine/scene/node.h"
 
 namespace engine {
+namespace {
+
+// Beyond this many pixels a side, a copy is cut down to what the window shows.
+constexpr float kLargestCopy = 8192;
+
+// One side of a copy: where its source begins and how many pixels it takes, where it lands and how far it reaches.
+struct Span {
+    int from, size;
+    float at, extent;
+};
+
+// The pieces of one side of a copy that fall inside [low, high): the whole source pixels that show, keeping the
+// source-to-window scale so that each lands where it did; when those still reach beyond kLargestCopy, each source
+// pixel on its own, which is one colour and so may be cut to the view exactly. Empty when none of it shows.
+std::vector<Span> Crop(Span side, float low, float high) {
+    if (side.size <= 0 || !(side.extent > 0)) return {};
+    const float scale = side.extent / float(side.size);
+    const float first = std::max(low, side.at), last = std::min(high, side.at + side.extent);
+    if (!(first < last)) return {};
+    const int begin = std::clamp(int(std::floor((first - side.at) / scale)), 0, side.size - 1);
+    const int end = std::clamp(int(std::ceil((last - side.at) / scale)), begin + 1, side.size);
+    const float at = side.at + float(begin) * scale;
+    if (float(end - begin) * scale <= kLargestCopy)
+        return {{side.from + begin, end - begin, at, float(end - begin) * scale}};
+    std::vector<Span> pixels;
+    for (int p = begin; p < end; ++p) {
+        const float left = std::max(first, side.at + float(p) * scale);
+        const float right = std::min(last, side.at + float(p + 1) * scale);
+        if (left < right) pixels.push_back({side.from + p, 1, left, right - left});
+    }
+    return pixels;
+}
+
+// Draws a copy far larger than any window (a runaway size or scale) by the pieces of it inside the view: the
+// software renderer would otherwise scale the whole of it in memory before clipping it.
+void CopyVisiblePart(SDL_Renderer* r, const DrawCommand& c, const SDL_FRect& view) {
+    for (const Span& x : Crop({c.source.x, c.source.w, c.target.x, c.target.w}, view.x, view.x + view.w))
+        for (const Span& y : Crop({c.source.y, c.source.h, c.target.y, c.target.h}, view.y, view.y + view.h)) {
+            const SDL_Rect source{x.from, y.from, x.size, y.size};
+            const SDL_FRect target{x.at, y.at, x.extent, y.extent};
+            SDL_RenderCopyF(r, c.texture, &source, &target);
+        }
+}
+
+}  // namespace
 
 Renderer::Renderer(Surface& surface) : surface(surface) {
     white = SDL_CreateTexture(surface.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
@@ -128,7 +175,10 @@ void Renderer::Execute(const DrawList& list) {
             SDL_RenderGeometry(r, c.texture, c.vertices.data(), int(c.vertices.size()), nullptr, 0);
         else if (c.angle != 0 || c.flip != SDL_FLIP_NONE)
             SDL_RenderCopyExF(r, c.texture, &c.source, &c.target, c.angle, &c.center, c.flip);
-        else
+        else if (c.target.w > kLargestCopy || c.target.h > kLargestCopy) {
+            const SDL_Point size = surface.PixelSize();
+            CopyVisiblePart(r, c, {0, 0, float(size.x), float(size.y)});
+        } else
             SDL_RenderCopyF(r, c.texture, &c.source, &c.target);
         if (fading) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
     }

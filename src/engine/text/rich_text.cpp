@@ -3,6 +3,7 @@
 #include <utf8.h>
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace engine {
@@ -90,7 +91,7 @@ std::vector<StyledChar> ParseRichText(std::string_view utf8, bool markup) {
                     float size = 0;
                     const std::string value = tag.substr(5);
                     auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-                    if (error == std::errc() && end == value.data() + value.size() && size > 0) {
+                    if (error == std::errc() && end == value.data() + value.size() && std::isfinite(size) && size > 0) {
                         stack.push_back({false, std::nullopt, size});
                         taken = true;
                     }

@@ -1,5 +1,7 @@
 #include "pages/main/battle_cnt_fly.h"
 
+#include <cstdint>
+
 #include "engine/controls/text.h"
 #include "engine/tween/tweens.h"
 #include "items/rules/battle_power.h"
@@ -49,7 +51,9 @@ void BattleCntFly::Show(const LogicSer::Attribute& attribute) {
     GetNode().SetAsLastSibling();
     GetNode().SetActive(true);
     SetText(val, UtilsExtend::NumSplit(oldCnt));
-    const int64_t diff = now - oldCnt;
+    // Powers at the ends of the range, from attributes no honest server sends, leave a difference that stops there.
+    int64_t diff = 0;
+    if (__builtin_sub_overflow(now, oldCnt, &diff)) diff = now < oldCnt ? INT64_MIN : INT64_MAX;
     if (down) down->SetActive(diff < 0);
     if (up) up->SetActive(diff > 0);
     SetText(add, UtilsExtend::NumShowChinese(diff));
