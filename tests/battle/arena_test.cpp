@@ -167,17 +167,6 @@ TEST_F(ArenaTest, AMatchChangesTheCountersAtOnceAndItsResultNamesTheOutcomeForTh
     }
 }
 
-TEST_F(ArenaTest, AMatchPushedWithoutItsFightOpensNoPage) {
-    OpenSingle();
-    const int32_t left = ArenaStanding().LeftTimes;
-    LogicSer::PkBattleNotify push;
-    push.SinglePoint = 1000;
-    servers->PushToRoles(static_cast<int32_t>(LogicSer::MsgId::PkBattleNotify), Proto::Marshal(push));
-    game.WaitForServer([&] { return ArenaStanding().LeftTimes == left - 1; }, 10, "the push");
-    Settle();
-    EXPECT_EQ(TopPage(), "YanWuChange");
-}
-
 TEST_F(ArenaTest, LeavingTheQueueOrHavingNoFightsLeftSendsNoMatchUntilMidnight) {
     OpenSingle();
     TapNode(At("startBtn"));
@@ -210,9 +199,11 @@ TEST_F(ArenaTest, AMatchPushedWithoutItsFightCountsButOpensNoBattlePage) {
     TapNode(At("startBtn"));
     game.WaitForServer([&] { return At("wait").ActiveSelf(); }, 10, "the queue");
     const size_t open = OpenPages();
-    auto push = Shared<LogicSer::PkBattleNotify>::Make();
-    push->SinglePoint = 1234;
-    panel->OnPush(push);
+    // Over the wire, as the game server would push it.
+    LogicSer::PkBattleNotify push;
+    push.SinglePoint = 1234;
+    servers->PushToRoles(static_cast<int32_t>(LogicSer::MsgId::PkBattleNotify), Proto::Marshal(push));
+    game.WaitForServer([&] { return TextIn(panel->GetNode(), "point") == "本周积分:1234"; }, 10, "the push");
     Settle();
     EXPECT_EQ(TextIn(panel->GetNode(), "point"), "本周积分:1234");
     EXPECT_EQ(TextIn(panel->GetNode(), "times"), "今日次数9/10");
