@@ -11,29 +11,12 @@
 #include "net/server_data.h"
 #include "net/tcp_net.h"
 #include "sandbox/client_servers.h"
+#include "support/forget_sessions.h"
 #include "toolkit/log_push.h"
 #include "world/world.h"
 
-namespace {
-
-void ForgetSessions() {
-    ServerData::UseGameConnection(nullptr);
-    ServerData::ClearData();
-    ServerData::userInfo = {};
-    LoginService::account.clear();
-    LoginService::pwd.clear();
-    LoginService::ChooseUid.clear();
-    ChatService::addr_old.clear();
-    ChatService::port_old = 0;
-    LoginService::instace = nullptr;
-    LogicService::instance = nullptr;
-    ChatService::instance = nullptr;
-}
-
-}  // namespace
-
 ShopsTest::ShopsTest() {
-    ForgetSessions();
+    driver::ForgetSessions();
     net::TcpNet::defaults.heartbeatWake = std::chrono::hours(1);
     sandboxtest::ServeClient(servers, folder, game.Clock(), 7);
     LoginService::environment = {false, "1.0.7", "Linux", "device-1"};
@@ -104,7 +87,7 @@ ShopsTest::~ShopsTest() {
     // The client's connections go before the servers, so that their loss asks the player nothing.
     sessions->Destroy();
     game.Step();
-    ForgetSessions();
+    driver::ForgetSessions();
     servers.reset();
 }
 

@@ -38,6 +38,7 @@
 #include "platform/plugin_calls.h"
 #include "platform/preferences.h"
 #include "sandbox.h"
+#include "support/forget_sessions.h"
 #include "support/game_driver.h"
 #include "toolkit/log_push.h"
 #include "toolkit/player_cache.h"
@@ -151,21 +152,6 @@ class PluginPump final : public engine::ComponentOf<PluginPump> {
     void Update() override { platform::plugins::SceneMessages::Instance().Deliver(); }
 };
 
-// The client state the sessions keep in statics, forgotten between two walks of one process.
-void ForgetSessions() {
-    ServerData::UseGameConnection(nullptr);
-    ServerData::ClearData();
-    ServerData::userInfo = {};
-    LoginService::account.clear();
-    LoginService::pwd.clear();
-    LoginService::ChooseUid.clear();
-    ChatService::addr_old.clear();
-    ChatService::port_old = 0;
-    LoginService::instace = nullptr;
-    LogicService::instance = nullptr;
-    ChatService::instance = nullptr;
-}
-
 // The game scene as the game-logic module opens it, over the shipped packages, in a driven engine, against a
 // veteran sandbox on the engine's own clock: stepping it passes the servers' midnight and runs out their holds.
 class Game {
@@ -174,7 +160,7 @@ class Game {
     Game(const fs::path& data, uint64_t seed, std::optional<double> wall = std::nullopt)
         : driver({}, kWindow.x, kWindow.y), preferences(data / "client" / "preferences.json") {
         if (wall) driver.Clock().SetWall(*wall);
-        ForgetSessions();
+        driver::ForgetSessions();
         platform::InstallClock(&driver.Clock());
         PlayerCache::Use(&preferences);
         for (const auto& file : fs::directory_iterator(driver::ShippedPackages())) {
@@ -215,7 +201,7 @@ class Game {
         // The client's connections go before the servers, so that their loss asks the player nothing.
         if (Node* shell = driver.Scene().Root().Find("UIManager")) shell->Destroy();
         driver.Step();
-        ForgetSessions();
+        driver::ForgetSessions();
         servers.reset();
         PlayerCache::Use(nullptr);
         platform::InstallClock(nullptr);
