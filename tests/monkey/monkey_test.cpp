@@ -36,9 +36,17 @@ TEST_P(MonkeyTest, LeavesNoFaultAndEveryScreenCanBeLeft) {
     EXPECT_GE(report.leaves, 1);
 }
 
+// Under the sanitizers an action costs about ten times as much; the walks are shorter there, so that they stay well
+// inside a test's time on a busy machine.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kActions = 400;
+#else
+constexpr int kActions = 1000;
+#endif
+
 INSTANTIATE_TEST_SUITE_P(Walks, MonkeyTest,
-                         ::testing::Values(Walk{.seed = 11, .hostile = false, .actions = 1000},
-                                           Walk{.seed = 12, .hostile = true, .actions = 1000}),
+                         ::testing::Values(Walk{.seed = 11, .hostile = false, .actions = kActions},
+                                           Walk{.seed = 12, .hostile = true, .actions = kActions}),
                          [](const auto& info) { return info.param.hostile ? "Hostile" : "Honest"; });
 
 }  // namespace
