@@ -139,8 +139,8 @@ TEST_F(WorldChat, TwoPlayersHearEachOtherAndASecondLineWithinHalfAMinuteIsRefuse
     EXPECT_THAT(Toasts(), Contains("战力达到8W才可以发言"));
     BeStrong();
     Say("在下初来乍到");
-    Pump([&] { return !heard.empty(); }, "the line at the other player");
-    EXPECT_EQ(heard.back(), "在下初来乍到");
+    // The other player also hears its own line come back, perhaps only now: wait for this one.
+    Pump([&] { return !heard.empty() && heard.back() == "在下初来乍到"; }, "the line at the other player");
     game.Step();
     EXPECT_THAT(Shown(), Contains(HasSubstr("燕南天:在下初来乍到")));
     Shot("chat");
