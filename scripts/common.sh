@@ -19,6 +19,26 @@ install_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# jobs_for PRESET: how many compilers or tests run at once, DORVAN_JOBS when set. Under the sanitizers a compiler or
+# a test's game client takes one to two gigabytes, so there the machine's memory sets the count too: one job per
+# three gigabytes, never more than the cores.
+jobs_for() {
+  if [[ -n "${DORVAN_JOBS:-}" ]]; then
+    echo "$DORVAN_JOBS"
+    return
+  fi
+  local cores
+  cores=$(nproc)
+  if [[ "$1" == sanitize ]]; then
+    local gigabytes
+    gigabytes=$(awk '/^MemTotal:/ { print int($2 / 1048576) }' /proc/meminfo)
+    local by_memory=$((gigabytes / 3))
+    ((by_memory < 1)) && by_memory=1
+    ((by_memory < cores)) && cores=$by_memory
+  fi
+  echo "$cores"
+}
+
 build_preset() {
   local preset="$1"
   local dir="$ROOT/build"
@@ -26,5 +46,5 @@ build_preset() {
   if [[ ! -f "$dir/build.ninja" ]]; then
     cmake --preset "$preset" -S "$ROOT" >/dev/null
   fi
-  cmake --build "$dir" --parallel "${DORVAN_JOBS:-$(nproc)}"
+  cmake --build "$dir" --parallel "$(jobs_for "$preset")"
 }
