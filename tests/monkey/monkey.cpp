@@ -40,6 +40,7 @@
 #include "sandbox.h"
 #include "support/forget_sessions.h"
 #include "support/game_driver.h"
+#include "support/passwords_in_memory.h"
 #include "toolkit/log_push.h"
 #include "toolkit/player_cache.h"
 #include "ui/secondary_page.h"
@@ -170,16 +171,7 @@ class Game {
         }
         HotfixHost::RegisterDesktopLoginPlugin();
         GroMoreBridge::DesktopAdvert::Register();
-        NewLoginPage::Passwords() = {
-            [this](std::string_view entry) -> std::optional<std::string> {
-                auto found = passwords.find(entry);
-                return found == passwords.end() ? std::nullopt : std::optional(found->second);
-            },
-            [this](std::string_view entry, std::string_view secret) {
-                passwords[std::string(entry)] = std::string(secret);
-                return true;
-            },
-        };
+        driver::KeepPasswordsIn(passwords);
         sandbox::SandboxOptions options;
         options.dataFolder = data / "servers";
         options.contentFolder = driver::ShippedPackages().parent_path();
@@ -210,7 +202,7 @@ class Game {
 
     driver::GameDriver driver;
     platform::Preferences preferences;
-    std::map<std::string, std::string, std::less<>> passwords;
+    driver::PasswordMap passwords;
     std::unique_ptr<sandbox::Sandbox> servers;
 };
 

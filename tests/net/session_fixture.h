@@ -28,6 +28,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "support/forget_sessions.h"
 #include "toolkit/event_manager.h"
 #include "toolkit/log_push.h"
 #include "toolkit/player_cache.h"
@@ -214,21 +215,11 @@ class SessionTest : public ::testing::Test {
     }
 
     static void ForgetEverything() {
-        ServerData::UseGameConnection(nullptr);
-        ServerData::ClearData();
+        driver::ForgetSessions();
         ServerData::mailBox.clear();
         ServerData::posSkillList.clear();
-        ServerData::userInfo = {};
         LoginService::addr = "127.0.0.1";
         LoginService::port = 7500;
-        LoginService::account.clear();
-        LoginService::pwd.clear();
-        LoginService::ChooseUid.clear();
-        ChatService::addr_old.clear();
-        ChatService::port_old = 0;
-        LoginService::instace = nullptr;
-        LogicService::instance = nullptr;
-        ChatService::instance = nullptr;
     }
 
     // One frame of the game: the connections' dispatchers, then the scheduler.

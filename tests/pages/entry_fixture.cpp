@@ -56,16 +56,7 @@ EntryScene::EntryScene() : folder(FreshFolder()) {
     RegisterShippedPackages();
     HotfixHost::RegisterDesktopLoginPlugin();
     GroMoreBridge::DesktopAdvert::Register();
-    NewLoginPage::Passwords() = {
-        [this](std::string_view entry) -> std::optional<std::string> {
-            auto found = passwords.find(entry);
-            return found == passwords.end() ? std::nullopt : std::optional(found->second);
-        },
-        [this](std::string_view entry, std::string_view secret) {
-            passwords[std::string(entry)] = std::string(secret);
-            return true;
-        },
-    };
+    driver::KeepPasswordsIn(passwords);
 }
 
 void EntryScene::Open(int32_t loginPort, const std::string& logOrigin) {

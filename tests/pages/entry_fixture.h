@@ -15,6 +15,7 @@
 #include "net/session_fixture.h"
 #include "platform/preferences.h"
 #include "support/game_driver.h"
+#include "support/passwords_in_memory.h"
 
 namespace sandbox {
 class Sandbox;
@@ -45,7 +46,7 @@ class EntryScene : public ::testing::Test {
 
     std::filesystem::path folder;
     std::optional<platform::Preferences> preferences;
-    std::map<std::string, std::string, std::less<>> passwords;
+    driver::PasswordMap passwords;
     driver::GameDriver game;
     int battleStarts = 0;
     std::vector<bool> mutes;
