@@ -18,10 +18,13 @@ bool PathImgRandom::SetField(std::string_view name, const engine::FieldValue& va
 }
 
 void PathImgRandom::Awake() {
-    const auto sprites = HotfixHost::ResourcesLoader::LoadAll(kFolder + path, false, true);
-    if (sprites.empty()) return;
     auto* image = GetNode().GetComponent<engine::Image>();
     if (!image) return;
-    image->sprite = sprites[static_cast<size_t>(UtilsExtend::RandomRange(0, static_cast<int32_t>(sprites.size())))];
+    // Only the picture drawn is decoded: the whole folder of backgrounds would hold up the frame that builds the panel.
+    const auto drawn = HotfixHost::ResourcesLoader::LoadOneOf(kFolder + path, [](size_t count) {
+        return static_cast<size_t>(UtilsExtend::RandomRange(0, static_cast<int32_t>(count)));
+    });
+    if (!drawn) return;
+    image->sprite = *drawn;
     if (nativeSize) image->SetNativeSize();
 }

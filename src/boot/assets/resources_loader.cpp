@@ -1,5 +1,7 @@
 #include "boot/assets/resources_loader.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "boot/assets/hu_resources.h"
@@ -87,9 +89,9 @@ std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, cons
     for (const auto& frame : json["frames"]) {
         if (!frame.is_object() || !frame.contains("entry") || !frame["entry"].is_string()) continue;
         const std::string framePath = frame["entry"];
-        const auto* image = HUResources::Load(platform::PathWithoutExtension(framePath), kImages);
-        if (!image) continue;
-        atlas->sprites.emplace_back(frame.value("name", std::string(FileName(framePath))), SpriteOf(*image));
+        std::string entry(platform::PathWithoutExtension(framePath));
+        if (!HUResources::Load(entry, kImages)) continue;
+        atlas->frames.push_back({frame.value("name", std::string(FileName(framePath))), std::move(entry), {}});
     }
     return ResourcesLoader::Entry(AtlasPtr(std::move(atlas)));
 }
@@ -108,10 +110,28 @@ std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, cons
 
 }  // namespace
 
+namespace {
+
+const SpritePtr& Decoded(const Atlas::Frame& frame) {
+    if (!frame.sprite) {
+        const auto* image = HUResources::Load(frame.entry, kImages);
+        frame.sprite = image ? SpriteOf(*image) : nullptr;
+    }
+    return *frame.sprite;
+}
+
+}  // namespace
+
 SpritePtr Atlas::Find(std::string_view name) const {
-    for (const auto& [spriteName, sprite] : sprites)
-        if (spriteName == name) return sprite;
+    for (const auto& frame : frames)
+        if (frame.name == name) return Decoded(frame);
     return nullptr;
+}
+
+std::vector<std::pair<std::string, SpritePtr>> Atlas::Sprites() const {
+    std::vector<std::pair<std::string, SpritePtr>> sprites;
+    for (const auto& frame : frames) sprites.emplace_back(frame.name, Decoded(frame));
+    return sprites;
 }
 
 SrcBean* SrcBean::ReadOne(SpritePtr asset, std::string_view name) {
@@ -236,6 +256,24 @@ std::vector<SpritePtr> ResourcesLoader::LoadAll(const std::string& path, bool so
     return sprites;
 }
 
+std::optional<SpritePtr> ResourcesLoader::LoadOneOf(const std::string& path,
+                                                    const std::function<size_t(size_t)>& choose) {
+    std::vector<const platform::PackageEntry*> images;
+    for (const auto* entry : HUResources::LoadAll(path, kImages))
+        if (entry) images.push_back(entry);
+    if (images.empty()) {
+        platform::log::Warning("can not find resources ->{}", path);
+        return std::nullopt;
+    }
+    const auto* chosen = images[std::min(choose(images.size()), images.size() - 1)];
+    // Stored by the entry's own name, extension and all, which no caller's path has.
+    if (auto cached = templatesCache.find(chosen->name); cached != templatesCache.end())
+        if (const auto* sprite = std::get_if<SpritePtr>(&cached->second)) return *sprite;
+    auto sprite = SpriteOf(*chosen);
+    templatesCache.emplace(chosen->name, sprite);
+    return sprite;
+}
+
 std::optional<std::vector<SpritePtr>> ResourcesLoader::LoadAtlas(
     const std::string& path, const std::function<void(const std::vector<SpritePtr>&)>& callback) {
     if (auto known = atlasMap.find(path); known != atlasMap.end()) {
@@ -248,7 +286,7 @@ std::optional<std::vector<SpritePtr>> ResourcesLoader::LoadAtlas(
         atlasMap.emplace(path, std::nullopt);
         return std::nullopt;
     }
-    auto frames = (*atlas)->sprites;
+    auto frames = (*atlas)->Sprites();
     SortFrames(frames);
     std::vector<SpritePtr> sprites;
     for (auto& [name, sprite] : frames) sprites.push_back(std::move(sprite));

@@ -28,11 +28,21 @@ struct TextAsset {
     std::string text;
 };
 using TextAssetPtr = std::shared_ptr<const TextAsset>;
-// An atlas: the frames of one folder, each a sprite with its name, in the atlas's own order.
+// An atlas: the frames of one folder, each a sprite with its name, in the atlas's own order. A frame's picture is
+// decoded when it is first asked for: finding one face must not decode every face the atlas holds.
 struct Atlas {
+    struct Frame {
+        std::string name;
+        std::string entry;  // the picture's path in the packages
+        mutable std::optional<SpritePtr> sprite;
+    };
     std::string path;
-    std::vector<std::pair<std::string, SpritePtr>> sprites;
+    std::vector<Frame> frames;
+
+    // The first frame of the name, null when there is none or its picture is damaged.
     SpritePtr Find(std::string_view name) const;
+    // Every frame with its sprite.
+    std::vector<std::pair<std::string, SpritePtr>> Sprites() const;
 };
 using AtlasPtr = std::shared_ptr<const Atlas>;
 // A template's prototype, kept outside the scene; copies are made from it. Held by handle: the prototype lives with
@@ -69,6 +79,9 @@ class ResourcesLoader {
     // Sprites under a path, in frame order when sort is set; empty when none is found.
     static std::vector<SpritePtr> LoadAll(const std::string& path, bool sort, bool store,
                                           const std::function<void(const std::vector<SpritePtr>&)>& callback = {});
+    // One of the sprites under a path, the one choose picks from their count, read alone and stored; nothing when
+    // the path holds no picture.
+    static std::optional<SpritePtr> LoadOneOf(const std::string& path, const std::function<size_t(size_t)>& choose);
     static std::optional<std::vector<SpritePtr>> LoadAtlas(
         const std::string& path, const std::function<void(const std::vector<SpritePtr>&)>& callback = {});
     static SpritePtr LoadAtlasSprite(const std::string& path, std::string_view name);
