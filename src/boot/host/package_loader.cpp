@@ -1,5 +1,7 @@
 #include "boot/host/package_loader.h"
 
+#include <chrono>
+#include <future>
 #include <optional>
 
 #include "engine/scene/routine.h"
@@ -65,6 +67,24 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// What a worker made of a package's bytes: the package, or the error that refused it; and what keeping it said.
+struct Prepared {
+    std::string failure;
+    PackagePtr package;
+    std::string storeFailure;
+    int64_t size = 0;
+};
+
+// Hashing, opening, checking and storing a package of many megabytes would hold one frame of the update screen for
+// a tenth of a second: a thread of its own does it while the routine lets frames go by. The work owns what it reads.
+std::future<Prepared> Prepare(std::function<Prepared()> work) {
+    return std::async(std::launch::async, std::move(work));
+}
+
+bool Ready(const std::future<Prepared>& job) {
+    return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 }  // namespace
 
 void PackageLoader::SetCacheFolder(std::filesystem::path folder) {
@@ -92,23 +112,31 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
                                            PackageCheck check, PackageDone done) {
     auto& cache = Cache();
     DownloadCounters::downloadSize = 0;
-    if (platform::PackageCache::IsSafeName(name) && platform::IsContentHash(hash)) {
-        if (auto bytes = cache.Read(name, hash)) {
-            PackagePtr package;
-            const auto size = int64_t(bytes->size());
-            if (auto error = Open(std::move(*bytes), name, check, package); error.empty()) {
-                DownloadCounters::downloadSize = size;
-                done({}, std::move(package));
-                co_return;
-            } else {
-                // A cached copy that no longer opens or passes the check is dropped and fetched again.
-                platform::log::Error("cached {}: {}", name, error);
-                cache.DropOtherVersions(name, "");
-            }
-        }
-    } else {
+    if (!platform::PackageCache::IsSafeName(name) || !platform::IsContentHash(hash)) {
         done("unsafe package name or hash: " + name + " " + hash, nullptr);
         co_return;
+    }
+    if (cache.Contains(name, hash)) {
+        auto job = Prepare([&cache, name, hash, check] {
+            Prepared cached;
+            auto bytes = cache.Read(name, hash);
+            if (!bytes) return cached;
+            cached.size = int64_t(bytes->size());
+            cached.failure = Open(std::move(*bytes), name, check, cached.package);
+            return cached;
+        });
+        while (!Ready(job)) co_await engine::NextFrame{};
+        auto cached = job.get();
+        if (cached.package && cached.failure.empty()) {
+            DownloadCounters::downloadSize = cached.size;
+            done({}, std::move(cached.package));
+            co_return;
+        }
+        if (!cached.failure.empty()) {
+            // A cached copy that no longer opens or passes the check is dropped and fetched again.
+            platform::log::Error("cached {}: {}", name, cached.failure);
+            cache.DropOtherVersions(name, "");
+        }
     }
 
     const std::string address = Join(base, name);
@@ -129,7 +157,7 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
         }
         noted = engine::RoutineRealNow();
     }
-    const auto& response = *pending->response;
+    auto& response = *pending->response;
     if (auto failure = FailureOf(response, address); !failure.empty()) {
         done(failure, nullptr);
         co_return;
@@ -141,23 +169,34 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
              nullptr);
         co_return;
     }
-    if (platform::ContentHash(response.body) != Lower(hash)) {
-        done("package " + name + " does not have the hash " + hash + " (" + address + ")", nullptr);
+    auto job = Prepare([&cache, body = std::move(response.body), name, hash, check, address] {
+        Prepared fetched;
+        if (platform::ContentHash(body) != Lower(hash)) {
+            fetched.failure = "package " + name + " does not have the hash " + hash + " (" + address + ")";
+            return fetched;
+        }
+        if (auto error = Open(body, name, check, fetched.package); !error.empty()) {
+            fetched.failure = error + " (" + address + ")";
+            fetched.package = nullptr;
+            return fetched;
+        }
+        try {
+            cache.Store(name, hash, body);
+            cache.DropOtherVersions(name, hash);
+        } catch (const std::exception& e) {
+            fetched.storeFailure = e.what();
+        }
+        return fetched;
+    });
+    while (!Ready(job)) co_await engine::NextFrame{};
+    auto fetched = job.get();
+    if (!fetched.failure.empty()) {
+        done(fetched.failure, nullptr);
         co_return;
     }
-    PackagePtr package;
-    if (auto error = Open(response.body, name, check, package); !error.empty()) {
-        done(error + " (" + address + ")", nullptr);
-        co_return;
-    }
-    try {
-        cache.Store(name, hash, response.body);
-        cache.DropOtherVersions(name, hash);
-    } catch (const std::exception& e) {
-        // The package is good and open; only keeping it failed, so this run goes on and the next fetches it again.
-        platform::log::Error("package cache: {}", e.what());
-    }
-    done({}, std::move(package));
+    // The package is good and open; only keeping it failed, so this run goes on and the next fetches it again.
+    if (!fetched.storeFailure.empty()) platform::log::Error("package cache: {}", fetched.storeFailure);
+    done({}, std::move(fetched.package));
 }
 
 engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, PackageDone done) {
