@@ -140,6 +140,23 @@ TEST(Atlases, ListTheirFramesInOrderAndADamagedOneIsAnError) {
         EXPECT_EQ(frames[0]->NativeSize(), (engine::Vec2{16, 8}));
         EXPECT_TRUE(game.Engine().GetAssets().LoadAtlas("common_p/broken").empty());
     }
+    {
+        // One frame asked for decodes that frame alone: the other's picture, damaged now, is never read.
+        std::ofstream(folder / "common_p" / "sampleFrames" / "2.png") << "not a picture";
+        driver::GameDriver game{{folder}};
+        auto& assets = game.Engine().GetAssets();
+        const auto one = assets.LoadAtlasFrame("common_p/sampleFrames", "1");
+        ASSERT_NE(one, nullptr);
+        EXPECT_EQ(one->name, "1");
+        EXPECT_EQ(one->NativeSize(), (engine::Vec2{8, 8}));
+        EXPECT_TRUE(game.Problems().empty()) << game.Problems().front();
+        EXPECT_EQ(assets.LoadAtlasFrame("common_p/sampleFrames", "1"), one);
+        EXPECT_EQ(assets.LoadAtlasFrame("common_p/sampleFrames", "3"), nullptr);
+        game.ExpectError("damaged atlas \"common_p/broken\"");
+        EXPECT_EQ(assets.LoadAtlasFrame("common_p/broken", "1"), nullptr);
+        game.ExpectError("damaged image \"common_p/sampleFrames/2\"");
+        EXPECT_EQ(assets.LoadAtlasFrame("common_p/sampleFrames", "2"), nullptr);
+    }
     std::filesystem::remove_all(folder);
 }
 

@@ -35,9 +35,8 @@ SpriteList NumberedFrames(const std::string& folder) {
 }
 
 std::shared_ptr<engine::Sprite> AtlasSprite(const std::string& atlas, const std::string& name) {
-    for (const auto& sprite : Frames(atlas))
-        if (sprite && sprite->name == name) return sprite;
-    return nullptr;
+    if (atlas.empty()) return nullptr;
+    return engine::Assets::Current().LoadAtlasFrame(atlas, name);
 }
 
 }  // namespace BattleAssets

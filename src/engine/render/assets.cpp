@@ -115,6 +115,56 @@ std::vector<std::shared_ptr<Sprite>> Assets::LoadAtlas(std::string_view path) {
     return frames;
 }
 
+std::shared_ptr<Sprite> Assets::LoadAtlasFrame(std::string_view path, std::string_view name) {
+    if (auto whole = atlases.find(path); whole != atlases.end()) {
+        for (const auto& sprite : whole->second)
+            if (sprite && sprite->name == name) return sprite;
+        return nullptr;
+    }
+    auto described = atlasFrames.find(path);
+    if (described == atlasFrames.end()) {
+        std::vector<std::pair<std::string, std::string>> frames;
+        if (auto asset = source.Read(path); !asset) {
+            platform::log::Warning("missing asset \"{}\"", path);
+        } else {
+            const auto description = nlohmann::json::parse(asset->bytes.begin(), asset->bytes.end(), nullptr, false);
+            bool damaged = description.is_discarded() || !description.is_object() || !description.contains("frames") ||
+                           !description["frames"].is_array();
+            for (size_t i = 0; !damaged && i < description["frames"].size(); ++i) {
+                const auto& frame = description["frames"][i];
+                if (!frame.is_object() || !frame.contains("entry") || !frame["entry"].is_string()) {
+                    damaged = true;
+                    break;
+                }
+                std::string entry = frame["entry"].get<std::string>();
+                if (const auto dot = entry.rfind('.');
+                    dot != std::string::npos && entry.find('/', dot) == std::string::npos)
+                    entry.erase(dot);
+                std::string frameName =
+                    frame.contains("name") && frame["name"].is_string() ? frame["name"].get<std::string>() : entry;
+                frames.emplace_back(std::move(frameName), std::move(entry));
+            }
+            if (damaged) {
+                platform::log::Error("damaged atlas \"{}\"", path);
+                frames.clear();
+            }
+        }
+        described = atlasFrames.emplace(std::string(path), std::move(frames)).first;
+    }
+    for (const auto& [frameName, entry] : described->second) {
+        if (frameName != name) continue;
+        const std::string key = std::string(path) + '\n' + frameName;
+        if (auto known = namedFrames.find(key); known != namedFrames.end()) return known->second;
+        auto sprite = LoadSprite(entry);
+        if (!sprite) continue;  // as a whole atlas leaves out a frame without its picture
+        auto named = std::make_shared<Sprite>(*sprite);
+        named->name = frameName;
+        namedFrames.emplace(key, named);
+        return named;
+    }
+    return nullptr;
+}
+
 std::optional<std::vector<uint8_t>> Assets::LoadBytes(std::string_view path) {
     auto asset = source.Read(path);
     if (!asset) {

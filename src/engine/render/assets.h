@@ -29,6 +29,9 @@ class Assets {
     // empty, with a warning, when it is missing, and an error when the description is damaged.
     std::vector<std::shared_ptr<Sprite>> LoadAtlas(std::string_view path);
     SpriteAtlas LoadSpriteAtlas(std::string_view path) { return {std::string(path), LoadAtlas(path)}; }
+    // The first frame of that name in an atlas, decoding that frame's picture alone: one face must not decode every
+    // face of its atlas. Null when the atlas, the frame or its picture is missing, or the description is damaged.
+    std::shared_ptr<Sprite> LoadAtlasFrame(std::string_view path, std::string_view name);
     // A texture's pixels as 32-bit ARGB, rows from the top; none, with an error, when the renderer cannot read them.
     std::optional<std::vector<uint32_t>> Pixels(const Texture& texture);
     // A new texture of the pixels, blended as the source was; null with an error when the renderer refuses it.
@@ -48,6 +51,9 @@ class Assets {
     SDL_Renderer* renderer;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
     std::map<std::string, std::vector<std::shared_ptr<Sprite>>, std::less<>> atlases;
+    // Atlases read for single frames: each frame's name and picture path; empty when missing or damaged.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>, std::less<>> atlasFrames;
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> namedFrames;  // by atlas path, a line break, frame
     uint64_t version = 0;
     Assets* previous;
 };
