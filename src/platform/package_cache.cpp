@@ -74,6 +74,7 @@ std::vector<std::string> PackageCache::Versions(std::string_view name) const {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
     std::vector<std::string> hashes;
+    hashes.reserve(found.size());
     for (auto& [_, hash] : found) hashes.push_back(std::move(hash));
     return hashes;
 }

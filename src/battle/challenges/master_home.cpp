@@ -163,7 +163,8 @@ void MasterHome::OnEnable() {
 }
 
 void MasterHome::SlideOwnBox() {
-    const float below = -static_cast<float>(static_cast<int32_t>(engine::Engine::ScreenSize().y) / 2) - 300;
+    const int32_t halfHeight = static_cast<int32_t>(engine::Engine::ScreenSize().y) / 2;
+    const float below = -static_cast<float>(halfHeight) - 300;
     headBox->anchoredPosition = {headBoxHome.x, below};
     engine::TweenAnchoredPosition(*headBox, headBoxHome, kOwnBoxSeconds).SetEase(engine::Ease::OutQuart);
 }

@@ -146,6 +146,7 @@ void ResourcesLoader::ClearCache() {
 
 void ResourcesLoader::SortFrames(std::vector<std::pair<std::string, SpritePtr>>& frames) {
     std::vector<std::pair<SrcBean*, std::string>> beans;
+    beans.reserve(frames.size());
     for (auto& [name, sprite] : frames) beans.emplace_back(SrcBean::ReadOne(sprite, name), name);
     // A bubble sort that swaps only on a strictly smaller number keeps equal numbers in their incoming order.
     for (size_t pass = 0; pass < beans.size(); ++pass) {
@@ -251,6 +252,7 @@ std::optional<std::vector<SpritePtr>> ResourcesLoader::LoadAtlas(
     auto frames = (*atlas)->sprites;
     SortFrames(frames);
     std::vector<SpritePtr> sprites;
+    sprites.reserve(frames.size());
     for (auto& [name, sprite] : frames) sprites.push_back(std::move(sprite));
     atlasMap.emplace(path, sprites);
     if (callback) callback(sprites);

@@ -41,8 +41,8 @@ std::shared_ptr<Sprite> Assets::SpriteFromBytes(const std::vector<uint8_t>& byte
             opaque = true;
             SDL_LockSurface(rgba);
             for (int y = 0; y < rgba->h && opaque; ++y) {
-                const auto* row =
-                    reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
+                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) +
+                                                                    ptrdiff_t(y) * rgba->pitch);
                 for (int x = 0; x < rgba->w; ++x)
                     if ((row[x] >> 24) != 0xff) {
                         opaque = false;
