@@ -630,6 +630,7 @@ class Walk {
                 if (top) {
                     const auto children = top->GetNode().Children();
                     name = top->GetNode().Path() + (children.empty() ? "" : " holding " + children.back()->name);
+                    if (!top->GetNode().ActiveInHierarchy()) name += ", not shown";
                 }
                 return fmt::format("{} open pages, the top one {}", shell->secondaryPage->OpenCount(), name);
             }
