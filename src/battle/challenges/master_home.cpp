@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/challenges/challenge_scenes.h"
 #include "battle/main_line/battle_manager.h"
 #include "battle/replay/battle_instance.h"
 #include "boot/assets/load_extend.h"
@@ -288,13 +289,13 @@ void MasterHome::OnBattleEnd(BattleInstance& battle, bool succeed) {
     if (auto* standing = Standing()) --standing->LeftReplaceBattleTimes;
     UpdateUI();
     TipsManager::GetInstance().ItemShowWindows({}, succeed ? "挑战成功" : "挑战失败",
-                                               [] { UIManager::CloseSecondaryPage(); });
+                                               [] { ChallengeScenes::CloseBattlePage(PageType::MasterHomeBattle); });
 }
 
 void MasterHome::AbandonBattle() {
     if (!waitingForBattle) return;
     waitingForBattle = false;
-    UIManager::CloseSecondaryPage();
+    ChallengeScenes::CloseBattlePage(PageType::MasterHomeBattle);
 }
 
 void MasterHome::OnDisconnect() { AbandonBattle(); }
