@@ -35,23 +35,23 @@ std::string_view FileName(std::string_view path) {
 }
 
 // The bytes of an entry; a damaged one is logged and treated as missing.
-const std::vector<uint8_t>* BytesOf(const platform::PackageEntry& entry) {
+std::optional<std::vector<uint8_t>> BytesOf(const platform::PackageEntry& entry) {
     try {
-        return &entry.Bytes();
+        return entry.Bytes();
     } catch (const platform::PackageError& error) {
         platform::log::Error("{}", error.what());
-        return nullptr;
+        return std::nullopt;
     }
 }
 
-std::optional<std::string_view> TextOf(const platform::PackageEntry& entry) {
-    const auto* bytes = BytesOf(entry);
+std::optional<std::string> TextOf(const platform::PackageEntry& entry) {
+    const auto bytes = BytesOf(entry);
     if (!bytes) return std::nullopt;
-    return std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    return std::string(bytes->begin(), bytes->end());
 }
 
 SpritePtr SpriteOf(const platform::PackageEntry& entry) {
-    const auto* bytes = BytesOf(entry);
+    const auto bytes = BytesOf(entry);
     return bytes ? engine::Assets::Current().SpriteFromBytes(*bytes, entry.name) : nullptr;
 }
 
@@ -66,10 +66,10 @@ std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, cons
 std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, const TextAssetPtr*) {
     const auto* entry = HUResources::Load(path, kTexts);
     if (!entry) return std::nullopt;
-    const auto text = TextOf(*entry);
+    auto text = TextOf(*entry);
     if (!text) return std::nullopt;
     return ResourcesLoader::Entry(
-        std::make_shared<const TextAsset>(TextAsset{std::string(FileName(path)), std::string(*text)}));
+        std::make_shared<const TextAsset>(TextAsset{std::string(FileName(path)), std::move(*text)}));
 }
 
 std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, const AtlasPtr*) {
