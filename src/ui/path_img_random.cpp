@@ -18,10 +18,13 @@ bool PathImgRandom::SetField(std::string_view name, const engine::FieldValue& va
 }
 
 void PathImgRandom::Awake() {
-    const auto sprites = HotfixHost::ResourcesLoader::LoadAll(kFolder + path, false, true);
-    if (sprites.empty()) return;
+    // Only the picture drawn is decoded: a folder of backgrounds holds a dozen screens' worth.
+    const auto pictures = HotfixHost::ResourcesLoader::LoadFrames(kFolder + path);
+    const auto& frames = pictures->frames;
+    if (frames.empty()) return;
     auto* image = GetNode().GetComponent<engine::Image>();
     if (!image) return;
-    image->sprite = sprites[static_cast<size_t>(UtilsExtend::RandomRange(0, static_cast<int32_t>(sprites.size())))];
+    image->sprite =
+        frames[static_cast<size_t>(UtilsExtend::RandomRange(0, static_cast<int32_t>(frames.size())))].Sprite();
     if (nativeSize) image->SetNativeSize();
 }

@@ -65,4 +65,37 @@ TEST(TemplateCache, AStoredPrototypeWhoseEngineEndedIsReadAgainFromTheNext) {
     EXPECT_EQ(ResourcesLoader::LoadTemplate("click", {}, true), prototype);  // kept while its engine lives
 }
 
+// An atlas of hundreds of heads, or a folder of screen-sized backgrounds of which one is drawn, costs only the
+// pictures asked for: each is decoded the first time, and the same sprite is handed out after.
+TEST(PictureCache, AnAtlasOrAFolderOfPicturesDecodesOnlyThePicturesAskedFor) {
+    for (const char* name : {"headimg_p", "common_p"})
+        if (!HUResources::Contains(name))
+            HUResources::AddPackage(platform::Package::FromFile(driver::ShippedPackages() / name));
+    driver::GameDriver game;
+    ResourcesLoader::ClearCache();  // what another engine stored
+    auto& assets = game.Engine().GetAssets();
+    const auto made = assets.Version();
+
+    const auto head = ResourcesLoader::LoadAtlasSprite(LoadExtend::kHeadAtlas, "N义士");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->NativeSize(), (engine::Vec2{112, 112}));
+    EXPECT_EQ(ResourcesLoader::LoadAtlasSprite(LoadExtend::kHeadAtlas, "N义士"), head);
+    EXPECT_EQ(ResourcesLoader::LoadAtlasSprite(LoadExtend::kHeadAtlas, "no such head"), nullptr);
+    EXPECT_EQ(assets.Version(), made + 1);
+
+    const std::string backgrounds = "common_p/battleMapBackGround/bgMap";
+    const auto frames = ResourcesLoader::LoadFrames(backgrounds);
+    ASSERT_EQ(frames->frames.size(), 10u);
+    EXPECT_EQ(ResourcesLoader::LoadFrames(backgrounds), frames);
+    EXPECT_EQ(assets.Version(), made + 1);
+    const auto& third = frames->frames[2].Sprite();
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(frames->frames[2].Sprite(), third);
+    EXPECT_EQ(assets.Version(), made + 2);
+    // The frames LoadAll would decode, in its order.
+    const auto all = ResourcesLoader::LoadAll(backgrounds, false, false);
+    ASSERT_EQ(all.size(), frames->frames.size());
+    for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i]->name, frames->frames[i].entry->name) << i;
+}
+
 }  // namespace

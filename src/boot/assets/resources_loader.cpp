@@ -14,6 +14,7 @@ std::deque<std::unique_ptr<SrcBean>> SrcBean::pool;
 std::vector<std::unique_ptr<SrcBean>> SrcBean::lent;
 std::map<std::string, ResourcesLoader::Entry, std::less<>> ResourcesLoader::templatesCache;
 std::map<std::string, std::optional<std::vector<SpritePtr>>, std::less<>> ResourcesLoader::atlasMap;
+std::map<std::string, AtlasPtr, std::less<>> ResourcesLoader::frameSets;
 
 namespace {
 
@@ -35,23 +36,23 @@ std::string_view FileName(std::string_view path) {
 }
 
 // The bytes of an entry; a damaged one is logged and treated as missing.
-const std::vector<uint8_t>* BytesOf(const platform::PackageEntry& entry) {
+std::optional<std::vector<uint8_t>> BytesOf(const platform::PackageEntry& entry) {
     try {
-        return &entry.Bytes();
+        return entry.Bytes();
     } catch (const platform::PackageError& error) {
         platform::log::Error("{}", error.what());
-        return nullptr;
+        return std::nullopt;
     }
 }
 
-std::optional<std::string_view> TextOf(const platform::PackageEntry& entry) {
-    const auto* bytes = BytesOf(entry);
+std::optional<std::string> TextOf(const platform::PackageEntry& entry) {
+    const auto bytes = BytesOf(entry);
     if (!bytes) return std::nullopt;
-    return std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    return std::string(bytes->begin(), bytes->end());
 }
 
 SpritePtr SpriteOf(const platform::PackageEntry& entry) {
-    const auto* bytes = BytesOf(entry);
+    const auto bytes = BytesOf(entry);
     return bytes ? engine::Assets::Current().SpriteFromBytes(*bytes, entry.name) : nullptr;
 }
 
@@ -66,10 +67,10 @@ std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, cons
 std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, const TextAssetPtr*) {
     const auto* entry = HUResources::Load(path, kTexts);
     if (!entry) return std::nullopt;
-    const auto text = TextOf(*entry);
+    auto text = TextOf(*entry);
     if (!text) return std::nullopt;
     return ResourcesLoader::Entry(
-        std::make_shared<const TextAsset>(TextAsset{std::string(FileName(path)), std::string(*text)}));
+        std::make_shared<const TextAsset>(TextAsset{std::string(FileName(path)), std::move(*text)}));
 }
 
 std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, const AtlasPtr*) {
@@ -87,9 +88,11 @@ std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, cons
     for (const auto& frame : json["frames"]) {
         if (!frame.is_object() || !frame.contains("entry") || !frame["entry"].is_string()) continue;
         const std::string framePath = frame["entry"];
-        const auto* image = HUResources::Load(platform::PathWithoutExtension(framePath), kImages);
+        const auto imagePath = platform::PathWithoutExtension(framePath);
+        const auto* image = HUResources::Load(imagePath, kImages);
         if (!image) continue;
-        atlas->sprites.emplace_back(frame.value("name", std::string(FileName(framePath))), SpriteOf(*image));
+        atlas->frames.push_back(
+            {frame.value("name", std::string(FileName(framePath))), HUResources::ParsePath(imagePath), image});
     }
     return ResourcesLoader::Entry(AtlasPtr(std::move(atlas)));
 }
@@ -108,10 +111,22 @@ std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, cons
 
 }  // namespace
 
+const SpritePtr& Atlas::Frame::Sprite() const {
+    if (!sprite) sprite = SpriteOf(*entry);
+    return *sprite;
+}
+
 SpritePtr Atlas::Find(std::string_view name) const {
-    for (const auto& [spriteName, sprite] : sprites)
-        if (spriteName == name) return sprite;
+    for (const auto& frame : frames)
+        if (frame.name == name) return frame.Sprite();
     return nullptr;
+}
+
+std::vector<std::pair<std::string, SpritePtr>> Atlas::Sprites() const {
+    std::vector<std::pair<std::string, SpritePtr>> sprites;
+    sprites.reserve(frames.size());
+    for (const auto& frame : frames) sprites.emplace_back(frame.name, frame.Sprite());
+    return sprites;
 }
 
 SrcBean* SrcBean::ReadOne(SpritePtr asset, std::string_view name) {
@@ -142,6 +157,7 @@ void SrcBean::Return(SrcBean* bean) {
 void ResourcesLoader::ClearCache() {
     templatesCache.clear();
     atlasMap.clear();
+    frameSets.clear();
 }
 
 void ResourcesLoader::SortFrames(std::vector<std::pair<std::string, SpritePtr>>& frames) {
@@ -237,6 +253,18 @@ std::vector<SpritePtr> ResourcesLoader::LoadAll(const std::string& path, bool so
     return sprites;
 }
 
+AtlasPtr ResourcesLoader::LoadFrames(const std::string& path) {
+    if (auto known = frameSets.find(path); known != frameSets.end()) return known->second;
+    auto frames = std::make_shared<Atlas>();
+    frames->path = path;
+    const auto entries = HUResources::LoadAll(path, kImages);
+    const auto package = entries.empty() ? nullptr : HUResources::ParsePath(path);
+    for (const auto* entry : entries)
+        if (entry) frames->frames.push_back({std::string(FileName(entry->name)), package, entry});
+    if (frames->frames.empty()) platform::log::Warning("can not find resources ->{}", path);
+    return frameSets.emplace(path, std::move(frames)).first->second;
+}
+
 std::optional<std::vector<SpritePtr>> ResourcesLoader::LoadAtlas(
     const std::string& path, const std::function<void(const std::vector<SpritePtr>&)>& callback) {
     if (auto known = atlasMap.find(path); known != atlasMap.end()) {
@@ -249,7 +277,7 @@ std::optional<std::vector<SpritePtr>> ResourcesLoader::LoadAtlas(
         atlasMap.emplace(path, std::nullopt);
         return std::nullopt;
     }
-    auto frames = (*atlas)->sprites;
+    auto frames = (*atlas)->Sprites();
     SortFrames(frames);
     std::vector<SpritePtr> sprites;
     sprites.reserve(frames.size());

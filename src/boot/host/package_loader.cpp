@@ -46,18 +46,32 @@ std::string FailureOf(const platform::HttpResponse& response, const std::string&
     return "HTTP " + std::to_string(response.status) + " (" + address + ")";
 }
 
-// Opens and checks downloaded bytes, which the package keeps; the error, or empty with the package set.
-std::string Open(std::vector<uint8_t> bytes, const std::string& name, const PackageLoader::PackageCheck& check,
-                 PackagePtr& package) {
+// Opens and checks a package, made by `open` from bytes (which the package keeps) or a file (which it reads from);
+// the error, or empty with the package set.
+template <class Open>
+std::string OpenChecked(Open open, const std::string& name, const PackageLoader::PackageCheck& check,
+                        PackagePtr& package) {
     try {
-        package = platform::Package::FromBytes(std::move(bytes), name);
+        package = open();
     } catch (const std::exception& e) {
+        package = nullptr;
         return "package " + name + ": " + e.what();
     }
     if (package->Name() != name) return "package " + name + " calls itself " + package->Name();
     if (check)
         if (auto refused = check(*package); !refused.empty()) return refused;
     return {};
+}
+
+std::string Open(std::vector<uint8_t> bytes, const std::string& name, const PackageLoader::PackageCheck& check,
+                 PackagePtr& package) {
+    return OpenChecked([&] { return platform::Package::FromBytes(std::move(bytes), name); }, name, check, package);
+}
+
+// A cached package is read from its file as its entries are asked for, rather than held whole in memory.
+std::string Open(const std::filesystem::path& file, const std::string& name, const PackageLoader::PackageCheck& check,
+                 PackagePtr& package) {
+    return OpenChecked([&] { return platform::Package::FromFile(file, name); }, name, check, package);
 }
 
 std::string Lower(std::string text) {
@@ -93,11 +107,12 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
     auto& cache = Cache();
     DownloadCounters::downloadSize = 0;
     if (platform::PackageCache::IsSafeName(name) && platform::IsContentHash(hash)) {
-        if (auto bytes = cache.Read(name, hash)) {
+        if (auto file = cache.CheckedFile(name, hash)) {
             PackagePtr package;
-            const auto size = int64_t(bytes->size());
-            if (auto error = Open(std::move(*bytes), name, check, package); error.empty()) {
-                DownloadCounters::downloadSize = size;
+            std::error_code unknown;
+            const auto size = std::filesystem::file_size(*file, unknown);
+            if (auto error = Open(*file, name, check, package); error.empty()) {
+                DownloadCounters::downloadSize = unknown ? 0 : int64_t(size);
                 done({}, std::move(package));
                 co_return;
             } else {
@@ -153,6 +168,10 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
     try {
         cache.Store(name, hash, response.body);
         cache.DropOtherVersions(name, hash);
+        // From now on it is read where it is kept, like every later boot reads it.
+        PackagePtr stored;
+        if (auto file = cache.CheckedFile(name, hash); file && Open(*file, name, {}, stored).empty())
+            package = std::move(stored);
     } catch (const std::exception& e) {
         // The package is good and open; only keeping it failed, so this run goes on and the next fetches it again.
         platform::log::Error("package cache: {}", e.what());
@@ -180,14 +199,14 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, P
 engine::Routine PackageLoader::LoadCachedPackage(std::string name, std::string hash, PackageCheck check,
                                                  PackageDone done) {
     auto& cache = Cache();
-    std::optional<std::vector<uint8_t>> bytes;
-    if (platform::PackageCache::IsSafeName(name) && platform::IsContentHash(hash)) bytes = cache.Read(name, hash);
-    if (!bytes) {
+    std::optional<std::filesystem::path> file;
+    if (platform::PackageCache::IsSafeName(name) && platform::IsContentHash(hash)) file = cache.CheckedFile(name, hash);
+    if (!file) {
         done("Load " + name + " Failed " + cache.Folder().string(), nullptr);
         co_return;
     }
     PackagePtr package;
-    if (auto error = Open(std::move(*bytes), name, check, package); !error.empty()) {
+    if (auto error = Open(*file, name, check, package); !error.empty()) {
         done("Load " + name + " Failed " + cache.Folder().string() + ": " + error, nullptr);
         co_return;
     }
