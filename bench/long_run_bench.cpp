@@ -129,15 +129,16 @@ void IdleFightingEightHours(benchmark::State& state) {
                 samples.push_back({walk.Count(), walk.Role()});
                 const auto& s = samples.back();
                 if (minute % 60 == 0 || minute == minutes)
-                    std::cout << fmt::format(
-                                     "  {:>3} min: {} nodes ({} in the drop list), {} objects ({}), {} tweens, "
-                                     "{} timers, {} bus and {} event listeners ({}), {:.1f} MB; {} fights, map {}, "
-                                     "bag {} pieces and {} goods",
-                                     minute, s.counts.nodes, s.counts.dropListNodes, s.counts.objects,
-                                     s.counts.dropListObjects, s.counts.tweens, s.counts.timers, s.counts.busListeners,
-                                     s.counts.eventListeners, s.counts.dropListListeners, s.counts.residentMb,
-                                     s.role.fights, s.role.mapId, s.role.bagPieces, s.role.bagGoods)
-                              << std::endl;
+                    std::cout
+                        << fmt::format(
+                               "  {:>3} min: {} nodes ({} in the drop list and buff bar), {} objects ({}), {} tweens, "
+                               "{} timers, {} bus and {} event listeners ({}), {:.1f} MB; {} fights, map {}, "
+                               "bag {} pieces and {} goods",
+                               minute, s.counts.nodes, s.counts.heldNodes, s.counts.objects, s.counts.heldObjects,
+                               s.counts.tweens, s.counts.timers, s.counts.busListeners, s.counts.eventListeners,
+                               s.counts.heldListeners, s.counts.residentMb, s.role.fights, s.role.mapId,
+                               s.role.bagPieces, s.role.bagGoods)
+                        << std::endl;
             }
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
@@ -154,13 +155,13 @@ void IdleFightingEightHours(benchmark::State& state) {
             const double reference = Mean(samples, eighth, 2 * eighth, figure);
             return reference > 0 ? 100 * rise(figure) / reference : 0;
         };
-        // The drop list holds a row for each kind of thing dropped on the map: those nodes are what it holds.
+        // The drop list and the buff bar keep a row for each thing they have held at once: those are not leaks.
         state.counters["nodes_growth_pct"] =
-            growth([](const Sample& s) { return double(s.counts.nodes - s.counts.dropListNodes); });
+            growth([](const Sample& s) { return double(s.counts.nodes - s.counts.heldNodes); });
         state.counters["objects_growth_pct"] =
-            growth([](const Sample& s) { return double(s.counts.objects - s.counts.dropListObjects); });
+            growth([](const Sample& s) { return double(s.counts.objects - s.counts.heldObjects); });
         state.counters["events_growth_pct"] =
-            growth([](const Sample& s) { return double(s.counts.eventListeners - s.counts.dropListListeners); });
+            growth([](const Sample& s) { return double(s.counts.eventListeners - s.counts.heldListeners); });
         // A handful at a time, rising and falling with each fight: their rise is counted in items, which a leak of
         // one a fight would take to hundreds.
         state.counters["tweens_rise"] = rise([](const Sample& s) { return double(s.counts.tweens); });

@@ -8,6 +8,7 @@
 
 #include "engine/controls/button.h"
 #include "engine/controls/toggle.h"
+#include "engine/input/pointer.h"
 #include "engine/scene/event.h"
 #include "engine/scene/node.h"
 #include "platform/log.h"
@@ -23,24 +24,27 @@ namespace fs = std::filesystem;
 
 // The last stop of the way in: the role stands on the main screen.
 constexpr int kMainScreenStop = 37;
-constexpr const char* kDropList = "Game/UIManager/Root/uiGroup/battlePage/dropList";
+constexpr const char* kHeldLists[] = {"Game/UIManager/Root/uiGroup/battlePage/dropList",
+                                      "Game/UIManager/Root/uiGroup/battlePage/battleField/battleInstance/buffList"};
 
 Playthrough*& Current() {
     static Playthrough* current = nullptr;
     return current;
 }
 
-// The drop list's share of the counts: its nodes, their components, and the listeners of its controls.
-void CountDropList(const engine::Node& node, Counts& counts) {
-    ++counts.dropListNodes;
-    counts.dropListObjects += 1 + node.Components().size();
+// A held list's share of the counts: its nodes, their components, and the listeners of its controls.
+void CountHeld(const engine::Node& node, Counts& counts) {
+    ++counts.heldNodes;
+    counts.heldObjects += 1 + node.Components().size();
     for (const auto& component : node.Components()) {
         if (const auto* button = dynamic_cast<const engine::Button*>(component.get()))
-            counts.dropListListeners += button->onClick.ListenerCount();
+            counts.heldListeners += button->onClick.ListenerCount();
         if (const auto* toggle = dynamic_cast<const engine::Toggle*>(component.get()))
-            counts.dropListListeners += toggle->onValueChanged.ListenerCount();
+            counts.heldListeners += toggle->onValueChanged.ListenerCount();
+        if (const auto* trigger = dynamic_cast<const engine::EventTrigger*>(component.get()))
+            for (const auto& entry : trigger->entries) counts.heldListeners += entry.callback->ListenerCount();
     }
-    for (const engine::Node* child : node.Children()) CountDropList(*child, counts);
+    for (const engine::Node* child : node.Children()) CountHeld(*child, counts);
 }
 
 size_t NodesUnder(const engine::Node& node) {
@@ -106,7 +110,8 @@ Counts Playthrough::Count() {
     auto& scene = tour->Game().Scene();
     Counts counts;
     counts.nodes = NodesUnder(scene.Root()) + NodesUnder(scene.PersistentRoot()) + NodesUnder(scene.Limbo());
-    if (const engine::Node* drops = scene.Root().Find(kDropList)) CountDropList(*drops, counts);
+    for (const char* list : kHeldLists)
+        if (const engine::Node* held = scene.Root().Find(list)) CountHeld(*held, counts);
     counts.objects = engine::Object::LiveCount();
     counts.tweens = tour->Game().Engine().GetTweens().ActiveCount();
     counts.timers = TaskHelper::PendingTimers();

@@ -18,15 +18,17 @@ namespace bench {
 
 // What a long run must not pile up.
 struct Counts {
-    size_t nodes = 0;              // under the scene's roots, its limbo included
-    size_t dropListNodes = 0;      // of those, the combat screen's drop list, which grows with what it holds
-    size_t dropListObjects = 0;    // its nodes and their components
-    size_t dropListListeners = 0;  // on its buttons and toggles
-    size_t objects = 0;            // nodes, components and every other scene object
-    size_t tweens = 0;             // running and just made
-    size_t timers = 0;             // the scheduler's
-    size_t busListeners = 0;       // on the client state's event bus
-    size_t eventListeners = 0;     // on the engine's events: buttons, toggles, scene changes
+    size_t nodes = 0;  // under the scene's roots, its limbo included
+    // Of those, the lists that grow with what they hold: the combat screen's drop list (a row for each kind of thing
+    // dropped on the map) and the role's buff bar (a row for each buff shown at once), each row kept for reuse.
+    size_t heldNodes = 0;
+    size_t heldObjects = 0;     // their nodes and components
+    size_t heldListeners = 0;   // on their buttons, toggles and pointer triggers
+    size_t objects = 0;         // nodes, components and every other scene object
+    size_t tweens = 0;          // running and just made
+    size_t timers = 0;          // the scheduler's
+    size_t busListeners = 0;    // on the client state's event bus
+    size_t eventListeners = 0;  // on the engine's events: buttons, toggles, scene changes
     double residentMb = 0;
 };
 

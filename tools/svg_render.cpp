@@ -9,6 +9,7 @@
 #include <string>
 
 // Fontconfig keeps its caches for the life of the process, which a leak-checking build would report as leaks.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks for this name
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libpango\n"; }
 
 namespace {

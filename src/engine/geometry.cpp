@@ -15,8 +15,8 @@ std::optional<Color> Color::FromHex(std::string_view text) {
         value = value * 16 + uint32_t(digit);
     }
     if (text.size() == 6) return Rgb(value);
-    return Color{((value >> 24) & 0xff) / 255.f, ((value >> 16) & 0xff) / 255.f, ((value >> 8) & 0xff) / 255.f,
-                 (value & 0xff) / 255.f};
+    return Color{float((value >> 24) & 0xff) / 255.f, float((value >> 16) & 0xff) / 255.f,
+                 float((value >> 8) & 0xff) / 255.f, float(value & 0xff) / 255.f};
 }
 
 }  // namespace engine

@@ -59,14 +59,14 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     static constexpr Color Rgb(uint32_t rgb, float alpha = 1) {
-        return {((rgb >> 16) & 0xff) / 255.f, ((rgb >> 8) & 0xff) / 255.f, (rgb & 0xff) / 255.f, alpha};
+        return {float((rgb >> 16) & 0xff) / 255.f, float((rgb >> 8) & 0xff) / 255.f, float(rgb & 0xff) / 255.f, alpha};
     }
     // "#RRGGBB", "#RRGGBBAA", "RRGGBB" or "RRGGBBAA"; nothing when the text is not one of these.
     static std::optional<Color> FromHex(std::string_view text);
-    uint8_t R8() const { return uint8_t(std::clamp(r, 0.f, 1.f) * 255 + 0.5f); }
-    uint8_t G8() const { return uint8_t(std::clamp(g, 0.f, 1.f) * 255 + 0.5f); }
-    uint8_t B8() const { return uint8_t(std::clamp(b, 0.f, 1.f) * 255 + 0.5f); }
-    uint8_t A8() const { return uint8_t(std::clamp(a, 0.f, 1.f) * 255 + 0.5f); }
+    uint8_t R8() const { return uint8_t(std::lround(std::clamp(r, 0.f, 1.f) * 255)); }
+    uint8_t G8() const { return uint8_t(std::lround(std::clamp(g, 0.f, 1.f) * 255)); }
+    uint8_t B8() const { return uint8_t(std::lround(std::clamp(b, 0.f, 1.f) * 255)); }
+    uint8_t A8() const { return uint8_t(std::lround(std::clamp(a, 0.f, 1.f) * 255)); }
 };
 
 inline Color Lerp(Color a, Color b, float t) {

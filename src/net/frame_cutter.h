@@ -10,7 +10,7 @@ namespace net {
 
 inline constexpr std::size_t kTcpDataLen = 4;   // the length field
 inline constexpr std::size_t kTcpMsgIdLen = 4;  // the id field
-inline constexpr std::size_t kReceiveBufferSize = 3 * 1024 * 1024;
+inline constexpr std::size_t kReceiveBufferSize = std::size_t{3} * 1024 * 1024;
 
 struct CutResult {
     std::size_t len = 0;    // bytes of an incomplete frame, now at the start of the buffer

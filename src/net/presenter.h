@@ -36,6 +36,8 @@ class Presenter {
     // What the sessions show. Each does nothing until the interface is up; an action given may be empty.
     // A floating toast; the text may carry colour markup.
     virtual void Fly(std::string_view /*richText*/) {}
+    // The actions are taken by value: an override keeps them, and moves them there.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     // A one-button message window; its button closes it and runs onButton; with maskClose a tap beside it does too.
     virtual void Alert(std::string_view /*text*/, std::function<void()> /*onButton*/, bool /*maskClose*/) {}
     // A two-button question; either button closes it, then runs its action.
@@ -44,6 +46,7 @@ class Presenter {
     // The item window titled by title, listing the items but those removed; closing it runs after.
     virtual void ItemShowWindows(std::span<const Shared<LogicSer::Item>> /*items*/, std::string_view /*title*/,
                                  std::function<void()> /*after*/) {}
+    // NOLINTEND(performance-unnecessary-value-param)
     // The combat-power popup animates from the last power shown to this set's.
     virtual void ShowBattleCnt(const LogicSer::Attribute& /*attribute*/) {}
     // Stops the main-line battle loop and clears its units and drops.

@@ -57,7 +57,7 @@ class TcpNet : public std::enable_shared_from_this<TcpNet> {
     struct Options {
         // How often the heartbeat thread wakes; tests that drive CheckHearBeat themselves make it long.
         std::chrono::milliseconds heartbeatWake{1000};
-        std::size_t receiveBufferSize = 3 * 1024 * 1024;
+        std::size_t receiveBufferSize = std::size_t{3} * 1024 * 1024;
     };
 
     // How the sessions' connections are made; tests set a quiet heartbeat.

@@ -26,7 +26,7 @@ class LoadedModule {
 
   private:
     void* handle;
-    int descriptor;
+    [[maybe_unused]] int descriptor;  // held open, never read
     std::string name;
 };
 

@@ -4,9 +4,11 @@
 #include <zip.h>
 #include <zlib.h>
 
-#include <algorithm>
+#include <sys/stat.h>
 
-#include "platform/atomic_file.h"
+#include <algorithm>
+#include <cstdio>
+
 #include "platform/digest.h"
 
 namespace platform {
@@ -57,7 +59,7 @@ std::vector<std::uint8_t> ReadEntryBytes(zip_t* zip, zip_uint64_t index, std::ui
 
 }  // namespace
 
-// The archive, opened over the package's own copy of its bytes.
+// The archive, opened over the package's own copy of its bytes or over its open file.
 struct Package::Archive {
     zip_t* zip = nullptr;
     ~Archive() {
@@ -68,28 +70,24 @@ struct Package::Archive {
 Package::Package() = default;
 Package::~Package() = default;
 
-const std::vector<std::uint8_t>& PackageEntry::Bytes() const {
-    if (!read.load(std::memory_order_acquire)) package->ReadEntry(*this);
-    if (!damage.empty()) throw PackageError(fmt::format("package {}: {}", package->Name(), damage));
-    return bytes;
-}
+std::vector<std::uint8_t> PackageEntry::Bytes() const { return package->ReadEntry(*this); }
 
-void Package::ReadEntry(const PackageEntry& entry) const {
+std::vector<std::uint8_t> Package::ReadEntry(const PackageEntry& entry) const {
     std::lock_guard guard(readLock);
-    if (entry.read.load(std::memory_order_relaxed)) return;
-    try {
-        entry.bytes = ReadEntryBytes(archive->zip, entry.index, entry.size, entry.name);
-    } catch (const PackageError& error) {
-        entry.damage = error.what();
+    if (entry.damage.empty()) {
+        try {
+            return ReadEntryBytes(archive->zip, entry.index, entry.size, entry.name);
+        } catch (const PackageError& error) {
+            entry.damage = error.what();
+        }
     }
-    entry.read.store(true, std::memory_order_release);
+    throw PackageError(fmt::format("package {}: {}", name, entry.damage));
 }
 
 std::shared_ptr<const Package> Package::FromBytes(std::vector<std::uint8_t> bytes, std::string_view fallbackName) {
     if (bytes.empty()) throw PackageError("the package is empty");
     std::shared_ptr<Package> package(new Package());
     package->archiveBytes = std::move(bytes);
-    package->archive = std::make_unique<Archive>();
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source =
@@ -99,6 +97,49 @@ std::shared_ptr<const Package> Package::FromBytes(std::vector<std::uint8_t> byte
         zip_error_fini(&error);
         throw PackageError(fmt::format("the package cannot be read: {}", why));
     }
+    zip_error_fini(&error);
+    return Open(std::move(package), source, fallbackName);
+}
+
+std::shared_ptr<const Package> Package::FromFile(const std::filesystem::path& file, std::string_view fallbackName) {
+    const auto unreadable = [&] {
+        return PackageError(fmt::format("the package file {} cannot be read", file.string()));
+    };
+    std::FILE* stream = std::fopen(file.c_str(), "rbe");
+    if (!stream) throw unreadable();
+    struct stat status {};
+    if (::fstat(::fileno(stream), &status) != 0 || !S_ISREG(status.st_mode)) {
+        std::fclose(stream);
+        throw unreadable();
+    }
+    const std::string name = fallbackName.empty() ? file.filename().string() : std::string(fallbackName);
+    try {
+        if (status.st_size == 0) {
+            std::fclose(stream);
+            throw PackageError("the package is empty");
+        }
+        zip_error_t error;
+        zip_error_init(&error);
+        // The source owns the stream from here on, and closes it with the archive.
+        zip_source_t* source = zip_source_filep_create(stream, 0, -1, &error);
+        if (!source) {
+            std::fclose(stream);
+            std::string why = ZipErrorText(&error);
+            zip_error_fini(&error);
+            throw PackageError(fmt::format("the package cannot be read: {}", why));
+        }
+        zip_error_fini(&error);
+        return Open(std::shared_ptr<Package>(new Package()), source, name);
+    } catch (const PackageError& error) {
+        throw PackageError(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+std::shared_ptr<Package> Package::Open(std::shared_ptr<Package> package, zip_source_t* source,
+                                       std::string_view fallbackName) {
+    package->archive = std::make_unique<Archive>();
+    zip_error_t error;
+    zip_error_init(&error);
     zip_t* zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!zip) {
         zip_source_free(source);
@@ -143,16 +184,6 @@ std::shared_ptr<const Package> Package::FromBytes(std::vector<std::uint8_t> byte
         if (!PathExtension(entryName).empty()) package->byStem[LowerText(PathWithoutExtension(entryName))].push_back(i);
     }
     return package;
-}
-
-std::shared_ptr<const Package> Package::FromFile(const std::filesystem::path& file) {
-    auto bytes = ReadFileBytes(file);
-    if (!bytes) throw PackageError(fmt::format("the package file {} cannot be read", file.string()));
-    try {
-        return FromBytes(std::move(*bytes), file.filename().string());
-    } catch (const PackageError& error) {
-        throw PackageError(fmt::format("{}: {}", file.string(), error.what()));
-    }
 }
 
 std::vector<std::string> Package::EntryNames() const {

@@ -1,7 +1,6 @@
 // Content packages: zip archives whose entries are named by the whole asset path, opened from bytes or a file.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -12,6 +11,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+struct zip_source;  // libzip's, which only package.cpp includes
 
 namespace platform {
 
@@ -24,16 +25,17 @@ class PackageError : public std::runtime_error {
 class Package;
 
 // One asset of a package, e.g. "ui_p/button.png". Its bytes are unpacked, and checked against the archive's CRC,
-// the first time they are asked for; a package of thousands of frames opens without unpacking any.
+// each time they are asked for, and the package keeps none of them: what stays in memory of an asset is what its
+// reader made of it (a texture, a font, a template). A package of thousands of frames opens without unpacking any.
 class PackageEntry {
   public:
     std::string name;
 
     // Throws PackageError naming the entry when its bytes are damaged; every later call throws the same.
-    const std::vector<std::uint8_t>& Bytes() const;
-    std::string_view Text() const {
-        const auto& bytes = Bytes();
-        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    std::vector<std::uint8_t> Bytes() const;
+    std::string Text() const {
+        const auto bytes = Bytes();
+        return {bytes.begin(), bytes.end()};
     }
     // The unpacked size that the archive states.
     std::uint64_t Size() const { return size; }
@@ -43,13 +45,12 @@ class PackageEntry {
     const Package* package = nullptr;
     std::uint64_t index = 0;
     std::uint64_t size = 0;
-    mutable std::atomic<bool> read{false};
-    mutable std::vector<std::uint8_t> bytes;
-    mutable std::string damage;  // why the bytes could not be read, once they were asked for
+    mutable std::string damage;  // why the bytes could not be read, once they were asked for; under the read lock
 };
 
 // An open package: its archive and its list of entries are checked when it is opened, and each entry when it is
-// first read. It is immutable to its holders and may be shared across threads.
+// read. One opened from a file reads its entries from the file as they are asked for, so the archive itself is
+// never held in memory. It is immutable to its holders and may be shared across threads.
 class Package {
   public:
     // Limits that keep a hostile archive from exhausting memory.
@@ -64,8 +65,11 @@ class Package {
                                                     std::string_view fallbackName = {}) {
         return FromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), fallbackName);
     }
-    // As FromBytes; a package without a built-in name is named after the file.
-    static std::shared_ptr<const Package> FromFile(const std::filesystem::path& file);
+    // As FromBytes, reading from the file, which stays open with the package: a file replaced or removed meanwhile
+    // leaves the package as it was opened. A package without a built-in name takes `fallbackName`, or else the
+    // file's name.
+    static std::shared_ptr<const Package> FromFile(const std::filesystem::path& file,
+                                                   std::string_view fallbackName = {});
     ~Package();
     Package(const Package&) = delete;
     Package& operator=(const Package&) = delete;
@@ -84,10 +88,13 @@ class Package {
     friend class PackageEntry;
     struct Archive;
     Package();
-    void ReadEntry(const PackageEntry& entry) const;
+    // Opens the archive of the source, which the package then owns, and lists its entries.
+    static std::shared_ptr<Package> Open(std::shared_ptr<Package> package, zip_source* source,
+                                         std::string_view fallbackName);
+    std::vector<std::uint8_t> ReadEntry(const PackageEntry& entry) const;
 
     std::string name;
-    std::vector<std::uint8_t> archiveBytes;  // what the entries are unpacked from
+    std::vector<std::uint8_t> archiveBytes;  // what the entries are unpacked from, for a package opened from bytes
     std::unique_ptr<Archive> archive;
     mutable std::mutex readLock;  // the archive reads one entry at a time
     std::unique_ptr<PackageEntry[]> entries;

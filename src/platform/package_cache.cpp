@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +30,26 @@ void SyncFolder(const fs::path& folder) {
     if (descriptor < 0) return;
     ::fsync(descriptor);
     ::close(descriptor);
+}
+
+// The content hash of a file, read through a mapping that is gone when this returns, so that a large package
+// costs no memory to check; empty when it cannot be read.
+std::string FileHash(const fs::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return {};
+    struct stat status {};
+    std::string hash;
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        if (size == 0) {
+            hash = ContentHash({});
+        } else if (void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0); mapped != MAP_FAILED) {
+            hash = ContentHash({static_cast<const std::uint8_t*>(mapped), size});
+            ::munmap(mapped, size);
+        }
+    }
+    ::close(descriptor);
+    return hash;
 }
 
 }  // namespace
@@ -74,6 +95,7 @@ std::vector<std::string> PackageCache::Versions(std::string_view name) const {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
     std::vector<std::string> hashes;
+    hashes.reserve(found.size());
     for (auto& [_, hash] : found) hashes.push_back(std::move(hash));
     return hashes;
 }
@@ -94,6 +116,16 @@ std::optional<std::vector<std::uint8_t>> PackageCache::Read(std::string_view nam
     const fs::path file = folder / name / LowerHash(hash);
     auto bytes = ReadFileBytes(file);
     if (bytes && ContentHash(*bytes) == LowerHash(hash)) return bytes;
+    log::Error("the cached package {} is damaged and is dropped", file.string());
+    std::error_code error;
+    fs::remove(file, error);
+    return std::nullopt;
+}
+
+std::optional<fs::path> PackageCache::CheckedFile(std::string_view name, std::string_view hash) const {
+    if (!Contains(name, hash)) return std::nullopt;
+    const fs::path file = folder / name / LowerHash(hash);
+    if (FileHash(file) == LowerHash(hash)) return file;
     log::Error("the cached package {} is damaged and is dropped", file.string());
     std::error_code error;
     fs::remove(file, error);

@@ -39,6 +39,9 @@ class PackageCache {
     // The bytes of a version. None when it is not cached, and none, with the damaged copy removed and an error
     // logged, when its bytes no longer have its hash.
     std::optional<std::vector<std::uint8_t>> Read(std::string_view name, std::string_view hash) const;
+    // The file of a version, checked as Read checks it without holding its bytes, to open it where it lies (a
+    // version is only ever replaced whole, so the file keeps the bytes checked). None as Read gives none.
+    std::optional<std::filesystem::path> CheckedFile(std::string_view name, std::string_view hash) const;
 
     // Stores bytes as a version, refusing bytes that do not have that hash. The version appears whole or not at
     // all; on failure (a full disk) the cache is as it was. Throws PackageCacheError.

@@ -69,8 +69,11 @@
     ::Serializer::List<T> Read##K##List() { return ReadField<::Serializer::List<T>>(); }  \
     T LuaRead##K() { return readElement<T>(); }
 
+// TK and TV are types, which parentheses would not name.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define SERIALIZER_READER_MAP_CELL(V, TV, K, TK) \
     ::Serializer::Map<TK, TV> Read##K##V() { return ReadField<::Serializer::Map<TK, TV>>(); }
+// NOLINTEND(bugprone-macro-parentheses)
 #define SERIALIZER_READER_MAP_ROW(K, TK, ...)                               \
     SERIALIZER_PLAIN_KINDS_INNER(SERIALIZER_READER_MAP_CELL, K, TK)         \
     template <class TV>                                                     \

@@ -246,7 +246,7 @@ bool InfinityScrollView::FixFastReload(int32_t index) {
     for (int32_t r = 0; r < itemGenerate && start + r < totalNumberItem && size_t(r) < listItem.size(); ++r) {
         engine::Node* row = listItem[size_t(r)].Get();
         if (!row) continue;
-        arrayCurrent[size_t(start + r)] = row;
+        arrayCurrent[size_t(start) + size_t(r)] = row;
         Reload(row, start + r);
     }
     return true;

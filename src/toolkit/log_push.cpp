@@ -58,8 +58,8 @@ void Configure(Setup setup) { Current() = std::move(setup); }
 void UseLoadingMask(LoadingMask mask) { Mask() = std::move(mask); }
 
 void PostRequest(const std::string& url, const std::function<void(UtilsExtend::Form&)>& dataField,
-                 std::function<void(const std::string&)> returnCall, std::function<void(const std::string&)> errorCall,
-                 bool needLoading) {
+                 const std::function<void(const std::string&)>& returnCall,
+                 const std::function<void(const std::string&)>& errorCall, bool needLoading) {
     if (needLoading && Mask().open) Mask().open("请求数据中...", 10);
     auto closeFirst = [needLoading](const auto& call) {
         return [needLoading, call](const std::string& text) {
@@ -71,7 +71,7 @@ void PostRequest(const std::string& url, const std::function<void(UtilsExtend::F
                              closeFirst(errorCall));
 }
 
-void NewLog(LogType logType, std::function<void(LogBean&)> dataCall, int failedTime) {
+void NewLog(LogType logType, const std::function<void(LogBean&)>& dataCall, int failedTime) {
     auto fill = [logType, dataCall](UtilsExtend::Form& form) {
         LogBean bean;
         bean.Device = Current().device;

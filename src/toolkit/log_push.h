@@ -55,12 +55,12 @@ struct LoadingMask {
 void UseLoadingMask(LoadingMask mask);
 
 // Posts one event. dataCall fills SdkName, Message and RoleLevel, and runs again for every retry.
-void NewLog(LogType logType, std::function<void(LogBean&)> dataCall, int failedTime = 0);
+void NewLog(LogType logType, const std::function<void(LogBean&)>& dataCall, int failedTime = 0);
 
 // Posts to "http://" + origin + "/" + url; with needLoading, under the loading mask "请求数据中..." for at most
 // 10 s, closed before either callback runs.
 void PostRequest(const std::string& url, const std::function<void(UtilsExtend::Form&)>& dataField,
-                 std::function<void(const std::string&)> returnCall,
-                 std::function<void(const std::string&)> errorCall = {}, bool needLoading = false);
+                 const std::function<void(const std::string&)>& returnCall,
+                 const std::function<void(const std::string&)>& errorCall = {}, bool needLoading = false);
 
 }  // namespace LogPush

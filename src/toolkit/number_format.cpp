@@ -116,7 +116,7 @@ std::string DotLeft(double value, int leftDot) {
         digits.insert(0, static_cast<size_t>(1 - point), '0');
         point = 1;
     }
-    const size_t cut = static_cast<size_t>(point + decimals);
+    const size_t cut = static_cast<size_t>(point) + static_cast<size_t>(decimals);
     if (digits.size() <= cut) digits.append(cut + 1 - digits.size(), '0');
     const bool roundUp = digits[cut] >= '5';
     digits.resize(cut);
@@ -160,7 +160,7 @@ engine::Color HexToColor(std::string_view hex) {
     if (text.size() == 6) text += "FF";
     if (text.size() < 8) throw std::invalid_argument(fmt::format("\"{}\" is no colour", hex));
     float channels[4];
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         int byte = 0;
         const char* begin = text.data() + 2 * i;
         const auto [ptr, ec] = std::from_chars(begin, begin + 2, byte, 16);

@@ -55,7 +55,7 @@ void PostRequest(const std::string& url, const std::function<void(Form&)>& dataF
           });
 }
 
-void DownlodFile(std::string relativePath, std::string fullPath) {
+void DownlodFile(std::string relativePath, const std::string& fullPath) {
     Start(platform::HttpRequest::Get(fullPath),
           [relativePath = std::move(relativePath), fullPath](platform::HttpResponse response) {
               if (!response.ok) {

@@ -22,7 +22,7 @@ void PostRequest(const std::string& url, const std::function<void(Form&)>& dataF
 
 // Downloads the address into the cache under the relative path. A failed download is logged and caches nothing; a
 // path already cached keeps its first bytes.
-void DownlodFile(std::string relativePath, std::string fullPath);
+void DownlodFile(std::string relativePath, const std::string& fullPath);
 // The cached bytes of a relative path, or null when none were downloaded.
 const std::vector<uint8_t>* GetFileData(std::string_view filePath);
 

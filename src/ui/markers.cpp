@@ -14,7 +14,7 @@ engine::Node* Marker(engine::Node& parent, const char* name) {
 }
 
 std::shared_ptr<engine::Sprite> SpriteOr(std::shared_ptr<engine::Sprite> given, const char* fallback) {
-    return given ? given : engine::Engine::Current().GetAssets().LoadSprite(fallback);
+    return given ? std::move(given) : engine::Engine::Current().GetAssets().LoadSprite(fallback);
 }
 
 }  // namespace

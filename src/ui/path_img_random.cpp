@@ -18,13 +18,13 @@ bool PathImgRandom::SetField(std::string_view name, const engine::FieldValue& va
 }
 
 void PathImgRandom::Awake() {
+    // Only the picture drawn is decoded: a folder of backgrounds holds a dozen screens' worth.
+    const auto pictures = HotfixHost::ResourcesLoader::LoadFrames(kFolder + path);
+    const auto& frames = pictures->frames;
+    if (frames.empty()) return;
     auto* image = GetNode().GetComponent<engine::Image>();
     if (!image) return;
-    // Only the picture drawn is decoded: the whole folder of backgrounds would hold up the frame that builds the panel.
-    const auto drawn = HotfixHost::ResourcesLoader::LoadOneOf(kFolder + path, [](size_t count) {
-        return static_cast<size_t>(UtilsExtend::RandomRange(0, static_cast<int32_t>(count)));
-    });
-    if (!drawn) return;
-    image->sprite = *drawn;
+    image->sprite =
+        frames[static_cast<size_t>(UtilsExtend::RandomRange(0, static_cast<int32_t>(frames.size())))].Sprite();
     if (nativeSize) image->SetNativeSize();
 }

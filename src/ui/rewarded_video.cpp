@@ -8,7 +8,7 @@
 #include "ui/ui_manager.h"
 
 void UIManager::GetAd(std::function<void()> complete, std::function<void(const std::string&)> error,
-                      std::string adType) {
+                      const std::string& adType) {
     const int64_t now = UtilsExtend::CurTimeOfSeconds();
     if (now - lastClickATime < kAdGapSeconds) return ExtentOfTips::Fly(kAdWait);
     TipsHandle mask = TipsManager::GetInstance().Loading(kAdLoading, kAdLoadingSeconds);

@@ -1,5 +1,7 @@
 #include "ui/secondary_page.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/tween/tweens.h"
 #include "platform/log.h"
@@ -123,8 +125,11 @@ void SecondaryPage::ShowDialog(PageFrame& frame) {
 void SecondaryPage::HidePage(PageFrame& frame) {
     TipsHandle mask = TipsManager::GetInstance().Mask(kSlideMaskSeconds);
     engine::Ref<engine::Node> node = &frame.GetNode();
-    Slide(*node, true, engine::Engine::ScreenSize().x).OnComplete([node, mask]() mutable {
-        if (node) {
+    engine::Ref<SecondaryPage> self = this;
+    engine::Ref<PageFrame> hidden = &frame;
+    Slide(*node, true, engine::Engine::ScreenSize().x).OnComplete([self, hidden, node, mask]() mutable {
+        // A page opened again while it slid out is shown, and stays so.
+        if (node && !(self && hidden && self->IsOpen(*hidden))) {
             node->SetActive(false);
             node->SetAsFirstSibling();
         }
@@ -136,8 +141,10 @@ void SecondaryPage::HideDialog(PageFrame& frame) {
     frame.HideBackground();
     TipsHandle mask = TipsManager::GetInstance().Mask(kSlideMaskSeconds);
     engine::Ref<engine::Node> node = &frame.GetNode();
-    Slide(*node, false, -engine::Engine::ScreenSize().y).OnComplete([node, mask]() mutable {
-        if (node) {
+    engine::Ref<SecondaryPage> self = this;
+    engine::Ref<PageFrame> hidden = &frame;
+    Slide(*node, false, -engine::Engine::ScreenSize().y).OnComplete([self, hidden, node, mask]() mutable {
+        if (node && !(self && hidden && self->IsOpen(*hidden))) {
             if (node->ActiveSelf()) node->SetActive(false);
             node->SetAsFirstSibling();
         }
@@ -155,4 +162,29 @@ void SecondaryPage::CloseSecondaryPage() {
     } else {
         HidePage(*top);
     }
+}
+
+bool SecondaryPage::ClosePage(PageType pageType) {
+    const auto built = _pageFrameDict.find(pageType);
+    if (built == _pageFrameDict.end() || !built->second) return false;
+    PageFrame* frame = built->second.Get();
+    const auto isFrame = [frame](const engine::Ref<PageFrame>& open) { return open.Get() == frame; };
+    const auto at = std::find_if(openedSecondPage.rbegin(), openedSecondPage.rend(), isFrame);
+    if (at == openedSecondPage.rend()) return false;
+    if (at == openedSecondPage.rbegin()) {
+        CloseSecondaryPage();
+        return true;
+    }
+    openedSecondPage.erase(std::next(at).base());
+    // The same frame may still be open lower down, where it stays shown.
+    if (IsOpen(*frame)) return true;
+    if (frame->IsDialog()) frame->HideBackground();
+    frame->GetNode().SetActive(false);
+    frame->GetNode().SetAsFirstSibling();
+    return true;
+}
+
+bool SecondaryPage::IsOpen(const PageFrame& frame) const {
+    return std::any_of(openedSecondPage.begin(), openedSecondPage.end(),
+                       [&](const engine::Ref<PageFrame>& open) { return open.Get() == &frame; });
 }

@@ -31,6 +31,9 @@ class SecondaryPage final : public engine::ComponentOf<SecondaryPage> {
     engine::Node* OpenDialog(PageType pageType, const PageArgs& args);
     // Closes the page or dialog on top of the stack; nothing when nothing is open.
     void CloseSecondaryPage();
+    // Closes the uppermost opening of the page: as CloseSecondaryPage when it is on top; beneath another page it
+    // leaves the stack at once, unseen. False when the page is not open.
+    bool ClosePage(PageType pageType);
 
     void ShowPage(PageFrame& frame);
     void ShowDialog(PageFrame& frame);
@@ -38,6 +41,7 @@ class SecondaryPage final : public engine::ComponentOf<SecondaryPage> {
     void HideDialog(PageFrame& frame);
 
     size_t OpenCount() const { return openedSecondPage.size(); }
+    bool IsOpen(const PageFrame& frame) const;
     PageFrame* Top() const { return openedSecondPage.empty() ? nullptr : openedSecondPage.back().Get(); }
 
     void RemapRefs(const engine::RefRemap& remap) override;

@@ -200,8 +200,8 @@ TipsHandle TipsManager::Alert(std::string_view notice, Action call, bool maskClo
     window.PlaceFrame({0, 0}, TipsNode::msgSizeBig);
     SetText(window.msgLine, notice);
     TipsHandle use(&window, window.Use());
-    Bind(window.confirmBtn, use, call);
     if (maskClose) Bind(window.blackMask, use, call);
+    Bind(window.confirmBtn, use, std::move(call));
     return use;
 }
 
@@ -263,7 +263,7 @@ ItemRowHooks& RowHooks() {
 void TipsManager::InstallItemRows(ItemRowHooks hooks) { RowHooks() = std::move(hooks); }
 
 void TipsManager::loadList(TipsNode& window, Items items,
-                           std::function<void(engine::Node& row, const Shared<LogicSer::Item>&)> tap) {
+                           const std::function<void(engine::Node& row, const Shared<LogicSer::Item>&)>& tap) {
     auto* list =
         window.itemWin ? Utils::FindQuietly<InfinityScrollView>(*window.itemWin, "list/Viewport/Content") : nullptr;
     if (!list) return platform::log::Error("the tips window has no item list");
@@ -299,11 +299,11 @@ TipsHandle TipsManager::ItemShowWindows(Items items, std::string_view line, Acti
     SetText(window.msgLine, line);
     TipsHandle use(&window, window.Use());
     if (cancelCall) {
-        Bind(window.yesBtn, use, afterCall);
+        Bind(window.yesBtn, use, std::move(afterCall));
         Bind(window.noBtn, use, std::move(cancelCall));
     } else {
         Bind(window.confirmBtn, use, afterCall);
-        Bind(window.blackMask, use, afterCall);
+        Bind(window.blackMask, use, std::move(afterCall));
     }
     loadList(window, items, {});
     return use;

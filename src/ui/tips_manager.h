@@ -125,7 +125,7 @@ class TipsManager {
     void ShowToast(std::string_view msg, engine::Color color);
     // Fills the window's list; tap runs for a row's item, or the detail opens when tap is empty.
     void loadList(TipsNode& window, Items items,
-                  std::function<void(engine::Node& row, const Shared<LogicSer::Item>&)> tap);
+                  const std::function<void(engine::Node& row, const Shared<LogicSer::Item>&)>& tap);
 
     std::deque<engine::Ref<TipsNode>> myNode;
     std::deque<engine::Ref<engine::Node>> floatingMsgList;

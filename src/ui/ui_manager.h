@@ -120,7 +120,7 @@ class UIManager final : public engine::ComponentOf<UIManager> {
     // Shows one rewarded video, at most one a minute; complete runs once it paid out, error gets the failure text
     // (an alert shows it when error is empty). adType names the place in the game.
     void GetAd(std::function<void()> complete, std::function<void(const std::string&)> error = {},
-               std::string adType = {});
+               const std::string& adType = {});
     // Locks the button while the system is closed and returns the gate its action asks first: true once the
     // system is open, otherwise it shows why it is closed.
     static std::function<bool()> CheckUnlockSystem(engine::Node& node, SystemType tp);

@@ -1,6 +1,7 @@
 // The arena played against the sandbox: the box grid and the ranking, a box taken, the match pushed a few seconds
 // after joining, won and lost, its counters and result, leaving the queue, and a match pushed while a world-boss
-// fight replays on the same scene, which waits its turn and leaves the boss's result and pages alone.
+// fight replays on the same scene, which waits its turn and leaves the boss's result and pages alone, and a fight
+// that ends beneath a match.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -261,6 +262,32 @@ TEST_F(ArenaTest, AMatchPushedDuringAWorldBossReplayWaitsItsTurnAndTheBossKeepsI
     // Only the battle page closed: the boss page is on top again.
     EXPECT_EQ(TopPage(), "WorldBoss");
     EXPECT_EQ(OpenPages(), open - 1);
+}
+
+// A match pushed during another fight opens its page over that fight's; the fight beneath ends first and closes
+// its own page there, so that no fight page without a Return is left once the match is over.
+TEST_F(ArenaTest, AFightThatEndsBeneathAMatchClosesItsOwnPage) {
+    MakeRoleStrong();
+    OpenSingle();
+    TapNode(At("startBtn"));
+    game.WaitForServer([&] { return At("wait").ActiveSelf(); }, 10, "the queue");
+    ChallengeScenes::OpenBattlePage(PageType::TowerBattle, ButtonPlace::None);
+    Settle();
+    game.Clock().Advance(3.5);
+    Pump([] { return ArenaStanding().LeftTimes == 9; }, "the match");
+    game.Step();
+    EXPECT_EQ(TopPage(), "InstanceBattle");
+    const size_t open = OpenPages();
+
+    ChallengeScenes::CloseBattlePage(PageType::TowerBattle);  // as the tower's result window does
+    game.Step();
+    EXPECT_EQ(OpenPages(), open - 1);
+    EXPECT_EQ(TopPage(), "InstanceBattle");
+    ReplayToEnd(InstanceScene());
+    TapWindow("confirmBtn");
+    Settle();
+    EXPECT_EQ(TopPage(), "YanWuChange");
+    EXPECT_EQ(OpenPages(), open - 2);
 }
 
 TEST(ArenaOutcome, ThePlayerWinsWhenHisSideDoes) {

@@ -1,15 +1,10 @@
-// Frame order, the pooled sort keys, which table row an item reference names, the template cache, and pictures
-// decoded only as they are asked for.
+// Frame order, the pooled sort keys, which table row an item reference names, and the template cache.
 #include <gtest/gtest.h>
-
-#include <mutex>
 
 #include "boot/assets/hu_resources.h"
 #include "boot/assets/load_extend.h"
 #include "boot/assets/resources_loader.h"
-#include "platform/log.h"
 #include "platform/package.h"
-#include "platform/package_writer.h"
 #include "support/game_driver.h"
 
 namespace {
@@ -70,86 +65,37 @@ TEST(TemplateCache, AStoredPrototypeWhoseEngineEndedIsReadAgainFromTheNext) {
     EXPECT_EQ(ResourcesLoader::LoadTemplate("click", {}, true), prototype);  // kept while its engine lives
 }
 
-// A picture that opens, and one that does not: decoding the second logs an error, which tells what was decoded.
-const std::vector<uint8_t> kPicture = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
-    0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00,
-    0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0x64, 0x60, 0xf8, 0x5f, 0x0f, 0x00, 0x02, 0x87, 0x01, 0x80,
-    0xeb, 0x47, 0xba, 0x92, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-const std::vector<uint8_t> kDamaged = {0x89, 0x50, 0x4e, 0x47, 0x00};
-
-class LazyPictures : public testing::Test {
-  protected:
-    void SetUp() override {
-        HUResources::RemoveAllPackage(false);
-        ResourcesLoader::ClearCache();
-        platform::PackageWriter writer("faces_p");
-        writer.Add("faces_p/faces.atlas",
-                   std::string_view(R"({"frames": [{"name": "broken", "entry": "faces_p/faces/broken.png"},
-                                                   {"name": "plum", "entry": "faces_p/faces/plum.png"},
-                                                   {"name": "lost", "entry": "faces_p/faces/lost.png"}]})"));
-        writer.Add("faces_p/faces/broken.png", kDamaged);
-        writer.Add("faces_p/faces/plum.png", kPicture);
-        writer.Add("faces_p/scenes/dawn.png", kPicture);
-        writer.Add("faces_p/scenes/dusk.png", kDamaged);
-        writer.Add("faces_p/scenes/notes.txt", std::string_view("not a picture"));
-        HUResources::AddPackage(platform::Package::FromBytes(writer.Finish()));
-        game.ExpectError("damaged image");
-        observer = platform::log::AddObserver([this](platform::log::Level level, std::string_view text) {
-            std::lock_guard guard(lock);
-            if (level == platform::log::Level::Error) errors.emplace_back(text);
-        });
-    }
-    void TearDown() override {
-        platform::log::RemoveObserver(observer);
-        ResourcesLoader::ClearCache();
-        HUResources::RemoveAllPackage(false);
-    }
-    size_t Errors() {
-        std::lock_guard guard(lock);
-        return std::exchange(errors, {}).size();
-    }
-
+// An atlas of hundreds of heads, or a folder of screen-sized backgrounds of which one is drawn, costs only the
+// pictures asked for: each is decoded the first time, and the same sprite is handed out after.
+TEST(PictureCache, AnAtlasOrAFolderOfPicturesDecodesOnlyThePicturesAskedFor) {
+    for (const char* name : {"headimg_p", "common_p"})
+        if (!HUResources::Contains(name))
+            HUResources::AddPackage(platform::Package::FromFile(driver::ShippedPackages() / name));
     driver::GameDriver game;
-    int observer = 0;
-    std::mutex lock;
-    std::vector<std::string> errors;
-};
+    ResourcesLoader::ClearCache();  // what another engine stored
+    auto& assets = game.Engine().GetAssets();
+    const auto made = assets.Version();
 
-TEST_F(LazyPictures, OneFaceOfAnAtlasIsDecodedAloneAndTheWholeAtlasStillGivesEveryFrameInOrder) {
-    const SpritePtr plum = ResourcesLoader::LoadAtlasSprite("faces_p/faces", "plum");
-    ASSERT_NE(plum, nullptr);
-    EXPECT_EQ(Errors(), 0u) << "the damaged face beside it was decoded";
-    EXPECT_EQ(ResourcesLoader::LoadAtlasSprite("faces_p/faces", "plum"), plum);     // decoded once
-    EXPECT_EQ(ResourcesLoader::LoadAtlasSprite("faces_p/faces", "lost"), nullptr);  // no picture: not a frame
+    const auto head = ResourcesLoader::LoadAtlasSprite(LoadExtend::kHeadAtlas, "N义士");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->NativeSize(), (engine::Vec2{112, 112}));
+    EXPECT_EQ(ResourcesLoader::LoadAtlasSprite(LoadExtend::kHeadAtlas, "N义士"), head);
+    EXPECT_EQ(ResourcesLoader::LoadAtlasSprite(LoadExtend::kHeadAtlas, "no such head"), nullptr);
+    EXPECT_EQ(assets.Version(), made + 1);
 
-    const auto all = ResourcesLoader::LoadAtlas("faces_p/faces");
-    ASSERT_TRUE(all);
-    ASSERT_EQ(all->size(), 2u);
-    EXPECT_EQ((*all)[0], nullptr);
-    EXPECT_EQ((*all)[1], plum);
-    EXPECT_EQ(Errors(), 1u);
-    EXPECT_EQ(ResourcesLoader::LoadAtlasSprite("faces_p/faces", "broken"), nullptr);
-    EXPECT_EQ(Errors(), 0u) << "a damaged face is tried once";
-}
-
-TEST_F(LazyPictures, OneOfAFolderDecodesOnlyThePictureChosenAmongThePictures) {
-    size_t counted = 0;
-    const auto first = ResourcesLoader::LoadOneOf("faces_p/scenes", [&](size_t count) {
-        counted = count;
-        return size_t{0};
-    });
-    EXPECT_EQ(counted, 2u);  // the text beside them is no picture
-    ASSERT_TRUE(first);
-    EXPECT_NE(*first, nullptr);
-    EXPECT_EQ(Errors(), 0u) << "the damaged picture was decoded";
-    EXPECT_EQ(ResourcesLoader::LoadOneOf("faces_p/scenes", [](size_t) { return size_t{0}; }), first);  // stored
-
-    const auto second = ResourcesLoader::LoadOneOf("faces_p/scenes", [](size_t) { return size_t{1}; });
-    ASSERT_TRUE(second);
-    EXPECT_EQ(*second, nullptr);
-    EXPECT_EQ(Errors(), 1u);
-    EXPECT_FALSE(ResourcesLoader::LoadOneOf("faces_p/nowhere", [](size_t) { return size_t{0}; }));
+    const std::string backgrounds = "common_p/battleMapBackGround/bgMap";
+    const auto frames = ResourcesLoader::LoadFrames(backgrounds);
+    ASSERT_EQ(frames->frames.size(), 10u);
+    EXPECT_EQ(ResourcesLoader::LoadFrames(backgrounds), frames);
+    EXPECT_EQ(assets.Version(), made + 1);
+    const auto& third = frames->frames[2].Sprite();
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(frames->frames[2].Sprite(), third);
+    EXPECT_EQ(assets.Version(), made + 2);
+    // The frames LoadAll would decode, in its order.
+    const auto all = ResourcesLoader::LoadAll(backgrounds, false, false);
+    ASSERT_EQ(all.size(), frames->frames.size());
+    for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i]->name, frames->frames[i].entry->name) << i;
 }
 
 }  // namespace

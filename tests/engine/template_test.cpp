@@ -120,7 +120,9 @@ TEST_F(TemplateTest, ADamagedImageIsAnErrorNotACrash) {
 
 namespace {
 
-TEST(Atlases, ListTheirFramesInOrderAndADamagedOneIsAnError) {
+// A frame asked for by name is decoded alone, as the one the whole atlas later gives: an atlas of hundreds of heads
+// costs the heads shown.
+TEST(Atlases, ListTheirFramesInOrderDecodeOnlyTheFrameAskedForAndADamagedOneIsAnError) {
     const auto folder = std::filesystem::temp_directory_path() / ("dorvan-atlas-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder / "common_p" / "sampleFrames");
     for (int i : {1, 2}) {
@@ -134,28 +136,26 @@ TEST(Atlases, ListTheirFramesInOrderAndADamagedOneIsAnError) {
     {
         driver::GameDriver game{{folder}};
         game.ExpectError("damaged atlas \"common_p/broken\"");
-        const auto frames = game.Engine().GetAssets().LoadAtlas("common_p/sampleFrames");
+        auto& assets = game.Engine().GetAssets();
+        const auto made = assets.Version();
+        const auto one = assets.LoadAtlasSprite("common_p/sampleFrames", "1");
+        ASSERT_TRUE(one && *one);
+        EXPECT_EQ((*one)->name, "1");
+        EXPECT_EQ((*one)->NativeSize(), (engine::Vec2{8, 8}));
+        EXPECT_EQ(assets.Version(), made + 1);
+        EXPECT_EQ(assets.LoadAtlasSprite("common_p/sampleFrames", "1"), one);
+        EXPECT_EQ(assets.LoadAtlasSprite("common_p/sampleFrames", "3"),
+                  std::optional(std::shared_ptr<engine::Sprite>()));
+        EXPECT_EQ(assets.Version(), made + 1);
+
+        const auto frames = assets.LoadAtlas("common_p/sampleFrames");
         ASSERT_EQ(frames.size(), 2u);
         EXPECT_EQ(frames[0]->name, "2");
         EXPECT_EQ(frames[0]->NativeSize(), (engine::Vec2{16, 8}));
-        EXPECT_TRUE(game.Engine().GetAssets().LoadAtlas("common_p/broken").empty());
-    }
-    {
-        // One frame asked for decodes that frame alone: the other's picture, damaged now, is never read.
-        std::ofstream(folder / "common_p" / "sampleFrames" / "2.png") << "not a picture";
-        driver::GameDriver game{{folder}};
-        auto& assets = game.Engine().GetAssets();
-        const auto one = assets.LoadAtlasFrame("common_p/sampleFrames", "1");
-        ASSERT_NE(one, nullptr);
-        EXPECT_EQ(one->name, "1");
-        EXPECT_EQ(one->NativeSize(), (engine::Vec2{8, 8}));
-        EXPECT_TRUE(game.Problems().empty()) << game.Problems().front();
-        EXPECT_EQ(assets.LoadAtlasFrame("common_p/sampleFrames", "1"), one);
-        EXPECT_EQ(assets.LoadAtlasFrame("common_p/sampleFrames", "3"), nullptr);
-        game.ExpectError("damaged atlas \"common_p/broken\"");
-        EXPECT_EQ(assets.LoadAtlasFrame("common_p/broken", "1"), nullptr);
-        game.ExpectError("damaged image \"common_p/sampleFrames/2\"");
-        EXPECT_EQ(assets.LoadAtlasFrame("common_p/sampleFrames", "2"), nullptr);
+        EXPECT_EQ(frames[1], *one);
+        EXPECT_EQ(assets.Version(), made + 2);
+        EXPECT_TRUE(assets.LoadAtlas("common_p/broken").empty());
+        EXPECT_EQ(assets.LoadAtlasSprite("common_p/broken", "1"), std::nullopt);
     }
     std::filesystem::remove_all(folder);
 }

@@ -1,6 +1,8 @@
 // Tweens as the game leans on them: timing in scaled time, loops, kills and callbacks that start and kill tweens.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/controls/image.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
@@ -152,8 +154,16 @@ TEST_F(NodeTweens, CountUpsAreExactAtTheEndsAndPathsPassTheirPoints) {
     node.anchoredPosition = {0, 0};
     node.anchorMin = node.anchorMax = node.pivot = {0, 0};
     TweenPath(node, {{100, 0}, {100, 100}}, 2);
-    game.StepSeconds(1.0);
+    // A count across the whole range stays between its ends all the way.
+    int64_t across = 0;
+    TweenInt64(
+        172957, std::numeric_limits<int64_t>::min(), 1, [&](int64_t v) { across = v; }, &node);
+    game.StepSeconds(0.5);
+    EXPECT_LT(across, 0);
+    EXPECT_GT(across, std::numeric_limits<int64_t>::min());
+    game.StepSeconds(0.5);
     EXPECT_EQ(shown, big);
+    EXPECT_EQ(across, std::numeric_limits<int64_t>::min());
     EXPECT_NEAR(node.LocalPosition().x, 100, 3);
     EXPECT_NEAR(node.LocalPosition().y, 0, 3);
     game.StepSeconds(1.1);

@@ -222,10 +222,11 @@ TEST_F(Pavilion, TheLibrarySellsABookAtTheMemberPriceToItsOwnSectAndDropsItOnceI
     const int64_t diamonds = ServerHeld(kDiamond);
     const auto* book = extendOfConfig::GetConfigById<PlanTable::Stuff>(6002);
     Press(Library("buyPage/page/btn"));
-    Until([&] { return ServerData::checkHasSkill(book->SkillId); }, "the skill");
+    // The skill may arrive before the purchase's answer, which closes the page.
+    Until([&] { return ServerData::checkHasSkill(book->SkillId) && !game.Find(Library("buyPage")).ActiveSelf(); },
+          "the skill and the purchase's answer");
     EXPECT_EQ(ServerHeld(kDiamond), diamonds - 200);
     EXPECT_EQ(ServerData::diamondCnt, diamonds - 200);
-    EXPECT_FALSE(game.Find(Library("buyPage")).ActiveSelf());
     Press(ConfirmButton("confirmBtn"));  // the reward window
     game.StepSeconds(0.5);
     // The learnt book has left the shelf: the third row's book stands in its place.

@@ -630,6 +630,7 @@ class Walk {
                 if (top) {
                     const auto children = top->GetNode().Children();
                     name = top->GetNode().Path() + (children.empty() ? "" : " holding " + children.back()->name);
+                    if (!top->GetNode().ActiveInHierarchy()) name += ", not shown";
                 }
                 return fmt::format("{} open pages, the top one {}", shell->secondaryPage->OpenCount(), name);
             }
@@ -659,7 +660,14 @@ class Walk {
             Driver().StepSeconds(attempt < kLeaveAttempts / 2 ? 0.5 : 7);
             CheckLog();
         }
-        throw Fault(fmt::format("{} backs and closes left {}", kLeaveAttempts, covers));
+        // What a finger meets at the middle and near the foot of the screen, where pages keep their buttons.
+        std::string meets;
+        for (const engine::Vec2 point : {engine::Vec2{360, 640}, engine::Vec2{490, 90}}) {
+            Node* hit = Driver().Engine().Events().Raycast(point);
+            meets +=
+                fmt::format("; a tap at ({:.0f}, {:.0f}) meets {}", point.x, point.y, hit ? hit->Path() : "nothing");
+        }
+        throw Fault(fmt::format("{} backs and closes left {}{}", kLeaveAttempts, covers, meets));
     }
 
     // The client's copy against the server's, once the main line's fight on screen has replayed to its end: the

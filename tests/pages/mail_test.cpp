@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "net/logic_service.h"
 #include "net/server_data.h"
 #include "pages/mail/mail_box_page.h"
@@ -48,6 +50,9 @@ TEST(MailRules, WhatMayBeDeletedAndWhatMayBeTaken) {
         {Letter("d", "unread", false, false, now - 5), false, false},
         {Letter("e", "waiting", true, false, now + 10, {{3000, 5}}), false, true},
         {Letter("f", "unread waiting", false, false, now + 10, {{3000, 5}}), false, true},
+        // A server's absurd end times, at the ends of the range.
+        {Letter("g", "long gone", true, false, std::numeric_limits<int64_t>::min(), {{3000, 5}}), true, false},
+        {Letter("h", "for ever", true, false, std::numeric_limits<int64_t>::max(), {{3000, 5}}), false, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MailRules::CanDelete(*c.mail, now), c.deletable) << c.mail->Title.str();
@@ -56,6 +61,8 @@ TEST(MailRules, WhatMayBeDeletedAndWhatMayBeTaken) {
     EXPECT_EQ(MailRules::TitleText(*cases[2].mail, now), "expired <color=#C33535>已过期</color>");
     EXPECT_EQ(MailRules::TitleText(*cases[4].mail, now), "waiting <color=#4C8DAE>待领取</color>");
     EXPECT_EQ(MailRules::TimeText(*cases[2].mail, now), "已过期，下次登录时自动<color=#C33535>删除</color>");
+    EXPECT_EQ(MailRules::TitleText(*cases[6].mail, now), "long gone <color=#C33535>已过期</color>");
+    EXPECT_FALSE(MailRules::Expired(*cases[7].mail, now));
 }
 
 class Mailbox : public SocialTest {

@@ -94,6 +94,7 @@ TEST_F(PackageCacheTest, UnsafeNamesAndHashesNeverBecomePaths) {
         EXPECT_THROW(cache.Store(name, hash, bytes), PackageCacheError) << name;
         EXPECT_FALSE(cache.Contains(name, hash));
         EXPECT_EQ(cache.Read(name, hash), std::nullopt);
+        EXPECT_EQ(cache.CheckedFile(name, hash), std::nullopt);
         cache.DropOtherVersions(name, hash);
     }
     for (std::string_view badHash : {"../../../../etc/passwd", "", "0123", "g0000000000000000000000000000000"})
@@ -103,14 +104,24 @@ TEST_F(PackageCacheTest, UnsafeNamesAndHashesNeverBecomePaths) {
     EXPECT_TRUE(PackageCache::IsSafeName("AssetBundles"));
 }
 
+// Whether it is read whole or checked to be opened where it lies.
 TEST_F(PackageCacheTest, ADamagedCopyIsDroppedNotServed) {
     PackageCache cache(folder);
     const auto bytes = Payload(5000, 6);
     const auto hash = ContentHash(bytes);
-    cache.Store("prefab_p", hash, bytes);
-    std::fstream(folder / "prefab_p" / hash, std::ios::in | std::ios::out | std::ios::binary).write("X", 1);
-    EXPECT_EQ(cache.Read("prefab_p", hash), std::nullopt);
-    EXPECT_FALSE(cache.Contains("prefab_p", hash));
+    for (const bool whole : {true, false}) {
+        cache.Store("prefab_p", hash, bytes);
+        if (!whole) {
+            EXPECT_EQ(cache.CheckedFile("prefab_p", hash), folder / "prefab_p" / hash);
+        }
+        std::fstream(folder / "prefab_p" / hash, std::ios::in | std::ios::out | std::ios::binary).write("X", 1);
+        if (whole) {
+            EXPECT_EQ(cache.Read("prefab_p", hash), std::nullopt);
+        } else {
+            EXPECT_EQ(cache.CheckedFile("prefab_p", hash), std::nullopt);
+        }
+        EXPECT_FALSE(cache.Contains("prefab_p", hash));
+    }
 }
 
 // A child process stores version after version and is killed at some moment; whatever it leaves, every version the

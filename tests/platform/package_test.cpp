@@ -133,12 +133,48 @@ TEST(Package, OpensFromAFileAndNamesAMissingOne) {
     const auto bytes = SamplePackage();
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     EXPECT_EQ(Package::FromFile(file)->EntryNames().size(), 4u);
-    try {
-        Package::FromFile(folder / "absent_p");
-        FAIL();
-    } catch (const PackageError& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("absent_p"));
+    std::ofstream(folder / "empty_p");
+    for (const char* name : {"absent_p", "empty_p"}) {
+        try {
+            Package::FromFile(folder / name);
+            FAIL() << name;
+        } catch (const PackageError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(name));
+        }
     }
+}
+
+// A package opened from a file reads each entry from it whenever it is asked for: every reading gives the same
+// bytes, and replacing the file by another or removing it, as the package cache does, leaves the package whole.
+TEST(Package, OpenedFromAFileReadsTheSameBytesAfterTheFileIsReplacedOrRemoved) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / "package_file_test";
+    std::filesystem::create_directories(folder);
+    const auto write = [](const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    };
+    const auto file = folder / "0123456789abcdef0123456789abcdef";
+    write(file, SamplePackage());
+    const auto package = Package::FromFile(file);
+    const auto* panel = package->Find("ui_p/panel.png");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Bytes(), Bytes(std::string(3000, 'x')));
+
+    PackageWriter other("ui_p");
+    other.Add("ui_p/panel.png", "another panel");
+    write(folder / "next", other.Finish());
+    std::filesystem::rename(folder / "next", file);
+    EXPECT_EQ(panel->Bytes(), Bytes(std::string(3000, 'x')));
+    EXPECT_EQ(Package::FromFile(file)->Find("ui_p/panel.png")->Bytes(), Bytes("another panel"));
+    std::filesystem::remove(file);
+    const auto fromBytes = Package::FromBytes(SamplePackage());
+    for (const auto& entry : package->Entries()) EXPECT_EQ(entry.Bytes(), fromBytes->Find(entry.name)->Bytes());
+
+    // Without a built-in name, the name it is opened under, or else the file's.
+    PackageWriter unnamed("");
+    unnamed.Add("a.txt", "a");
+    write(file, unnamed.Finish());
+    EXPECT_EQ(Package::FromFile(file, "font_p")->Name(), "font_p");
+    EXPECT_EQ(Package::FromFile(file)->Name(), file.filename().string());
 }
 
 TEST(ContentHash, IsTheMd5InLowerCaseHex) {

@@ -56,6 +56,21 @@ TEST_F(Pages, OpeningTwiceStacksTwiceAndTakesTwoCloses) {
     EXPECT_FALSE(first->Parent()->ActiveSelf());
 }
 
+// A battle's end closes its page and the next battle may open it again at once, while it is still sliding out.
+TEST_F(Pages, APageOpenedAgainWhileItSlidesOutStaysShown) {
+    PageArgs none;
+    none._buttonPlace = ButtonPlace::None;
+    engine::Node& frame = *UIManager::OpenSecondaryPage(PageType::InstanceBattle, none)->Parent();
+    Settle();
+    UIManager::CloseSecondaryPage();
+    game.StepSeconds(0.1);
+    UIManager::OpenSecondaryPage(PageType::InstanceBattle, none);
+    Settle();
+    EXPECT_EQ(Navigator().OpenCount(), 1u);
+    EXPECT_TRUE(frame.ActiveInHierarchy());
+    EXPECT_EQ(frame.anchoredPosition.x, 0);
+}
+
 TEST_F(Pages, ADialogRisesOverAPageAndItsClearBackgroundClosesTheTop) {
     UIManager::OpenSecondaryPage(PageType::Setting);
     Settle();

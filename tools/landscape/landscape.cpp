@@ -62,6 +62,7 @@ std::vector<std::pair<double, double>> Ridge(Random& random, const Settings& set
     };
     std::vector<Peak> peaks;
     const int count = 3 + static_cast<int>(random.Next() * 3);
+    peaks.reserve(size_t(count));
     for (int i = 0; i < count; ++i)
         peaks.push_back(
             {random.Between(-0.1, 1.1) * width, random.Between(0.45, 1.0) * rise, random.Between(0.12, 0.24) * width});

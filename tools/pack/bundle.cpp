@@ -115,6 +115,7 @@ std::vector<std::uint8_t> BuildPackage(const std::string& name, std::vector<Asse
     DescribeAtlases(assets);
     std::sort(assets.begin(), assets.end(), [](const Asset& a, const Asset& b) { return a.entry < b.entry; });
     std::vector<std::string> names;
+    names.reserve(assets.size());
     for (const auto& asset : assets) names.push_back(asset.entry);
     if (const auto clashes = FrameFolderClashes(names); !clashes.empty()) {
         std::string text = fmt::format("package {}: frame folders must not begin other names:", name);

@@ -167,6 +167,7 @@ void WriteShippedFiles(const std::filesystem::path& shippedFolder, const std::ve
     const auto dependencies = Dependencies(opened);
     const auto order = LoadOrder(dependencies);
     std::vector<ManifestItem> ordered;
+    ordered.reserve(order.size());
     for (const auto& name : order) ordered.push_back(items.at(name));
 
     const auto manifestFile = shippedFolder / "UpdateManifest.txt";

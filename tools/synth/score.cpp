@@ -99,7 +99,9 @@ std::vector<Note> Tune(std::uint32_t seed, int bars, std::string_view key) {
     static const std::vector<std::vector<double>> kRhythms = {{1, 1, 1, 1}, {1.5, 0.5, 2},    {1, 0.5, 0.5, 2},
                                                               {2, 1, 1},    {0.5, 0.5, 1, 2}, {1, 1, 2}};
     Noise random{seed * 2654435761u + 977u};
-    auto draw = [&](int count) { return static_cast<int>((random.Next() + 1.0f) / 2.0f * count) % count; };
+    auto draw = [&](int count) {
+        return static_cast<int>((random.Next() + 1.0f) / 2.0f * static_cast<float>(count)) % count;
+    };
     const int tonic = 60 + KeyStep(key);  // the line moves about the octave above middle C
     int degree = 5;                       // counted in scale steps from the tonic an octave down
     std::vector<Note> notes;

@@ -209,7 +209,7 @@ void SingleBattle::FillBoxRow(engine::Node& row, int32_t index) {
     if (!first) return;
     engine::Ref<SingleBattle> self = this;
     for (int32_t k = 0; k < kBoxesARow; ++k) {
-        const size_t at = size_t(index * kBoxesARow + k);
+        const size_t at = size_t(index) * kBoxesARow + size_t(k);
         UtilsExtend::ReloadViewListWithOldChild(&row, k, first, [&](engine::Node* slot) {
             if (at >= boxes.size()) return slot->SetActive(false);
             const auto& box = *boxes[at];

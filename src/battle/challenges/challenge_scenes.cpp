@@ -39,7 +39,7 @@ BattleInstance* OpenBattlePage(PageType type, ButtonPlace place) {
 }
 
 void CloseBattlePage(PageType type) {
-    if (IsPage(PageOnTop(), type)) UIManager::CloseSecondaryPage();
+    if (UIManager::instance && UIManager::instance->secondaryPage) UIManager::instance->secondaryPage->ClosePage(type);
 }
 
 void ReplayTurns::Take(Turn start) {

@@ -1,5 +1,5 @@
 // What the challenge pages share: their battle scenes in the battle manager's registry, opening a battle page once,
-// closing it only while it is the page on top, and the turns of the scene that the world boss and the arena share.
+// closing it wherever it stands, and the turns of the scene that the world boss and the arena share.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,8 @@ BattleInstance* Find(BattleType type);
 // Opens the battle page and answers its scene; a page already on top is not opened over itself, which would put it
 // on the page stack twice and leave a later Return to close nothing.
 BattleInstance* OpenBattlePage(PageType type, ButtonPlace place);
-// Closes the top page when it is this battle page; another page on top, or none, stays.
+// Closes this battle page where it is open, even beneath a page that a later battle opened over it; a page the
+// player has left already, or another page, stays as it is.
 void CloseBattlePage(PageType type);
 
 // One replay at a time on a scene that two modes share: a turn starts its replay and calls Done once its result has

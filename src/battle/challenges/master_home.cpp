@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/challenges/challenge_scenes.h"
 #include "battle/main_line/battle_manager.h"
 #include "battle/replay/battle_instance.h"
 #include "boot/assets/load_extend.h"
@@ -163,7 +164,8 @@ void MasterHome::OnEnable() {
 }
 
 void MasterHome::SlideOwnBox() {
-    const float below = -static_cast<float>(static_cast<int32_t>(engine::Engine::ScreenSize().y) / 2) - 300;
+    const int32_t halfHeight = static_cast<int32_t>(engine::Engine::ScreenSize().y) / 2;
+    const float below = -static_cast<float>(halfHeight) - 300;
     headBox->anchoredPosition = {headBoxHome.x, below};
     engine::TweenAnchoredPosition(*headBox, headBoxHome, kOwnBoxSeconds).SetEase(engine::Ease::OutQuart);
 }
@@ -287,13 +289,13 @@ void MasterHome::OnBattleEnd(BattleInstance& battle, bool succeed) {
     if (auto* standing = Standing()) --standing->LeftReplaceBattleTimes;
     UpdateUI();
     TipsManager::GetInstance().ItemShowWindows({}, succeed ? "挑战成功" : "挑战失败",
-                                               [] { UIManager::CloseSecondaryPage(); });
+                                               [] { ChallengeScenes::CloseBattlePage(PageType::MasterHomeBattle); });
 }
 
 void MasterHome::AbandonBattle() {
     if (!waitingForBattle) return;
     waitingForBattle = false;
-    UIManager::CloseSecondaryPage();
+    ChallengeScenes::CloseBattlePage(PageType::MasterHomeBattle);
 }
 
 void MasterHome::OnDisconnect() { AbandonBattle(); }

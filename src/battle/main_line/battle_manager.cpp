@@ -224,7 +224,7 @@ void BattleManager::MainRoleDeadInvoker(float seconds, std::function<void()> end
     deadProgress->Show(kReviving, 0, seconds, std::move(guarded));
 }
 
-void BattleManager::StopBattleForNow(std::function<void()> /*unused*/) {
+void BattleManager::StopBattleForNow(const std::function<void()>& /*unused*/) {
     ++loopEpoch;
     if (taskCell) taskCell->Cancel();
     taskCell = nullptr;

@@ -78,7 +78,7 @@ class BattleManager final : public engine::ComponentOf<BattleManager> {
     // Asks for the next battle, unless one replays, the role revives or a request is pending.
     void SendBattleRequest();
     // Stops the loop: the watchdog, the revival, the pending request, the scene's units and the drop list.
-    void StopBattleForNow(std::function<void()> unused = {});
+    void StopBattleForNow(const std::function<void()>& unused = {});
     // Runs the action once at the end of the next main-line battle, in place of one stored before.
     void ConfirmBattleEnd(std::function<void()> action);
     // The server confirmed a new map, which the client state already holds.

@@ -35,8 +35,11 @@ SpriteList NumberedFrames(const std::string& folder) {
 }
 
 std::shared_ptr<engine::Sprite> AtlasSprite(const std::string& atlas, const std::string& name) {
-    if (atlas.empty()) return nullptr;
-    return engine::Assets::Current().LoadAtlasFrame(atlas, name);
+    if (atlas.empty() || Missing().contains(atlas)) return nullptr;
+    // Only the sprite asked for is decoded: the heads' atlas holds hundreds.
+    const auto sprite = engine::Assets::Current().LoadAtlasSprite(atlas, name);
+    if (!sprite) Missing().insert(atlas);
+    return sprite.value_or(nullptr);
 }
 
 }  // namespace BattleAssets

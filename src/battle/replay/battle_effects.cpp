@@ -60,7 +60,7 @@ bool BattleInstance::PlayOnce(const std::string& atlasPath, engine::Vec2 positio
     fly->SetClips(frames, speed, false).setNativeSize(1);
     const engine::Ref<BattleInstance> self = this;
     const engine::Ref<SrcAnimator> node = fly;
-    fly->OnComplete([self, node, end] {
+    fly->OnComplete([self, node, end = std::move(end)] {
         if (end) end();
         if (self && node) self->releaseFlyImage(*node);
     });
@@ -109,7 +109,7 @@ void BattleInstance::BattleFlyEffect(const PlanTable::Skill* skillCnf, engine::V
     const engine::Vec2 to = node.Parent() ? node.Parent()->WorldToLocal(position) : position;
     const engine::Ref<BattleInstance> self = this;
     const engine::Ref<SrcAnimator> flying = fly;
-    engine::TweenLocalPosition(node, to, kFlySeconds).OnComplete([self, flying, end] {
+    engine::TweenLocalPosition(node, to, kFlySeconds).OnComplete([self, flying, end = std::move(end)] {
         if (self && flying) self->releaseFlyImage(*flying);
         if (end) end();
     });

@@ -1,7 +1,5 @@
 #include "boot/assets/resources_loader.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "boot/assets/hu_resources.h"
@@ -16,6 +14,7 @@ std::deque<std::unique_ptr<SrcBean>> SrcBean::pool;
 std::vector<std::unique_ptr<SrcBean>> SrcBean::lent;
 std::map<std::string, ResourcesLoader::Entry, std::less<>> ResourcesLoader::templatesCache;
 std::map<std::string, std::optional<std::vector<SpritePtr>>, std::less<>> ResourcesLoader::atlasMap;
+std::map<std::string, AtlasPtr, std::less<>> ResourcesLoader::frameSets;
 
 namespace {
 
@@ -37,23 +36,23 @@ std::string_view FileName(std::string_view path) {
 }
 
 // The bytes of an entry; a damaged one is logged and treated as missing.
-const std::vector<uint8_t>* BytesOf(const platform::PackageEntry& entry) {
+std::optional<std::vector<uint8_t>> BytesOf(const platform::PackageEntry& entry) {
     try {
-        return &entry.Bytes();
+        return entry.Bytes();
     } catch (const platform::PackageError& error) {
         platform::log::Error("{}", error.what());
-        return nullptr;
+        return std::nullopt;
     }
 }
 
-std::optional<std::string_view> TextOf(const platform::PackageEntry& entry) {
-    const auto* bytes = BytesOf(entry);
+std::optional<std::string> TextOf(const platform::PackageEntry& entry) {
+    const auto bytes = BytesOf(entry);
     if (!bytes) return std::nullopt;
-    return std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    return std::string(bytes->begin(), bytes->end());
 }
 
 SpritePtr SpriteOf(const platform::PackageEntry& entry) {
-    const auto* bytes = BytesOf(entry);
+    const auto bytes = BytesOf(entry);
     return bytes ? engine::Assets::Current().SpriteFromBytes(*bytes, entry.name) : nullptr;
 }
 
@@ -68,10 +67,10 @@ std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, cons
 std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, const TextAssetPtr*) {
     const auto* entry = HUResources::Load(path, kTexts);
     if (!entry) return std::nullopt;
-    const auto text = TextOf(*entry);
+    auto text = TextOf(*entry);
     if (!text) return std::nullopt;
     return ResourcesLoader::Entry(
-        std::make_shared<const TextAsset>(TextAsset{std::string(FileName(path)), std::string(*text)}));
+        std::make_shared<const TextAsset>(TextAsset{std::string(FileName(path)), std::move(*text)}));
 }
 
 std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, const AtlasPtr*) {
@@ -89,9 +88,11 @@ std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, cons
     for (const auto& frame : json["frames"]) {
         if (!frame.is_object() || !frame.contains("entry") || !frame["entry"].is_string()) continue;
         const std::string framePath = frame["entry"];
-        std::string entry(platform::PathWithoutExtension(framePath));
-        if (!HUResources::Load(entry, kImages)) continue;
-        atlas->frames.push_back({frame.value("name", std::string(FileName(framePath))), std::move(entry), {}});
+        const auto imagePath = platform::PathWithoutExtension(framePath);
+        const auto* image = HUResources::Load(imagePath, kImages);
+        if (!image) continue;
+        atlas->frames.push_back(
+            {frame.value("name", std::string(FileName(framePath))), HUResources::ParsePath(imagePath), image});
     }
     return ResourcesLoader::Entry(AtlasPtr(std::move(atlas)));
 }
@@ -110,27 +111,21 @@ std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, cons
 
 }  // namespace
 
-namespace {
-
-const SpritePtr& Decoded(const Atlas::Frame& frame) {
-    if (!frame.sprite) {
-        const auto* image = HUResources::Load(frame.entry, kImages);
-        frame.sprite = image ? SpriteOf(*image) : nullptr;
-    }
-    return *frame.sprite;
+const SpritePtr& Atlas::Frame::Sprite() const {
+    if (!sprite) sprite = SpriteOf(*entry);
+    return *sprite;
 }
-
-}  // namespace
 
 SpritePtr Atlas::Find(std::string_view name) const {
     for (const auto& frame : frames)
-        if (frame.name == name) return Decoded(frame);
+        if (frame.name == name) return frame.Sprite();
     return nullptr;
 }
 
 std::vector<std::pair<std::string, SpritePtr>> Atlas::Sprites() const {
     std::vector<std::pair<std::string, SpritePtr>> sprites;
-    for (const auto& frame : frames) sprites.emplace_back(frame.name, Decoded(frame));
+    sprites.reserve(frames.size());
+    for (const auto& frame : frames) sprites.emplace_back(frame.name, frame.Sprite());
     return sprites;
 }
 
@@ -162,10 +157,12 @@ void SrcBean::Return(SrcBean* bean) {
 void ResourcesLoader::ClearCache() {
     templatesCache.clear();
     atlasMap.clear();
+    frameSets.clear();
 }
 
 void ResourcesLoader::SortFrames(std::vector<std::pair<std::string, SpritePtr>>& frames) {
     std::vector<std::pair<SrcBean*, std::string>> beans;
+    beans.reserve(frames.size());
     for (auto& [name, sprite] : frames) beans.emplace_back(SrcBean::ReadOne(sprite, name), name);
     // A bubble sort that swaps only on a strictly smaller number keeps equal numbers in their incoming order.
     for (size_t pass = 0; pass < beans.size(); ++pass) {
@@ -256,22 +253,16 @@ std::vector<SpritePtr> ResourcesLoader::LoadAll(const std::string& path, bool so
     return sprites;
 }
 
-std::optional<SpritePtr> ResourcesLoader::LoadOneOf(const std::string& path,
-                                                    const std::function<size_t(size_t)>& choose) {
-    std::vector<const platform::PackageEntry*> images;
-    for (const auto* entry : HUResources::LoadAll(path, kImages))
-        if (entry) images.push_back(entry);
-    if (images.empty()) {
-        platform::log::Warning("can not find resources ->{}", path);
-        return std::nullopt;
-    }
-    const auto* chosen = images[std::min(choose(images.size()), images.size() - 1)];
-    // Stored by the entry's own name, extension and all, which no caller's path has.
-    if (auto cached = templatesCache.find(chosen->name); cached != templatesCache.end())
-        if (const auto* sprite = std::get_if<SpritePtr>(&cached->second)) return *sprite;
-    auto sprite = SpriteOf(*chosen);
-    templatesCache.emplace(chosen->name, sprite);
-    return sprite;
+AtlasPtr ResourcesLoader::LoadFrames(const std::string& path) {
+    if (auto known = frameSets.find(path); known != frameSets.end()) return known->second;
+    auto frames = std::make_shared<Atlas>();
+    frames->path = path;
+    const auto entries = HUResources::LoadAll(path, kImages);
+    const auto package = entries.empty() ? nullptr : HUResources::ParsePath(path);
+    for (const auto* entry : entries)
+        if (entry) frames->frames.push_back({std::string(FileName(entry->name)), package, entry});
+    if (frames->frames.empty()) platform::log::Warning("can not find resources ->{}", path);
+    return frameSets.emplace(path, std::move(frames)).first->second;
 }
 
 std::optional<std::vector<SpritePtr>> ResourcesLoader::LoadAtlas(
@@ -289,6 +280,7 @@ std::optional<std::vector<SpritePtr>> ResourcesLoader::LoadAtlas(
     auto frames = (*atlas)->Sprites();
     SortFrames(frames);
     std::vector<SpritePtr> sprites;
+    sprites.reserve(frames.size());
     for (auto& [name, sprite] : frames) sprites.push_back(std::move(sprite));
     atlasMap.emplace(path, sprites);
     if (callback) callback(sprites);

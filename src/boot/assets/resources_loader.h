@@ -14,6 +14,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
+#include "platform/package.h"
 
 namespace engine {
 class Node;
@@ -29,19 +30,20 @@ struct TextAsset {
 };
 using TextAssetPtr = std::shared_ptr<const TextAsset>;
 // An atlas: the frames of one folder, each a sprite with its name, in the atlas's own order. A frame's picture is
-// decoded when it is first asked for: finding one face must not decode every face the atlas holds.
+// decoded the first time it is asked for, so that an atlas of hundreds of icons or backgrounds costs what is shown.
 struct Atlas {
     struct Frame {
         std::string name;
-        std::string entry;  // the picture's path in the packages
-        mutable std::optional<SpritePtr> sprite;
+        std::shared_ptr<const platform::Package> package;  // keeps the entry readable
+        const platform::PackageEntry* entry = nullptr;
+        mutable std::optional<SpritePtr> sprite;  // once decoded; null when the picture is damaged
+        const SpritePtr& Sprite() const;
     };
     std::string path;
     std::vector<Frame> frames;
-
-    // The first frame of the name, null when there is none or its picture is damaged.
+    // The sprite of the first frame of the name; null when there is none.
     SpritePtr Find(std::string_view name) const;
-    // Every frame with its sprite.
+    // Every frame with its sprite, in the atlas's order.
     std::vector<std::pair<std::string, SpritePtr>> Sprites() const;
 };
 using AtlasPtr = std::shared_ptr<const Atlas>;
@@ -79,9 +81,9 @@ class ResourcesLoader {
     // Sprites under a path, in frame order when sort is set; empty when none is found.
     static std::vector<SpritePtr> LoadAll(const std::string& path, bool sort, bool store,
                                           const std::function<void(const std::vector<SpritePtr>&)>& callback = {});
-    // One of the sprites under a path, the one choose picks from their count, read alone and stored; nothing when
-    // the path holds no picture.
-    static std::optional<SpritePtr> LoadOneOf(const std::string& path, const std::function<size_t(size_t)>& choose);
+    // The pictures under a path that LoadAll finds, in its unsorted order, each decoded the first time it is asked
+    // for, so that drawing one of many costs one; kept for the life of the module. No frames when none is found.
+    static AtlasPtr LoadFrames(const std::string& path);
     static std::optional<std::vector<SpritePtr>> LoadAtlas(
         const std::string& path, const std::function<void(const std::vector<SpritePtr>&)>& callback = {});
     static SpritePtr LoadAtlasSprite(const std::string& path, std::string_view name);
@@ -96,6 +98,7 @@ class ResourcesLoader {
   private:
     static std::map<std::string, Entry, std::less<>> templatesCache;
     static std::map<std::string, std::optional<std::vector<SpritePtr>>, std::less<>> atlasMap;
+    static std::map<std::string, AtlasPtr, std::less<>> frameSets;
 };
 
 }  // namespace HotfixHost

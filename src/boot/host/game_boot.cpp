@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
+#include "platform/allocator.h"
 #include "platform/plugin_calls.h"
 #include "toolkit/player_cache.h"
 
@@ -33,6 +34,7 @@ engine::Node& FullScreen(std::string name, engine::Scene& scene) {
 }  // namespace
 
 std::string PrepareBoot(const BootSetup& setup, platform::Preferences& preferences) {
+    platform::ReturnLargeBlocksWhenFreed();
     CurrentHost().settings = setup.settings;
     CurrentHost().shippedFolder = setup.shippedFolder;
     CurrentHost().dataFolder = setup.dataFolder;

@@ -1,7 +1,5 @@
 #include "boot/host/package_loader.h"
 
-#include <chrono>
-#include <future>
 #include <optional>
 
 #include "engine/scene/routine.h"
@@ -48,12 +46,15 @@ std::string FailureOf(const platform::HttpResponse& response, const std::string&
     return "HTTP " + std::to_string(response.status) + " (" + address + ")";
 }
 
-// Opens and checks downloaded bytes, which the package keeps; the error, or empty with the package set.
-std::string Open(std::vector<uint8_t> bytes, const std::string& name, const PackageLoader::PackageCheck& check,
-                 PackagePtr& package) {
+// Opens and checks a package, made by `open` from bytes (which the package keeps) or a file (which it reads from);
+// the error, or empty with the package set.
+template <class Open>
+std::string OpenChecked(Open open, const std::string& name, const PackageLoader::PackageCheck& check,
+                        PackagePtr& package) {
     try {
-        package = platform::Package::FromBytes(std::move(bytes), name);
+        package = open();
     } catch (const std::exception& e) {
+        package = nullptr;
         return "package " + name + ": " + e.what();
     }
     if (package->Name() != name) return "package " + name + " calls itself " + package->Name();
@@ -62,27 +63,20 @@ std::string Open(std::vector<uint8_t> bytes, const std::string& name, const Pack
     return {};
 }
 
+std::string Open(std::vector<uint8_t> bytes, const std::string& name, const PackageLoader::PackageCheck& check,
+                 PackagePtr& package) {
+    return OpenChecked([&] { return platform::Package::FromBytes(std::move(bytes), name); }, name, check, package);
+}
+
+// A cached package is read from its file as its entries are asked for, rather than held whole in memory.
+std::string Open(const std::filesystem::path& file, const std::string& name, const PackageLoader::PackageCheck& check,
+                 PackagePtr& package) {
+    return OpenChecked([&] { return platform::Package::FromFile(file, name); }, name, check, package);
+}
+
 std::string Lower(std::string text) {
     for (auto& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
     return text;
-}
-
-// What a worker made of a package's bytes: the package, or the error that refused it; and what keeping it said.
-struct Prepared {
-    std::string failure;
-    PackagePtr package;
-    std::string storeFailure;
-    int64_t size = 0;
-};
-
-// Hashing, opening, checking and storing a package of many megabytes would hold one frame of the update screen for
-// a tenth of a second: a thread of its own does it while the routine lets frames go by. The work owns what it reads.
-std::future<Prepared> Prepare(std::function<Prepared()> work) {
-    return std::async(std::launch::async, std::move(work));
-}
-
-bool Ready(const std::future<Prepared>& job) {
-    return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace
@@ -112,31 +106,24 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
                                            PackageCheck check, PackageDone done) {
     auto& cache = Cache();
     DownloadCounters::downloadSize = 0;
-    if (!platform::PackageCache::IsSafeName(name) || !platform::IsContentHash(hash)) {
+    if (platform::PackageCache::IsSafeName(name) && platform::IsContentHash(hash)) {
+        if (auto file = cache.CheckedFile(name, hash)) {
+            PackagePtr package;
+            std::error_code unknown;
+            const auto size = std::filesystem::file_size(*file, unknown);
+            if (auto error = Open(*file, name, check, package); error.empty()) {
+                DownloadCounters::downloadSize = unknown ? 0 : int64_t(size);
+                done({}, std::move(package));
+                co_return;
+            } else {
+                // A cached copy that no longer opens or passes the check is dropped and fetched again.
+                platform::log::Error("cached {}: {}", name, error);
+                cache.DropOtherVersions(name, "");
+            }
+        }
+    } else {
         done("unsafe package name or hash: " + name + " " + hash, nullptr);
         co_return;
-    }
-    if (cache.Contains(name, hash)) {
-        auto job = Prepare([&cache, name, hash, check] {
-            Prepared cached;
-            auto bytes = cache.Read(name, hash);
-            if (!bytes) return cached;
-            cached.size = int64_t(bytes->size());
-            cached.failure = Open(std::move(*bytes), name, check, cached.package);
-            return cached;
-        });
-        while (!Ready(job)) co_await engine::NextFrame{};
-        auto cached = job.get();
-        if (cached.package && cached.failure.empty()) {
-            DownloadCounters::downloadSize = cached.size;
-            done({}, std::move(cached.package));
-            co_return;
-        }
-        if (!cached.failure.empty()) {
-            // A cached copy that no longer opens or passes the check is dropped and fetched again.
-            platform::log::Error("cached {}: {}", name, cached.failure);
-            cache.DropOtherVersions(name, "");
-        }
     }
 
     const std::string address = Join(base, name);
@@ -157,7 +144,7 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
         }
         noted = engine::RoutineRealNow();
     }
-    auto& response = *pending->response;
+    const auto& response = *pending->response;
     if (auto failure = FailureOf(response, address); !failure.empty()) {
         done(failure, nullptr);
         co_return;
@@ -169,34 +156,27 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
              nullptr);
         co_return;
     }
-    auto job = Prepare([&cache, body = std::move(response.body), name, hash, check, address] {
-        Prepared fetched;
-        if (platform::ContentHash(body) != Lower(hash)) {
-            fetched.failure = "package " + name + " does not have the hash " + hash + " (" + address + ")";
-            return fetched;
-        }
-        if (auto error = Open(body, name, check, fetched.package); !error.empty()) {
-            fetched.failure = error + " (" + address + ")";
-            fetched.package = nullptr;
-            return fetched;
-        }
-        try {
-            cache.Store(name, hash, body);
-            cache.DropOtherVersions(name, hash);
-        } catch (const std::exception& e) {
-            fetched.storeFailure = e.what();
-        }
-        return fetched;
-    });
-    while (!Ready(job)) co_await engine::NextFrame{};
-    auto fetched = job.get();
-    if (!fetched.failure.empty()) {
-        done(fetched.failure, nullptr);
+    if (platform::ContentHash(response.body) != Lower(hash)) {
+        done("package " + name + " does not have the hash " + hash + " (" + address + ")", nullptr);
         co_return;
     }
-    // The package is good and open; only keeping it failed, so this run goes on and the next fetches it again.
-    if (!fetched.storeFailure.empty()) platform::log::Error("package cache: {}", fetched.storeFailure);
-    done({}, std::move(fetched.package));
+    PackagePtr package;
+    if (auto error = Open(response.body, name, check, package); !error.empty()) {
+        done(error + " (" + address + ")", nullptr);
+        co_return;
+    }
+    try {
+        cache.Store(name, hash, response.body);
+        cache.DropOtherVersions(name, hash);
+        // From now on it is read where it is kept, like every later boot reads it.
+        PackagePtr stored;
+        if (auto file = cache.CheckedFile(name, hash); file && Open(*file, name, {}, stored).empty())
+            package = std::move(stored);
+    } catch (const std::exception& e) {
+        // The package is good and open; only keeping it failed, so this run goes on and the next fetches it again.
+        platform::log::Error("package cache: {}", e.what());
+    }
+    done({}, std::move(package));
 }
 
 engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, PackageDone done) {
@@ -219,14 +199,14 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, P
 engine::Routine PackageLoader::LoadCachedPackage(std::string name, std::string hash, PackageCheck check,
                                                  PackageDone done) {
     auto& cache = Cache();
-    std::optional<std::vector<uint8_t>> bytes;
-    if (platform::PackageCache::IsSafeName(name) && platform::IsContentHash(hash)) bytes = cache.Read(name, hash);
-    if (!bytes) {
+    std::optional<std::filesystem::path> file;
+    if (platform::PackageCache::IsSafeName(name) && platform::IsContentHash(hash)) file = cache.CheckedFile(name, hash);
+    if (!file) {
         done("Load " + name + " Failed " + cache.Folder().string(), nullptr);
         co_return;
     }
     PackagePtr package;
-    if (auto error = Open(std::move(*bytes), name, check, package); !error.empty()) {
+    if (auto error = Open(*file, name, check, package); !error.empty()) {
         done("Load " + name + " Failed " + cache.Folder().string() + ": " + error, nullptr);
         co_return;
     }

@@ -67,9 +67,9 @@ std::string CheckModulePackage(const platform::Package& package) {
     if (!module) return "the package " + package.Name() + " holds no game-logic module";
     const auto* signature = package.Find(kModuleSignatureAsset);
     try {
-        return CheckModuleSignature(
-            module->Bytes(), signature ? std::span<const uint8_t>(signature->Bytes()) : std::span<const uint8_t>(),
-            *key);
+        const auto moduleBytes = module->Bytes();
+        const auto signatureBytes = signature ? signature->Bytes() : std::vector<uint8_t>();
+        return CheckModuleSignature(moduleBytes, signatureBytes, *key);
     } catch (const platform::PackageError& error) {
         return error.what();
     }
@@ -99,7 +99,7 @@ std::string ScriptDomain::LoadModule(const platform::Package& package, const std
         return Refuse("the package " + package.Name() + " holds no game-logic module");
     }
     const auto* signature = package.Find(kModuleSignatureAsset);
-    std::span<const uint8_t> moduleBytes, signatureBytes;
+    std::vector<uint8_t> moduleBytes, signatureBytes;
     try {
         moduleBytes = module->Bytes();
         if (signature) signatureBytes = signature->Bytes();

@@ -1,8 +1,5 @@
 #include "boot/host/script_loader.h"
 
-#include <chrono>
-#include <future>
-
 #include "boot/host/host_context.h"
 #include "boot/host/package_loader.h"
 #include "boot/host/script_domain.h"
@@ -12,7 +9,6 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
 #include "platform/log.h"
-#include "platform/package.h"
 #include "toolkit/player_cache.h"
 
 namespace HotfixHost {
@@ -107,22 +103,6 @@ engine::Routine ScriptLoader::LoadCache(std::string name, std::string hash, Pack
     if (!package) platform::log::Error("{}", failure);
 }
 
-engine::Routine ScriptLoader::ReadModuleAhead(PackagePtr package) {
-    // Inflating a module of megabytes takes longer than a frame of the boot screen; the package reads safely from
-    // any thread, and keeps what it read (or why it could not) for the load that follows.
-    auto read = std::async(std::launch::async, [package] {
-        static constexpr std::string_view kBytes[] = {"bytes"};
-        const auto* module = package->Find(kModuleAsset, kBytes);
-        if (!module) return;
-        try {
-            module->Bytes();
-        } catch (const platform::PackageError&) {
-            // the load reads the same damage and refuses the module with it
-        }
-    });
-    while (read.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await engine::NextFrame{};
-}
-
 bool ScriptLoader::LoadScript(const PackagePtr& package) {
     if (auto refused = ScriptDomain::LoadModule(*package); !refused.empty()) {
         ShowFailure(refused);
@@ -182,8 +162,6 @@ engine::Routine ScriptLoader::Load() {
                 co_await read;
             }
             if (scriptPackage && templatePackage) {
-                auto read = ReadModuleAhead(scriptPackage);
-                co_await read;
                 if (LoadScript(scriptPackage) && LoadTemplate(templatePackage)) ready = true;
                 co_return;
             }
@@ -202,10 +180,6 @@ engine::Routine ScriptLoader::Load() {
     if (!scriptPackage) {
         ShowFailure("the shipped package " + std::string(ScriptPackage) + " cannot be read");
         co_return;
-    }
-    {
-        auto read = ReadModuleAhead(scriptPackage);
-        co_await read;
     }
     if (!LoadScript(scriptPackage)) co_return;
     {

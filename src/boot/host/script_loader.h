@@ -45,8 +45,6 @@ class ScriptLoader final : public engine::ComponentOf<ScriptLoader> {
     engine::Routine Boot();
     engine::Routine LoadShipped(std::string name, PackagePtr& package);
     engine::Routine LoadCache(std::string name, std::string hash, PackagePtr& package);
-    // Reads the module out of its package on a thread of its own while frames go by; damage is left for the load.
-    static engine::Routine ReadModuleAhead(PackagePtr package);
     // Both false when the package failed; the failure has been shown.
     bool LoadScript(const PackagePtr& package);
     bool LoadTemplate(const PackagePtr& package);

@@ -113,7 +113,7 @@ std::optional<plugins::StringMap> GMUDelegate::ConvertToJavaMap(const TextMap& m
     }
 }
 
-AndroidNotify::AndroidNotify(std::shared_ptr<GMUDelegate::ListenerSlot> slot)
+AndroidNotify::AndroidNotify(const std::shared_ptr<GMUDelegate::ListenerSlot>& slot)
     : Object("com.game.gromorebridge.IAndroidNotify") {
     for (const char* event : {"OnRewardVideoLoadFail", "OnRewardedAdShow", "OnRewardedAdShowFail", "OnVideoError",
                               "OnRewardVerify", "OnSkippedVideo", "OnRewardedAdClosed"})
@@ -180,14 +180,14 @@ void AdHelper::ShowAd(std::function<void()> played, std::function<void(const std
     config.Reward.Count = 1;
     config.Reward.CustomData = {{"adType", adType.empty() ? std::string("未设定广告场景") : adType}};
     AdListener listener;
-    listener.OnRewardVerify = [played](const std::optional<RewardItem>& reward) {
+    listener.OnRewardVerify = [played = std::move(played)](const std::optional<RewardItem>& reward) {
         if (played) played();
         if (reward) platform::log::Info("获取奖励：{}，数量：{}", reward->Name, reward->Count);
     };
     listener.OnLoadAdFail = [error](const std::string& text) {
         if (error) error("广告加载失败：" + text);
     };
-    listener.OnRewardedAdShowFail = [error](const std::string& text) {
+    listener.OnRewardedAdShowFail = [error = std::move(error)](const std::string& text) {
         if (error) error("广告展示失败：" + text);
     };
     listener.OnRewardedAdShow = [] { platform::log::Info("广告已展示"); };

@@ -113,7 +113,7 @@ class GMUDelegate final : public engine::ComponentOf<GMUDelegate> {
 // The plug-in's listener interface: it forwards each event the plug-in raises to the bridge's listener slot.
 class AndroidNotify final : public platform::plugins::Object {
   public:
-    explicit AndroidNotify(std::shared_ptr<GMUDelegate::ListenerSlot> slot);
+    explicit AndroidNotify(const std::shared_ptr<GMUDelegate::ListenerSlot>& slot);
 };
 
 // Shows one rewarded video for the game and says whether it was watched to its reward.

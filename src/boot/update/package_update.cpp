@@ -47,7 +47,8 @@ std::unique_ptr<PackageUpdate::Queue> PackageUpdate::CreateFixedLoading(const Up
     auto queue = std::make_unique<Queue>();
     queue->Handler = std::move(handler);
     for (const auto& item : manifest.Items) queue->AddItem(item, [size = item.Size] { return size; });
-    queue->Inner().OnUpdate = [progress](const UpdateItem&, const PackagePtr&, const LoadingItem& at) {
+    queue->Inner().OnUpdate = [progress = std::move(progress)](const UpdateItem&, const PackagePtr&,
+                                                               const LoadingItem& at) {
         if (progress) progress(at);
     };
     queue->Inner().OnComplete = std::move(complete);

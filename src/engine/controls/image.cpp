@@ -102,14 +102,14 @@ void Image::Draw(DrawList& list) {
         SDL_Rect s = src;
         Rect d = dst;
         if (fillMethod == FillMethod::Horizontal) {
-            s.w = int(float(src.w) * amount + 0.5f);
+            s.w = int(std::lround(float(src.w) * amount));
             d.w = dst.w * amount;
             if (fillOrigin == 1) {
                 s.x = src.x + src.w - s.w;
                 d.x = dst.x + dst.w - d.w;
             }
         } else {
-            s.h = int(float(src.h) * amount + 0.5f);
+            s.h = int(std::lround(float(src.h) * amount));
             d.h = dst.h * amount;
             if (fillOrigin == 1)
                 d.y = dst.y + dst.h - d.h;  // from the top: the texture's first rows

@@ -71,7 +71,7 @@ void ScrollView::MoveContent(Vec2 delta) {
     const Vec2 viewScale = View().WorldScale();
     // Offsets are in the viewport's space; the content moves in its parent's.
     c->anchoredPosition +=
-        Vec2{scale.x ? delta.x * viewScale.x / scale.x : 0, scale.y ? delta.y * viewScale.y / scale.y : 0};
+        Vec2{scale.x != 0 ? delta.x * viewScale.x / scale.x : 0, scale.y != 0 ? delta.y * viewScale.y / scale.y : 0};
 }
 
 Vec2 ScrollView::NormalizedPosition() const {

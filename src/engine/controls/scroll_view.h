@@ -56,7 +56,6 @@ class ScrollView final : public ComponentOf<ScrollView>, public PointerHandler {
     bool dragging = false;
     Vec2 pointerStart, contentStart, previousPosition, velocity;
     Vec2 lastNormalized{-1, -1};
-    int scrollbarHandler = 0;
 };
 
 }  // namespace engine

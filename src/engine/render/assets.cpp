@@ -41,8 +41,8 @@ std::shared_ptr<Sprite> Assets::SpriteFromBytes(const std::vector<uint8_t>& byte
             opaque = true;
             SDL_LockSurface(rgba);
             for (int y = 0; y < rgba->h && opaque; ++y) {
-                const auto* row =
-                    reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
+                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) +
+                                                                    ptrdiff_t(y) * rgba->pitch);
                 for (int x = 0; x < rgba->w; ++x)
                     if ((row[x] >> 24) != 0xff) {
                         opaque = false;
@@ -83,85 +83,60 @@ std::shared_ptr<Sprite> Assets::LoadSprite(std::string_view path) {
     return sprite;
 }
 
-std::vector<std::shared_ptr<Sprite>> Assets::LoadAtlas(std::string_view path) {
-    if (auto it = atlases.find(path); it != atlases.end()) return it->second;
+std::vector<Assets::AtlasFrame>* Assets::AtlasFrames(std::string_view path) {
+    if (auto it = atlases.find(path); it != atlases.end()) return &it->second;
     auto asset = source.Read(path);
     if (!asset) {
         platform::log::Warning("missing asset \"{}\"", path);
-        return {};
+        return nullptr;
     }
     const auto description = nlohmann::json::parse(asset->bytes.begin(), asset->bytes.end(), nullptr, false);
     if (description.is_discarded() || !description.is_object() || !description.contains("frames") ||
         !description["frames"].is_array()) {
         platform::log::Error("damaged atlas \"{}\"", path);
-        return {};
+        return nullptr;
     }
-    std::vector<std::shared_ptr<Sprite>> frames;
+    std::vector<AtlasFrame> frames;
     for (const auto& frame : description["frames"]) {
         if (!frame.is_object() || !frame.contains("entry") || !frame["entry"].is_string()) {
             platform::log::Error("damaged atlas \"{}\": a frame names no image", path);
-            return {};
+            return nullptr;
         }
         std::string entry = frame["entry"].get<std::string>();
         if (const auto dot = entry.rfind('.'); dot != std::string::npos && entry.find('/', dot) == std::string::npos)
             entry.erase(dot);
-        auto sprite = LoadSprite(entry);
-        if (!sprite) continue;
-        auto named = std::make_shared<Sprite>(*sprite);
-        named->name = frame.contains("name") && frame["name"].is_string() ? frame["name"].get<std::string>() : entry;
-        frames.push_back(std::move(named));
+        std::string name =
+            frame.contains("name") && frame["name"].is_string() ? frame["name"].get<std::string>() : entry;
+        frames.push_back({std::move(name), std::move(entry)});
     }
-    atlases.emplace(std::string(path), frames);
-    return frames;
+    return &atlases.emplace(std::string(path), std::move(frames)).first->second;
 }
 
-std::shared_ptr<Sprite> Assets::LoadAtlasFrame(std::string_view path, std::string_view name) {
-    if (auto whole = atlases.find(path); whole != atlases.end()) {
-        for (const auto& sprite : whole->second)
-            if (sprite && sprite->name == name) return sprite;
-        return nullptr;
-    }
-    auto described = atlasFrames.find(path);
-    if (described == atlasFrames.end()) {
-        std::vector<std::pair<std::string, std::string>> frames;
-        if (auto asset = source.Read(path); !asset) {
-            platform::log::Warning("missing asset \"{}\"", path);
-        } else {
-            const auto description = nlohmann::json::parse(asset->bytes.begin(), asset->bytes.end(), nullptr, false);
-            bool damaged = description.is_discarded() || !description.is_object() || !description.contains("frames") ||
-                           !description["frames"].is_array();
-            for (size_t i = 0; !damaged && i < description["frames"].size(); ++i) {
-                const auto& frame = description["frames"][i];
-                if (!frame.is_object() || !frame.contains("entry") || !frame["entry"].is_string()) {
-                    damaged = true;
-                    break;
-                }
-                std::string entry = frame["entry"].get<std::string>();
-                if (const auto dot = entry.rfind('.');
-                    dot != std::string::npos && entry.find('/', dot) == std::string::npos)
-                    entry.erase(dot);
-                std::string frameName =
-                    frame.contains("name") && frame["name"].is_string() ? frame["name"].get<std::string>() : entry;
-                frames.emplace_back(std::move(frameName), std::move(entry));
-            }
-            if (damaged) {
-                platform::log::Error("damaged atlas \"{}\"", path);
-                frames.clear();
-            }
+const std::shared_ptr<Sprite>& Assets::FrameSprite(AtlasFrame& frame) {
+    if (!frame.loaded) {
+        frame.loaded = true;
+        if (auto sprite = LoadSprite(frame.entry)) {
+            frame.sprite = std::make_shared<Sprite>(*sprite);
+            frame.sprite->name = frame.name;
         }
-        described = atlasFrames.emplace(std::string(path), std::move(frames)).first;
     }
-    for (const auto& [frameName, entry] : described->second) {
-        if (frameName != name) continue;
-        const std::string key = std::string(path) + '\n' + frameName;
-        if (auto known = namedFrames.find(key); known != namedFrames.end()) return known->second;
-        auto sprite = LoadSprite(entry);
-        if (!sprite) continue;  // as a whole atlas leaves out a frame without its picture
-        auto named = std::make_shared<Sprite>(*sprite);
-        named->name = frameName;
-        namedFrames.emplace(key, named);
-        return named;
-    }
+    return frame.sprite;
+}
+
+std::vector<std::shared_ptr<Sprite>> Assets::LoadAtlas(std::string_view path) {
+    auto* frames = AtlasFrames(path);
+    if (!frames) return {};
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (auto& frame : *frames)
+        if (const auto& sprite = FrameSprite(frame)) sprites.push_back(sprite);
+    return sprites;
+}
+
+std::optional<std::shared_ptr<Sprite>> Assets::LoadAtlasSprite(std::string_view path, std::string_view name) {
+    auto* frames = AtlasFrames(path);
+    if (!frames) return std::nullopt;
+    for (auto& frame : *frames)
+        if (frame.name == name) return FrameSprite(frame);
     return nullptr;
 }
 

@@ -29,9 +29,10 @@ class Assets {
     // empty, with a warning, when it is missing, and an error when the description is damaged.
     std::vector<std::shared_ptr<Sprite>> LoadAtlas(std::string_view path);
     SpriteAtlas LoadSpriteAtlas(std::string_view path) { return {std::string(path), LoadAtlas(path)}; }
-    // The first frame of that name in an atlas, decoding that frame's picture alone: one face must not decode every
-    // face of its atlas. Null when the atlas, the frame or its picture is missing, or the description is damaged.
-    std::shared_ptr<Sprite> LoadAtlasFrame(std::string_view path, std::string_view name);
+    // The sprite of one frame of an atlas, the first of that name, decoding no other frame: the one LoadAtlas gives
+    // for it. None when the atlas is missing or damaged, as LoadAtlas reports it; null when no frame has the name or
+    // its image is missing.
+    std::optional<std::shared_ptr<Sprite>> LoadAtlasSprite(std::string_view path, std::string_view name);
     // A texture's pixels as 32-bit ARGB, rows from the top; none, with an error, when the renderer cannot read them.
     std::optional<std::vector<uint32_t>> Pixels(const Texture& texture);
     // A new texture of the pixels, blended as the source was; null with an error when the renderer refuses it.
@@ -50,10 +51,16 @@ class Assets {
     AssetSource& source;
     SDL_Renderer* renderer;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
-    std::map<std::string, std::vector<std::shared_ptr<Sprite>>, std::less<>> atlases;
-    // Atlases read for single frames: each frame's name and picture path; empty when missing or damaged.
-    std::map<std::string, std::vector<std::pair<std::string, std::string>>, std::less<>> atlasFrames;
-    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> namedFrames;  // by atlas path, a line break, frame
+    // An atlas's frames as its description lists them, each made into its sprite the first time it is asked for.
+    struct AtlasFrame {
+        std::string name;
+        std::string entry;  // the image's asset path
+        bool loaded = false;
+        std::shared_ptr<Sprite> sprite;  // null when the image is missing
+    };
+    std::vector<AtlasFrame>* AtlasFrames(std::string_view path);
+    const std::shared_ptr<Sprite>& FrameSprite(AtlasFrame& frame);
+    std::map<std::string, std::vector<AtlasFrame>, std::less<>> atlases;
     uint64_t version = 0;
     Assets* previous;
 };

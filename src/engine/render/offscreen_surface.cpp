@@ -32,7 +32,7 @@ void OffscreenSurface::SavePng(const std::filesystem::path& file) const {
 
 SDL_Color OffscreenSurface::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= picture->w || y >= picture->h) return {};
-    const auto* row = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch;
+    const auto* row = static_cast<const uint8_t*>(picture->pixels) + ptrdiff_t(y) * picture->pitch;
     const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
     SDL_Color c;
     SDL_GetRGBA(pixel, picture->format, &c.r, &c.g, &c.b, &c.a);

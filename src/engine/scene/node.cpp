@@ -57,8 +57,8 @@ void Node::SetParent(Node* newParent, bool keepWorld) {
     newParent->children.push_back(std::move(self));
     if (keepWorld) {
         const Vec2 parentScale = newParent->WorldScale();
-        localScale = {parentScale.x ? worldScale.x / parentScale.x : 1,
-                      parentScale.y ? worldScale.y / parentScale.y : 1};
+        localScale = {parentScale.x != 0 ? worldScale.x / parentScale.x : 1,
+                      parentScale.y != 0 ? worldScale.y / parentScale.y : 1};
         const float parentRotation = newParent->WorldRotation();
         localRotation =
             parentScale.x * parentScale.y < 0 ? parentRotation - worldRotation : worldRotation - parentRotation;
@@ -118,7 +118,7 @@ Node& Node::Require(std::string_view path) const {
 std::string Node::Path() const {
     if (!parent) return name;
     std::string path = name;
-    for (const Node* n = parent; n && n->parent; n = n->parent) path = n->name + "/" + path;
+    for (const Node* n = parent; n && n->parent; n = n->parent) path.insert(0, n->name + "/");
     return path;
 }
 
@@ -193,7 +193,7 @@ Vec2 Node::LocalToWorld(Vec2 local) const { return WorldPosition() + Rotated(loc
 Vec2 Node::WorldToLocal(Vec2 world) const {
     const Vec2 scale = WorldScale();
     const Vec2 offset = Rotated(world - WorldPosition(), -WorldRotation());
-    return {scale.x ? offset.x / scale.x : 0, scale.y ? offset.y / scale.y : 0};
+    return {scale.x != 0 ? offset.x / scale.x : 0, scale.y != 0 ? offset.y / scale.y : 0};
 }
 
 Rect Node::WorldRect() const {
@@ -256,10 +256,8 @@ Node* Node::CloneInto(Node* newParent, RefRemap& remap,
     }
     for (const auto& child : children)
         if (!child->destroyRequested) child->CloneInto(raw, remap, pairs);
-    if (newParent)
-        newParent->children.push_back(std::move(copy));
-    else
-        copy.release();  // the caller adopts the top of the copy
+    if (!newParent) return copy.release();  // the caller adopts the top of the copy
+    newParent->children.push_back(std::move(copy));
     return raw;
 }
 
@@ -274,7 +272,7 @@ Node* Node::Clone(Node* newParent, bool keepWorld) const {
     home->children.push_back(std::move(owned));
     if (keepWorld) {
         const Vec2 hs = home->WorldScale();
-        copy->localScale = {hs.x ? WorldScale().x / hs.x : 1, hs.y ? WorldScale().y / hs.y : 1};
+        copy->localScale = {hs.x != 0 ? WorldScale().x / hs.x : 1, hs.y != 0 ? WorldScale().y / hs.y : 1};
         const float hr = home->WorldRotation();
         copy->localRotation = hs.x * hs.y < 0 ? hr - WorldRotation() : WorldRotation() - hr;
         copy->SetWorldPosition(WorldPosition());

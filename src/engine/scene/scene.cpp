@@ -111,7 +111,7 @@ void Scene::RunRoutines() {
         const uint32_t epoch = node->routineEpoch;
         for (auto it = node->routines.begin(); count-- > 0 && it != node->routines.end();) {
             auto& [name, routine] = *it;
-            const bool ok = Guarded(name, [&] { routine.Step(); });
+            const bool ok = Guarded(name, [&routine = routine] { routine.Step(); });
             if (!ref || node->routineEpoch != epoch) break;  // the routines were stopped from inside one
             it = (!ok || routine.Done()) ? node->routines.erase(it) : std::next(it);
         }

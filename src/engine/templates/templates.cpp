@@ -1,5 +1,6 @@
 #include "engine/templates/templates.h"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <charconv>
@@ -156,9 +157,9 @@ struct Templates::Impl {
                 const std::string key = a.name();
                 if (key == "name" || key == "based-on") continue;
                 if (!kKnown.count(key))
-                    throw TemplateError(file + ":" + std::to_string(LineOf(text, style.offset_debug())) +
-                                            ": unknown attribute \"" + key + "\"",
-                                        true);
+                    throw TemplateError(
+                        fmt::format("{}:{}: unknown attribute \"{}\"", file, LineOf(text, style.offset_debug()), key),
+                        true);
                 attrs[key] = a.value();
             }
             styles[name] = std::move(attrs);
@@ -226,14 +227,14 @@ struct Templates::Impl {
             std::string word;
             while (words >> word) {
                 auto it = styles.find(word);
-                if (it == styles.end()) throw TemplateError(where + ": no style \"" + word + "\"", true);
+                if (it == styles.end()) throw TemplateError(fmt::format("{}: no style \"{}\"", where, word), true);
                 for (auto& [k, v] : it->second) attrs[k] = v;
             }
         }
         for (auto a : element.attributes()) {
             const std::string key = a.name();
             if (key == "style") continue;
-            if (!kKnown.count(key)) throw TemplateError(where + ": unknown attribute \"" + key + "\"", true);
+            if (!kKnown.count(key)) throw TemplateError(fmt::format("{}: unknown attribute \"{}\"", where, key), true);
             attrs[key] = a.value();
         }
         return attrs;

@@ -50,7 +50,7 @@ Font::LineMetrics Font::Metrics(int pixels) {
     if (auto it = metrics.find(pixels); it != metrics.end()) return it->second;
     SetSize(pixels);
     const auto& m = ft->face->size->metrics;
-    LineMetrics line{m.ascender / 64.f, m.descender / 64.f, m.height / 64.f};
+    LineMetrics line{float(m.ascender) / 64.f, float(m.descender) / 64.f, float(m.height) / 64.f};
     metrics[pixels] = line;
     return line;
 }
@@ -64,12 +64,13 @@ const Font::Glyph& Font::Get(char32_t codepoint, int pixels, int outline) {
     SetSize(pixels);
     FT_Face face = ft->face;
     if (FT_Load_Char(face, codepoint, outline ? FT_LOAD_NO_BITMAP : FT_LOAD_RENDER) == 0) {
-        glyph.advance = face->glyph->advance.x / 64.f;
+        glyph.advance = float(face->glyph->advance.x) / 64.f;
         FT_Bitmap* bitmap = nullptr;
         FT_Glyph stroked = nullptr;
         if (outline) {
             if (FT_Get_Glyph(face->glyph, &stroked) == 0) {
-                FT_Stroker_Set(ft->stroker, outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+                FT_Stroker_Set(ft->stroker, FT_Fixed{outline} * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                               0);
                 FT_Glyph_Stroke(&stroked, ft->stroker, 1);
                 if (FT_Glyph_To_Bitmap(&stroked, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {
                     auto* bg = reinterpret_cast<FT_BitmapGlyph>(stroked);
@@ -88,7 +89,8 @@ const Font::Glyph& Font::Get(char32_t codepoint, int pixels, int outline) {
             glyph.height = int(bitmap->rows);
             glyph.coverage.resize(size_t(glyph.width) * size_t(glyph.height));
             for (int y = 0; y < glyph.height; ++y)
-                std::copy_n(bitmap->buffer + y * bitmap->pitch, glyph.width, glyph.coverage.data() + y * glyph.width);
+                std::copy_n(bitmap->buffer + ptrdiff_t(y) * bitmap->pitch, glyph.width,
+                            glyph.coverage.data() + ptrdiff_t(y) * glyph.width);
         }
         if (stroked) FT_Done_Glyph(stroked);
     }

@@ -105,8 +105,10 @@ Tween TweenInt64(int64_t from, int64_t to, double duration, std::function<void(i
         [from, to, set = std::move(set)](float t) {
             if (t >= 1) return set(to);
             if (t <= 0) return set(from);
-            // In long double, so that counts beyond 2^53 stay exact at the ends and move smoothly between.
-            set(from + int64_t(std::llround((long double)(to - from) * (long double)t)));
+            // In long double, whose 64-bit mantissa keeps counts beyond 2^53 exact and holds the distance between
+            // any two ends, which int64_t does not: a count may run from a small number to the bottom of the range.
+            const long double between = (long double)from + ((long double)to - (long double)from) * (long double)t;
+            set(int64_t(std::llround(between)));
         },
         nullptr, target);
 }

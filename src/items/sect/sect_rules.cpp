@@ -54,7 +54,7 @@ std::string SkillLevelOneText(const PlanTable::Skill& skill) {
         text += "增强属性:" + extend_equipShow::GetAttributeText(bonus, "\t", true) + "\n";
     }
     const int64_t rate = int64_t{skill.DmgRate} + skill.DmgRateUpgrade;
-    const double percent = (int64_t{skill.DmgNum} + skill.DmgNumUpgrade) / 10.0;
+    const double percent = double(int64_t{skill.DmgNum} + skill.DmgNumUpgrade) / 10.0;
     switch (skill.DmgType) {
         case 1: text += fmt::format("外功伤害:<color=#C0902B>{}({}%)</color>", rate, percent); break;
         case 2: text += fmt::format("内功伤害:<color=blue>{}({}%)</color>", rate, percent); break;

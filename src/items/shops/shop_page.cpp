@@ -76,7 +76,7 @@ void ShopPage::Awake() {
     });
 }
 
-void ShopPage::FetchData(std::function<void()> succeed) {
+void ShopPage::FetchData(const std::function<void()>& succeed) {
     if (!LogicService::instance || !LogicService::instance->net) return;
     auto& net = *LogicService::instance->net;
     net.SendDataToServer<LogicSer::ReqShopData>(LogicSer::MsgId::ShopData);
@@ -130,8 +130,8 @@ void ShopPage::Show(ShopType tp) {
             platform::log::Warning("shop offer {} has no design row", rowId);
             continue;
         }
-        index = UtilsExtend::ReloadViewListWithOldChild(&*content, index, rowTemplate,
-                                                        [&](engine::Node* row) { DrawRow(*row, tp, slot, *offer); });
+        index = UtilsExtend::ReloadViewListWithOldChild(
+            &*content, index, rowTemplate, [&, slot = slot](engine::Node* row) { DrawRow(*row, tp, slot, *offer); });
     }
 }
 

@@ -33,7 +33,7 @@ class ShopPage final : public engine::ComponentOf<ShopPage> {
     void RemapRefs(const engine::RefRemap& remap) override;
 
     // Asks the server for every shop; succeed runs once its answer is stored.
-    void FetchData(std::function<void()> succeed = {});
+    void FetchData(const std::function<void()>& succeed = {});
     void Show(LogicSer::ShopType tp);
 
   private:

@@ -111,7 +111,7 @@ void SkillPage::FillRow(engine::Node* row, int32_t index) {
     for (int32_t c = 0; c < skills::kGridColumns; ++c) {
         engine::Node* cell = row->Child(size_t(c));
         if (!cell) continue;
-        const size_t at = size_t(index * skills::kGridColumns + c);
+        const size_t at = size_t(index) * skills::kGridColumns + size_t(c);
         cell->SetActive(at < ordered.size());
         if (at >= ordered.size()) continue;
         engine::Node* first = cell->Child(0);

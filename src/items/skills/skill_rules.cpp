@@ -44,6 +44,7 @@ std::vector<Shared<LogicSer::SkillInfo>> GridOrder(std::span<const Shared<LogicS
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<Shared<LogicSer::SkillInfo>> ordered;
+    ordered.reserve(keyed.size());
     for (auto& [key, skill] : keyed) ordered.push_back(std::move(skill));
     return ordered;
 }
@@ -100,7 +101,7 @@ std::string BuffText(const PlanTable::Skill& skill) {
         const int32_t chance = Extend::ParseDecimalOrZero(parts[1]);
         // Several entries joined by another separator make one element of more parts: it reads as its first.
         const bool onSelf = parts.size() == 4 && Extend::ParseDecimalOrZero(parts[3]) != 0;
-        text = fmt::format("{0} {1}%概率 {2} 施加BUFF{3} \n效果：{4}", text.empty() ? text : text + "\n", chance,
+        text = fmt::format("{0}{1} {2}%概率 {3} 施加BUFF{4} \n效果：{5}", text, text.empty() ? "" : "\n", chance,
                            onSelf ? "对自身" : "对目标", buff->Name, BuffEffectText(*buff));
     }
     return text;

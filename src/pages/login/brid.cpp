@@ -20,7 +20,8 @@ void Brid::OnDisable() {
 void Brid::Tick() {
     engine::Node& node = GetNode();
     if (node.anchoredPosition.x > kLeftEdge)
-        node.anchoredPosition.x -= static_cast<float>(engine::Engine::Current().GetTime().DeltaTime()) * Speed;
+        node.anchoredPosition.x -=
+            static_cast<float>(engine::Engine::Current().GetTime().DeltaTime()) * static_cast<float>(Speed);
     else
         node.anchoredPosition.x = kRightEdge;
 }

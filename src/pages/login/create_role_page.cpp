@@ -54,7 +54,7 @@ void CreateRolePage::Start() {
 
     engine::Node& page = GetNode();
     engine::Ref<CreateRolePage> self = this;
-    auto bind = [&page, self](std::string_view path, std::function<void(CreateRolePage&)> action) {
+    auto bind = [&page, self](std::string_view path, const std::function<void(CreateRolePage&)>& action) {
         if (engine::Node* button = page.Find(path))
             Utils::Btn(*button, [self, action] {
                 if (self) action(*self.Get());
@@ -167,7 +167,7 @@ void CreateRolePage::Create() {
         });
 }
 
-void CreateRolePage::SlideAway(std::function<void()> then) {
+void CreateRolePage::SlideAway(const std::function<void()>& then) {
     TipsHandle mask = TipsManager::GetInstance().Mask(kMaskSeconds);
     engine::TweenAnchoredX(GetNode(), kPageOut, kSlideSeconds)
         .SetEase(engine::Ease::InOutExpo)

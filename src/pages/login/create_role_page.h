@@ -32,7 +32,7 @@ class CreateRolePage final : public engine::ComponentOf<CreateRolePage> {
     void RefreshArrows();
     void RefreshInfo();
     void Create();
-    void SlideAway(std::function<void()> then);
+    void SlideAway(const std::function<void()>& then);
 
     std::vector<const PlanTable::CreateRole*> men, women;
     int32_t gender = 0;

@@ -4,7 +4,7 @@
 
 namespace MailRules {
 
-bool Expired(const LogicSer::Mail& mail, int64_t now) { return mail.EndTime - now <= 0; }
+bool Expired(const LogicSer::Mail& mail, int64_t now) { return mail.EndTime <= now; }
 
 bool CanDelete(const LogicSer::Mail& mail, int64_t now) {
     return mail.Read && (now >= mail.EndTime || mail.ItemList.empty() || mail.TakeReward);

@@ -53,7 +53,8 @@ int64_t TopUI::Capped(int64_t wanted, int64_t inFlight) {
 
 float TopUI::ExpFill(int64_t curExp, int64_t maxExp) {
     if (maxExp == 0) return 0;
-    return static_cast<float>(curExp * 100 / maxExp) / 100.f;
+    const int64_t percent = curExp * 100 / maxExp;  // whole percents, as the bar has always shown
+    return static_cast<float>(percent) / 100.f;
 }
 
 void TopUI::RemapRefs(const engine::RefRemap& remap) {
@@ -189,7 +190,7 @@ engine::Node* TopUI::TakeIcon() {
     return prototype && flyContent ? prototype->Clone(&*flyContent) : nullptr;
 }
 
-void TopUI::GoodsAnimation(int32_t itemId, int64_t cnt, std::function<void()> endInvoke) {
+void TopUI::GoodsAnimation(int32_t itemId, int64_t cnt, const std::function<void()>& endInvoke) {
     if (PlayerCache::HasKey(kDropEffectKey) && !PlayerCache::RestoreInLocal<bool>(kDropEffectKey)) return;
     const auto& player = ServerData::GetRoleData();
     const int64_t wanted = IconCount(itemId, cnt, player ? player->MapId : 0);
@@ -217,7 +218,7 @@ void TopUI::GoodsAnimation(int32_t itemId, int64_t cnt, std::function<void()> en
     }
 }
 
-void TopUI::Fly(engine::Node& icon, engine::Vec2 target, std::function<void()> arrived) {
+void TopUI::Fly(engine::Node& icon, engine::Vec2 target, const std::function<void()>& arrived) {
     icon.SetLocalPosition({0, 0});
     engine::Vec2 scatter{static_cast<float>(-kScatter + UtilsExtend::RandomRange(0, 700)),
                          static_cast<float>(-kScatter + UtilsExtend::RandomRange(0, 700))};

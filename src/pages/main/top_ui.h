@@ -44,7 +44,7 @@ class TopUI final : public engine::ComponentOf<TopUI> {
 
     void Show();
     void FlashRoleLevel();
-    void GoodsAnimation(int32_t itemId, int64_t cnt, std::function<void()> endInvoke = {});
+    void GoodsAnimation(int32_t itemId, int64_t cnt, const std::function<void()>& endInvoke = {});
 
     // The node an icon of that item flies to; null for the far point.
     engine::Node* TargetOf(int32_t itemId) const;
@@ -52,7 +52,7 @@ class TopUI final : public engine::ComponentOf<TopUI> {
   private:
     engine::Routine FillPool();
     engine::Node* TakeIcon();
-    void Fly(engine::Node& icon, engine::Vec2 target, std::function<void()> arrived);
+    void Fly(engine::Node& icon, engine::Vec2 target, const std::function<void()>& arrived);
 
     bool shownOnce = false;
 };

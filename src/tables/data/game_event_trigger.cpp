@@ -13,6 +13,14 @@ int32_t TrainingBook(int tier, int kind) { return PlanTable::Lore::kTierFirstSki
 
 std::string Str(int32_t value) { return std::to_string(value); }
 
+// The message of a training row, grander with each tier.
+std::string TrainingMessage(int tier, const std::string& style, const std::string& book) {
+    if (tier == 2) return "对于" + style + "的精进让你领悟了更深层次的【" + book + "】";
+    if (tier <= 5) return "由于不断的修炼，让你对" + style + "的理解更深一层，理解了【" + book + "】的奥秘！";
+    if (tier <= 7) return "对" + style + "的极致追求，使你摒弃一切杂念的桎梏领悟了无上技能【" + book + "】";
+    return "忍常人所不能忍，成常人所不能成！你领悟了终极技能【" + book + "】";
+}
+
 }  // namespace
 
 void ConfigData::GameEventTrigger() {
@@ -33,17 +41,7 @@ void ConfigData::GameEventTrigger() {
         const int tier = (r - 8) / 5 + 2;
         const std::string style(PlanTable::Lore::kStyleWords[kind - 1]);
         const std::string book = PlanTable::Lore::SkillName(PlanTable::Lore::kTierFirstSkill[tier - 1] + kind - 1);
-        std::string contain;
-        if (tier == 2) {
-            contain = "对于" + style + "的精进让你领悟了更深层次的【" + book + "】";
-        } else if (tier <= 5) {
-            contain = "由于不断的修炼，让你对" + style + "的理解更深一层，理解了【" + book + "】的奥秘！";
-        } else if (tier <= 7) {
-            contain = "对" + style + "的极致追求，使你摒弃一切杂念的桎梏领悟了无上技能【" + book + "】";
-        } else {
-            contain = "忍常人所不能忍，成常人所不能成！你领悟了终极技能【" + book + "】";
-        }
-        table.Add({{r}, 0, "5#" + Str(kind), kThreshold[tier], contain, "",
+        table.Add({{r}, 0, "5#" + Str(kind), kThreshold[tier], TrainingMessage(tier, style, book), "",
                    Str(TrainingBook(tier - 1, kind)) + "#1#" + Str(TrainingBook(tier, kind)) + "#1"});
     }
 
