@@ -29,6 +29,7 @@ Engine::Engine(Surface& surface, AssetSource& source, platform::Clock& clock, En
       previous(current) {
     current = this;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    assets.DecodeLargePicturesAside(options.pictureThreads);
     if (auto bytes = source.Read(options.fontAsset)) {
         try {
             font = Font::FromBytes(std::move(bytes->bytes));
@@ -113,6 +114,7 @@ void Engine::Frame() {
     lastLogicSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - logicStart).count();
     longestLogicSeconds = std::max(longestLogicSeconds, lastLogicSeconds);
     drew = false;
+    assets.TakeDecodedPictures();
     if (surface.Visible()) {
         drew = renderer.Draw({&scene.Root(), &scene.PersistentRoot()}, font.get(), assets.Version(), forceDraw);
         forceDraw = false;

@@ -26,6 +26,9 @@ struct EngineOptions {
     std::string fontAsset = "font_p/lxgwwenkai-regular";
     std::string templatePrefix = "prefab_p/";
     bool audio = true;
+    // Threads that decode large pictures aside, so that opening a screen of them holds up no frame; 0 decodes every
+    // picture where it is asked for.
+    int pictureThreads = 3;
 };
 
 class Engine {

@@ -91,6 +91,7 @@ TEST(PictureCache, AnAtlasOrAFolderOfPicturesDecodesOnlyThePicturesAskedFor) {
     const auto& third = frames->frames[2].Sprite();
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(frames->frames[2].Sprite(), third);
+    assets.FinishDecoding();  // a screen-sized picture is decoded aside
     EXPECT_EQ(assets.Version(), made + 2);
     // The frames LoadAll would decode, in its order.
     const auto all = ResourcesLoader::LoadAll(backgrounds, false, false);

@@ -1,8 +1,12 @@
 // Lifetimes and the frame's order: handles, deferred destruction, lifecycle moments, routines and scene changes.
 #include <gtest/gtest.h>
 
+#include <future>
+#include <stdexcept>
+
 #include "engine/engine.h"
 #include "engine/render/offscreen_surface.h"
+#include "platform/background_work.h"
 #include "support/game_driver.h"
 
 namespace {
@@ -229,6 +233,39 @@ TEST(Routines, ARoutineMayStopAllOfItsNodesRoutines) {
     game.Step(3);
     EXPECT_EQ(after, 1);
     EXPECT_EQ(node->RoutineCount(), 0u);
+}
+
+// Waits for work done aside, which waits in turn for the test's word.
+engine::Routine Aside(std::shared_future<void> word, bool fail, std::vector<std::string>& log) {
+    auto work = engine::InBackground([&] {
+        word.wait();
+        if (fail) throw std::runtime_error("the work failed");
+        log.emplace_back("worked");
+    });
+    co_await work;
+    log.emplace_back("after");
+}
+
+TEST(Routines, WorkAsideLetsFramesGoOnAndItsRoutineFollowsOnceItEnds) {
+    for (const bool fail : {false, true}) {
+        driver::GameDriver game;
+        engine::Node* node = engine::Node::Create("owner", &game.Scene().Root());
+        std::promise<void> word;
+        std::vector<std::string> log;
+        node->StartRoutine(Aside(word.get_future().share(), fail, log));
+        game.Step(5);
+        EXPECT_TRUE(log.empty());  // five frames went by while the work waited
+        word.set_value();
+        platform::BackgroundWork::WaitForAny(10);
+        // What the work threw ends its routine, as a throw of the routine's own would.
+        if (fail) game.ExpectError("the work failed");
+        game.Step();
+        const std::vector<std::string> expected =
+            fail ? std::vector<std::string>() : std::vector<std::string>{"worked", "after"};
+        EXPECT_EQ(log, expected);
+        EXPECT_EQ(node->RoutineCount(), 0u);
+        EXPECT_EQ(platform::BackgroundWork::Running(), 0);
+    }
 }
 
 }  // namespace

@@ -232,6 +232,9 @@ std::string GameDriver::TextOf(std::string_view path) {
 
 void GameDriver::SaveScreenshot(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
+    // The picture as the player sees it once every picture being decoded has come: the same moment drawn again.
+    engine->GetAssets().FinishDecoding();
+    engine->Frame();
     surface.SavePng(file);
 }
 

@@ -9,6 +9,7 @@
 #include "boot/host/package_loader.h"
 #include "engine/scene/node.h"
 #include "picture_check.h"
+#include "platform/background_work.h"
 #include "platform/clock.h"
 #include "platform/package.h"
 #include "platform/settings.h"
@@ -58,10 +59,12 @@ Tour::~Tour() {
 void Tour::WaitFor(const std::function<bool()>& condition, double timeoutSeconds, std::string_view what) {
     game->WaitForServer(
         [&] {
-            // Downloads finish on the HTTP client's thread: while one runs, wait for its news rather than for
-            // frames, which would spend the game time allowed before the server could answer.
+            // Downloads finish on the HTTP client's thread, and packages are checked and kept on threads of their
+            // own: while one runs, wait for its news rather than for frames, which would spend the game time
+            // allowed before the server could answer.
             auto& http = HotfixHost::PackageLoader::Http();
             if (http.Pending() > 0) http.WaitForEvents(0.05);
+            platform::BackgroundWork::WaitForAny(0.05);
             return condition();
         },
         timeoutSeconds, what);

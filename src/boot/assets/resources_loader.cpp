@@ -52,8 +52,8 @@ std::optional<std::string> TextOf(const platform::PackageEntry& entry) {
 }
 
 SpritePtr SpriteOf(const platform::PackageEntry& entry) {
-    const auto bytes = BytesOf(entry);
-    return bytes ? engine::Assets::Current().SpriteFromBytes(*bytes, entry.name) : nullptr;
+    auto bytes = BytesOf(entry);
+    return bytes ? engine::Assets::Current().SpriteFromBytes(std::move(*bytes), entry.name) : nullptr;
 }
 
 std::optional<ResourcesLoader::Entry> FromRegistry(const std::string& path, const SpritePtr*) {

@@ -104,25 +104,34 @@ std::string PackageLoader::Join(const std::string& base, const std::string& name
 
 engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, std::string hash, int64_t maxBytes,
                                            PackageCheck check, PackageDone done) {
+    if (!platform::PackageCache::IsSafeName(name) || !platform::IsContentHash(hash)) {
+        done("unsafe package name or hash: " + name + " " + hash, nullptr);
+        co_return;
+    }
     auto& cache = Cache();
     DownloadCounters::downloadSize = 0;
-    if (platform::PackageCache::IsSafeName(name) && platform::IsContentHash(hash)) {
-        if (auto file = cache.CheckedFile(name, hash)) {
-            PackagePtr package;
-            std::error_code unknown;
-            const auto size = std::filesystem::file_size(*file, unknown);
-            if (auto error = Open(*file, name, check, package); error.empty()) {
-                DownloadCounters::downloadSize = unknown ? 0 : int64_t(size);
-                done({}, std::move(package));
-                co_return;
-            } else {
+    // Checking a cached copy reads and hashes its whole file, so it is done off the frame.
+    PackagePtr package;
+    int64_t cachedSize = 0;
+    {
+        auto read = engine::InBackground([&] {
+            auto file = cache.CheckedFile(name, hash);
+            if (!file) return;
+            if (auto error = Open(*file, name, check, package); !error.empty()) {
                 // A cached copy that no longer opens or passes the check is dropped and fetched again.
                 platform::log::Error("cached {}: {}", name, error);
                 cache.DropOtherVersions(name, "");
+                return;
             }
-        }
-    } else {
-        done("unsafe package name or hash: " + name + " " + hash, nullptr);
+            std::error_code unknown;
+            const auto size = std::filesystem::file_size(*file, unknown);
+            cachedSize = unknown ? 0 : int64_t(size);
+        });
+        co_await read;
+    }
+    if (package) {
+        DownloadCounters::downloadSize = cachedSize;
+        done({}, std::move(package));
         co_return;
     }
 
@@ -156,25 +165,36 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
              nullptr);
         co_return;
     }
-    if (platform::ContentHash(response.body) != Lower(hash)) {
-        done("package " + name + " does not have the hash " + hash + " (" + address + ")", nullptr);
-        co_return;
+    // Hashing, checking and storing what came read the whole body, and storing writes it out: off the frame too.
+    std::string error;
+    {
+        auto keep = engine::InBackground([&] {
+            if (platform::ContentHash(response.body) != Lower(hash)) {
+                error = "package " + name + " does not have the hash " + hash + " (" + address + ")";
+                return;
+            }
+            if (error = Open(response.body, name, check, package); !error.empty()) {
+                error += " (" + address + ")";
+                return;
+            }
+            try {
+                cache.Store(name, hash, response.body);
+                cache.DropOtherVersions(name, hash);
+                // From now on it is read where it is kept, like every later boot reads it.
+                PackagePtr stored;
+                if (auto file = cache.CheckedFile(name, hash); file && Open(*file, name, {}, stored).empty())
+                    package = std::move(stored);
+            } catch (const std::exception& e) {
+                // The package is good and open; only keeping it failed, so this run goes on and the next fetches it
+                // again.
+                platform::log::Error("package cache: {}", e.what());
+            }
+        });
+        co_await keep;
     }
-    PackagePtr package;
-    if (auto error = Open(response.body, name, check, package); !error.empty()) {
-        done(error + " (" + address + ")", nullptr);
+    if (!error.empty()) {
+        done(error, nullptr);
         co_return;
-    }
-    try {
-        cache.Store(name, hash, response.body);
-        cache.DropOtherVersions(name, hash);
-        // From now on it is read where it is kept, like every later boot reads it.
-        PackagePtr stored;
-        if (auto file = cache.CheckedFile(name, hash); file && Open(*file, name, {}, stored).empty())
-            package = std::move(stored);
-    } catch (const std::exception& e) {
-        // The package is good and open; only keeping it failed, so this run goes on and the next fetches it again.
-        platform::log::Error("package cache: {}", e.what());
     }
     done({}, std::move(package));
 }
@@ -199,14 +219,23 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, P
 engine::Routine PackageLoader::LoadCachedPackage(std::string name, std::string hash, PackageCheck check,
                                                  PackageDone done) {
     auto& cache = Cache();
+    const bool safe = platform::PackageCache::IsSafeName(name) && platform::IsContentHash(hash);
     std::optional<std::filesystem::path> file;
-    if (platform::PackageCache::IsSafeName(name) && platform::IsContentHash(hash)) file = cache.CheckedFile(name, hash);
+    PackagePtr package;
+    std::string error;
+    {
+        // Off the frame: checking the copy reads and hashes its whole file.
+        auto read = engine::InBackground([&] {
+            if (safe) file = cache.CheckedFile(name, hash);
+            if (file) error = Open(*file, name, check, package);
+        });
+        co_await read;
+    }
     if (!file) {
         done("Load " + name + " Failed " + cache.Folder().string(), nullptr);
         co_return;
     }
-    PackagePtr package;
-    if (auto error = Open(*file, name, check, package); !error.empty()) {
+    if (!error.empty()) {
         done("Load " + name + " Failed " + cache.Folder().string() + ": " + error, nullptr);
         co_return;
     }

@@ -31,7 +31,8 @@ class PackageLoader {
     using TextDone = std::function<void(const std::string& error, const std::string& text)>;
     using BytesDone = std::function<void(const std::string& error, std::vector<uint8_t> bytes)>;
     using SizeDone = std::function<void(const std::string& error, int64_t size)>;
-    // A further check of an opened package before it is cached or handed out (the module's signature).
+    // A further check of an opened package before it is cached or handed out (the module's signature). It runs off
+    // the frame, on a thread of its own, so it may read the package and nothing the frame changes.
     using PackageCheck = std::function<std::string(const platform::Package&)>;
 
     // The package cache and the HTTP client of the run; a test points them elsewhere.
@@ -46,7 +47,7 @@ class PackageLoader {
 
     // Served from the cache when it holds that name and hash; else fetched, refused when it fails, grows past
     // maxBytes (when not 0), stalls, or does not have the hash or pass the check; stored whole, and only then are
-    // the name's other versions dropped.
+    // the name's other versions dropped. The hashing, checking and storing run off the frame.
     static engine::Routine LoadPackage(std::string base, std::string name, std::string hash, int64_t maxBytes,
                                        PackageCheck check, PackageDone done);
     // At base joined with name, outside the cache.

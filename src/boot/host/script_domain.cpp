@@ -60,19 +60,7 @@ std::string CheckModuleSignature(std::span<const uint8_t> module, std::span<cons
 }
 
 std::string CheckModulePackage(const platform::Package& package) {
-    const auto& key = State().key;
-    if (!key) return "no public key to check the game-logic module with";
-    static constexpr std::string_view kBytes[] = {"bytes"};
-    const auto* module = package.Find(kModuleAsset, kBytes);
-    if (!module) return "the package " + package.Name() + " holds no game-logic module";
-    const auto* signature = package.Find(kModuleSignatureAsset);
-    try {
-        const auto moduleBytes = module->Bytes();
-        const auto signatureBytes = signature ? signature->Bytes() : std::vector<uint8_t>();
-        return CheckModuleSignature(moduleBytes, signatureBytes, *key);
-    } catch (const platform::PackageError& error) {
-        return error.what();
-    }
+    return ScriptDomain::CheckModule(package).Refusal();
 }
 
 std::optional<platform::crypto::Ed25519PublicKey> ReadPublicKey(const std::filesystem::path& file) {
@@ -90,25 +78,42 @@ std::optional<platform::crypto::Ed25519PublicKey> ReadPublicKey(const std::files
 
 void ScriptDomain::SetPublicKey(const platform::crypto::Ed25519PublicKey& key) { State().key = key; }
 
-std::string ScriptDomain::LoadModule(const platform::Package& package, const std::function<void()>& done) {
+ScriptDomain::CheckedModule ScriptDomain::CheckModule(const platform::Package& package) {
+    CheckedModule checked;
     static constexpr std::string_view kBytes[] = {"bytes"};
     const auto* module = package.Find(kModuleAsset, kBytes);
     if (!module) {
-        Dispose();
-        State().initialised = true;
-        return Refuse("the package " + package.Name() + " holds no game-logic module");
+        checked.refusal = "the package " + package.Name() + " holds no game-logic module";
+        return checked;
     }
     const auto* signature = package.Find(kModuleSignatureAsset);
-    std::vector<uint8_t> moduleBytes, signatureBytes;
+    std::vector<uint8_t> signatureBytes;
     try {
-        moduleBytes = module->Bytes();
+        checked.bytes = module->Bytes();
         if (signature) signatureBytes = signature->Bytes();
     } catch (const platform::PackageError& error) {
-        Dispose();
-        State().initialised = true;
-        return Refuse(error.what());
+        checked.refusal = error.what();
+        return checked;
     }
-    return LoadModule(moduleBytes, signatureBytes, done);
+    const auto& key = State().key;
+    if (checked.bytes.empty())
+        checked.refusal = "the package " + package.Name() + " holds an empty game-logic module";
+    else if (!key)
+        checked.refusal = "no public key to check the game-logic module with";
+    else
+        checked.refusal = CheckModuleSignature(checked.bytes, signatureBytes, *key);
+    return checked;
+}
+
+std::string ScriptDomain::LoadModule(const platform::Package& package, const std::function<void()>& done) {
+    return LoadModule(CheckModule(package), done);
+}
+
+std::string ScriptDomain::LoadModule(CheckedModule module, const std::function<void()>& done) {
+    Dispose();
+    State().initialised = true;
+    if (!module.refusal.empty()) return Refuse(module.refusal);
+    return Map(module.bytes, done);
 }
 
 std::string ScriptDomain::LoadModule(std::span<const uint8_t> module, std::span<const uint8_t> signature,
@@ -119,7 +124,11 @@ std::string ScriptDomain::LoadModule(std::span<const uint8_t> module, std::span<
     domain.initialised = true;
     if (!domain.key) return Refuse("no public key to check the game-logic module with");
     if (auto reason = CheckModuleSignature(module, signature, *domain.key); !reason.empty()) return Refuse(reason);
+    return Map(module, done);
+}
 
+std::string ScriptDomain::Map(std::span<const uint8_t> module, const std::function<void()>& done) {
+    auto& domain = State();
     std::string error;
     auto loaded = platform::LoadModule(module, "scripts", &error);
     if (!loaded) return Refuse(error);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "boot/host/module_interface.h"
 #include "engine/scene/routine.h"
@@ -53,11 +54,29 @@ class ScriptDomain {
     // The key that every module must be signed with; until it is set, no module loads.
     static void SetPublicKey(const platform::crypto::Ed25519PublicKey& key);
 
+    // A module read out of its game-logic package and checked against its signature, with why it may not be mapped
+    // when it may not. Only CheckModule makes one, so a module handed to LoadModule this way was checked.
+    class CheckedModule {
+      public:
+        // Why the module may not be mapped; empty when it may.
+        const std::string& Refusal() const { return refusal; }
+
+      private:
+        friend class ScriptDomain;
+        std::vector<uint8_t> bytes;
+        std::string refusal = "no module was checked";
+    };
+    // Reads and checks the module of a package. It inflates and hashes the whole module, so it may run off the
+    // frame, on any thread: it reads only the package and the key.
+    static CheckedModule CheckModule(const platform::Package& package);
+
     // Drops the running module, then checks and maps the module of a game-logic package. Empty bytes are an
     // argument error. A module that is unsigned, altered, signed by another key or built for another host is never
     // mapped: the error line "加载程序集失败" and the reason are logged, the domain stays without a module, and the
     // reason is returned. Empty on success, after which `done` runs.
     static std::string LoadModule(const platform::Package& package, const std::function<void()>& done = {});
+    // The same for a module already checked, which is mapped without checking it again.
+    static std::string LoadModule(CheckedModule module, const std::function<void()>& done = {});
     static std::string LoadModule(std::span<const uint8_t> module, std::span<const uint8_t> signature,
                                   const std::function<void()>& done = {});
     // The development form: reads the module file at `address` and the signature file beside it
@@ -101,6 +120,10 @@ class ScriptDomain {
         if (auto* value = std::get_if<T>(&result)) return std::move(*value);
         throw std::bad_variant_access();
     }
+
+  private:
+    // Maps checked bytes in place of the dropped module.
+    static std::string Map(std::span<const uint8_t> module, const std::function<void()>& done);
 };
 
 }  // namespace HotfixHost

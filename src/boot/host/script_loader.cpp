@@ -19,6 +19,24 @@ int unloadedListener = 0;
 bool handedOver = false;
 std::string failureText;
 
+// The module of the game-logic package the update registered, checked ahead of the hand-over.
+struct CheckedAhead {
+    std::weak_ptr<const platform::Package> package;
+    std::optional<ScriptDomain::CheckedModule> module;
+};
+CheckedAhead& Ahead() {
+    static CheckedAhead ahead;
+    return ahead;
+}
+
+// The game-logic package among those registered with the running module; null when there is none.
+PackagePtr RegisteredScriptPackage() {
+    if (!ScriptDomain::HasModule()) return nullptr;
+    for (const auto& package : ScriptDomain::Invoke<PackageList>("HotfixHost", "HUResources", "Backup"))
+        if (package && package->Name() == ScriptLoader::ScriptPackage) return package;
+    return nullptr;
+}
+
 }  // namespace
 
 std::string ScriptLoader::PackageFolder() { return (CurrentHost().shippedFolder / "AssetBundles").string(); }
@@ -46,6 +64,28 @@ engine::Routine ScriptLoader::Boot() {
     auto load = Load();
     co_await load;
     Updateable::Attach();
+    auto ahead = CheckUpdateAhead();
+    co_await ahead;
+}
+
+engine::Routine ScriptLoader::CheckAside(PackagePtr package, ScriptDomain::CheckedModule& module) {
+    auto check = engine::InBackground([&] { module = ScriptDomain::CheckModule(*package); });
+    co_await check;
+}
+
+engine::Routine ScriptLoader::CheckUpdateAhead() {
+    // The package the boot mapped is checked again too: with no newer one, the hand-over maps it once more.
+    PackagePtr checked;
+    while (ready && !handedOver) {
+        if (auto script = RegisteredScriptPackage(); script && script != checked) {
+            checked = script;
+            ScriptDomain::CheckedModule module;
+            auto check = CheckAside(script, module);
+            co_await check;
+            Ahead() = {script, std::move(module)};
+        }
+        co_await engine::NextFrame{};
+    }
 }
 
 const std::string& ScriptLoader::Failure() { return failureText; }
@@ -103,8 +143,8 @@ engine::Routine ScriptLoader::LoadCache(std::string name, std::string hash, Pack
     if (!package) platform::log::Error("{}", failure);
 }
 
-bool ScriptLoader::LoadScript(const PackagePtr& package) {
-    if (auto refused = ScriptDomain::LoadModule(*package); !refused.empty()) {
+bool ScriptLoader::LoadScript(const PackagePtr& package, ScriptDomain::CheckedModule module) {
+    if (auto refused = ScriptDomain::LoadModule(std::move(module)); !refused.empty()) {
         ShowFailure(refused);
         return false;
     }
@@ -162,7 +202,10 @@ engine::Routine ScriptLoader::Load() {
                 co_await read;
             }
             if (scriptPackage && templatePackage) {
-                if (LoadScript(scriptPackage) && LoadTemplate(templatePackage)) ready = true;
+                ScriptDomain::CheckedModule module;
+                auto check = CheckAside(scriptPackage, module);
+                co_await check;
+                if (LoadScript(scriptPackage, std::move(module)) && LoadTemplate(templatePackage)) ready = true;
                 co_return;
             }
             // A cache that lost, damaged or was handed an unauthentic package must not stop every later start.
@@ -181,7 +224,12 @@ engine::Routine ScriptLoader::Load() {
         ShowFailure("the shipped package " + std::string(ScriptPackage) + " cannot be read");
         co_return;
     }
-    if (!LoadScript(scriptPackage)) co_return;
+    {
+        ScriptDomain::CheckedModule module;
+        auto check = CheckAside(scriptPackage, module);
+        co_await check;
+        if (!LoadScript(scriptPackage, std::move(module))) co_return;
+    }
     {
         auto read = LoadShipped(std::string(TemplatePackage), templatePackage);
         co_await read;
@@ -209,7 +257,13 @@ void ScriptLoader::OnSceneUnloaded(const std::string& scene) {
         failureText = "the game logic is missing";
         return;
     }
-    if (auto refused = ScriptDomain::LoadModule(*script); !refused.empty()) {
+    // The module checked while the update ran, when it is this package's; else it is checked now.
+    auto& ahead = Ahead();
+    std::optional<ScriptDomain::CheckedModule> checked;
+    if (ahead.module && ahead.package.lock() == script) checked = std::move(ahead.module);
+    ahead = {};
+    const auto refused = checked ? ScriptDomain::LoadModule(std::move(*checked)) : ScriptDomain::LoadModule(*script);
+    if (!refused.empty()) {
         // The stored update is what brought this module: the next start goes on from the shipped files.
         ForgetStoredUpdate(refused);
         failureText = refused;

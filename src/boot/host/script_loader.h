@@ -1,12 +1,14 @@
 // The boot component of the boot scene "Update": opens the game-logic package, maps its module, opens the
 // template package and creates the update screen; when the boot scene is gone, maps the module again from the
-// newest game-logic package and hands it every open package.
+// newest game-logic package and hands it every open package. Modules are read and checked off the frame, the
+// update's own while the update screen still runs.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "boot/host/module_interface.h"
+#include "boot/host/script_domain.h"
 #include "boot/host/update_manifest.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
@@ -45,8 +47,12 @@ class ScriptLoader final : public engine::ComponentOf<ScriptLoader> {
     engine::Routine Boot();
     engine::Routine LoadShipped(std::string name, PackagePtr& package);
     engine::Routine LoadCache(std::string name, std::string hash, PackagePtr& package);
+    // Reads and checks the module of a package off the frame.
+    static engine::Routine CheckAside(PackagePtr package, ScriptDomain::CheckedModule& module);
+    // While the update runs, checks off the frame each game-logic package it registers, for the hand-over to map.
+    engine::Routine CheckUpdateAhead();
     // Both false when the package failed; the failure has been shown.
-    bool LoadScript(const PackagePtr& package);
+    bool LoadScript(const PackagePtr& package, ScriptDomain::CheckedModule module);
     bool LoadTemplate(const PackagePtr& package);
     // Forgets the last applied update, so this start and the next go on from the shipped files.
     static void ForgetStoredUpdate(const std::string& why);

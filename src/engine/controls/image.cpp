@@ -12,7 +12,11 @@ void Image::SetNativeSize() {
 
 void Image::Draw(DrawList& list) {
     const Rect rect = GetNode().WorldRect();
-    if (!sprite || !sprite->texture) {
+    if (sprite && sprite->texture && sprite->texture->IsPending()) {
+        list.picturesPending = true;
+        return;
+    }
+    if (!sprite || !sprite->texture || !sprite->texture->Get()) {
         // A plain rectangle fills as a sprite would, so a bar needs no art.
         Rect part = rect;
         if (type == Type::Filled && fillMethod == FillMethod::Radial360) {

@@ -1,7 +1,5 @@
 #include "engine/render/assets.h"
 
-#include <SDL_image.h>
-
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -19,6 +17,7 @@ Assets::Assets(AssetSource& source, SDL_Renderer* renderer) : source(source), re
 
 Assets::~Assets() {
     if (current == this) current = previous;
+    decoder.reset();  // before the renderer its pictures would have gone to
 }
 
 Assets& Assets::Current() {
@@ -26,49 +25,71 @@ Assets& Assets::Current() {
     return *current;
 }
 
-std::shared_ptr<Sprite> Assets::SpriteFromBytes(const std::vector<uint8_t>& bytes, std::string_view name) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!surface) {
-        platform::log::Error("damaged image \"{}\": {}", name, IMG_GetError());
-        return nullptr;
-    }
-    // An opaque picture is copied without blending, which the software renderer does far faster.
-    bool opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format);
-    if (!opaque) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (rgba) {
-            opaque = true;
-            SDL_LockSurface(rgba);
-            for (int y = 0; y < rgba->h && opaque; ++y) {
-                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) +
-                                                                    ptrdiff_t(y) * rgba->pitch);
-                for (int x = 0; x < rgba->w; ++x)
-                    if ((row[x] >> 24) != 0xff) {
-                        opaque = false;
-                        break;
-                    }
-            }
-            SDL_UnlockSurface(rgba);
-            SDL_FreeSurface(surface);
-            surface = rgba;
-        }
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    const int w = surface->w, h = surface->h;
-    SDL_FreeSurface(surface);
+SDL_Texture* Assets::TextureOf(const DecodedSurface& decoded, std::string_view name) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, decoded.surface);
     if (!texture) {
         platform::log::Error("image \"{}\" could not become a texture: {}", name, SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, decoded.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     ++version;
+    return texture;
+}
+
+std::shared_ptr<Sprite> Assets::SpriteFromBytes(std::vector<uint8_t> bytes, std::string_view name) {
+    const auto size = decoder ? PngSize(bytes) : std::nullopt;
+    if (size && int64_t(size->x) * size->y >= kLargePicturePixels) {
+        // Its size is known from its header, so layout goes on while a thread decodes it.
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = std::string(name);
+        sprite->texture = Texture::Pending(size->x, size->y);
+        sprite->rect = {0, 0, size->x, size->y};
+        decoder->Submit(sprite->texture, std::move(bytes), std::string(name));
+        return sprite;
+    }
+    const auto decoded = DecodeSurface(bytes);
+    if (!decoded.surface) {
+        platform::log::Error("damaged image \"{}\": {}", name, decoded.error);
+        return nullptr;
+    }
+    SDL_Texture* texture = TextureOf(decoded, name);
+    const int w = decoded.surface->w, h = decoded.surface->h;
+    SDL_FreeSurface(decoded.surface);
+    if (!texture) return nullptr;
     auto sprite = std::make_shared<Sprite>();
     sprite->name = std::string(name);
     sprite->texture = std::make_shared<Texture>(texture, w, h);
     sprite->rect = {0, 0, w, h};
     return sprite;
+}
+
+void Assets::DecodeLargePicturesAside(int threads) {
+    FinishDecoding();
+    decoder = threads > 0 ? std::make_unique<PictureDecoder>(threads) : nullptr;
+}
+
+void Assets::Arrive(std::vector<PictureDecoder::Picture> pictures) {
+    for (auto& picture : pictures) {
+        auto texture = picture.texture.lock();
+        SDL_Texture* made = nullptr;
+        if (!picture.decoded.surface)
+            platform::log::Error("damaged image \"{}\": {}", picture.name, picture.decoded.error);
+        else if (texture)
+            made = TextureOf(picture.decoded, picture.name);
+        if (picture.decoded.surface) SDL_FreeSurface(picture.decoded.surface);
+        // A damaged picture arrives as no texture, and draws as a missing one does.
+        if (texture) texture->Arrive(made);
+    }
+}
+
+void Assets::TakeDecodedPictures() {
+    if (decoder) Arrive(decoder->TakeDecoded());
+}
+
+void Assets::FinishDecoding(const Texture* texture) {
+    if (!decoder || (texture && !texture->IsPending())) return;
+    Arrive(decoder->Finish(texture));
 }
 
 std::shared_ptr<Sprite> Assets::LoadSprite(std::string_view path) {
@@ -78,7 +99,7 @@ std::shared_ptr<Sprite> Assets::LoadSprite(std::string_view path) {
         platform::log::Warning("missing asset \"{}\"", path);
         return nullptr;
     }
-    auto sprite = SpriteFromBytes(asset->bytes, path);
+    auto sprite = SpriteFromBytes(std::move(asset->bytes), path);
     if (sprite) sprites.emplace(std::string(path), sprite);
     return sprite;
 }
@@ -156,6 +177,7 @@ std::optional<std::string> Assets::LoadText(std::string_view path) {
 }
 
 std::optional<std::vector<uint32_t>> Assets::Pixels(const Texture& texture) {
+    FinishDecoding(&texture);
     const int w = texture.Width(), h = texture.Height();
     if (!texture.Get() || w <= 0 || h <= 0) return std::nullopt;
     // A texture cannot be read directly: it is copied unblended and untinted onto a target, which can.

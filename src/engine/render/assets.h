@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/asset_source.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -23,8 +24,18 @@ class Assets {
     static Assets& Current();
     AssetSource& Source() const { return source; }
 
-    // The sprite of an image asset; null, with a warning, when it is missing, and an error when it is damaged.
+    // The sprite of an image asset; null, with a warning, when it is missing, and an error when it is damaged. A large
+    // picture, once DecodeLargePicturesAside is on, comes at once with its size and a pending texture, and its pixels
+    // a frame or a few later; damaged, it then logs its error and draws as a missing picture does.
     std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+    // Pictures of at least this many pixels are decoded aside.
+    static constexpr int64_t kLargePicturePixels = int64_t{256} * 256;
+    // Decodes large pictures on that many threads of their own; 0 decodes every picture where it is asked for.
+    void DecodeLargePicturesAside(int threads);
+    // Makes textures of the pictures decoded since the last call; the engine calls it each frame.
+    void TakeDecodedPictures();
+    // Waits for the picture of a pending texture, or for every picture when null, and makes its texture.
+    void FinishDecoding(const Texture* texture = nullptr);
     // The sprites of an atlas (a ".atlas" description listing frame images), in its order, each named by its frame;
     // empty, with a warning, when it is missing, and an error when the description is damaged.
     std::vector<std::shared_ptr<Sprite>> LoadAtlas(std::string_view path);
@@ -42,12 +53,16 @@ class Assets {
     std::shared_ptr<Texture> MirroredCopy(const Texture& texture, bool columns);
     std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
     std::optional<std::string> LoadText(std::string_view path);
-    // Makes a sprite from image bytes; null with an error naming the path when they are not an image.
-    std::shared_ptr<Sprite> SpriteFromBytes(const std::vector<uint8_t>& bytes, std::string_view name);
+    // Makes a sprite from image bytes; null with an error naming the path when they are not an image. A large
+    // picture is decoded aside, as LoadSprite decodes it.
+    std::shared_ptr<Sprite> SpriteFromBytes(std::vector<uint8_t> bytes, std::string_view name);
     // Counts textures made, so the renderer can tell that a picture changed.
     uint64_t Version() const { return version; }
 
   private:
+    SDL_Texture* TextureOf(const DecodedSurface& decoded, std::string_view name);
+    void Arrive(std::vector<PictureDecoder::Picture> pictures);
+
     AssetSource& source;
     SDL_Renderer* renderer;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
@@ -62,6 +77,7 @@ class Assets {
     const std::shared_ptr<Sprite>& FrameSprite(AtlasFrame& frame);
     std::map<std::string, std::vector<AtlasFrame>, std::less<>> atlases;
     uint64_t version = 0;
+    std::unique_ptr<PictureDecoder> decoder;
     Assets* previous;
 };
 

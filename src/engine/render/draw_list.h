@@ -40,7 +40,8 @@ class DrawList {
     Vec2 turnPivot;
     bool mirrorX = false, mirrorY = false;  // about mirrorCenter
     Vec2 mirrorCenter;
-    std::vector<Rect> clips;  // canvas units, innermost last
+    std::vector<Rect> clips;       // canvas units, innermost last
+    bool picturesPending = false;  // a picture to be drawn is still being decoded
 
     void Add(SDL_Texture* texture, SDL_Rect source, const Rect& canvasRect, Color color);
     void AddPixels(SDL_Texture* texture, SDL_Rect source, SDL_FRect target, Color color);

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -112,11 +113,24 @@ bool Renderer::Draw(const std::vector<Node*>& roots, Font* font, uint64_t pictur
     list.commands.reserve(last.commands.size() + 16);
     for (Node* root : roots) Collect(*root, list);
     ReportVisibility();
-    const bool same = !force && picturesVersion == lastVersion && list.commands == last.commands &&
+    const bool same = !force && !behind && picturesVersion == lastVersion && list.commands == last.commands &&
                       list.transform.pixels == last.transform.pixels;
     lastVersion = picturesVersion;
+    // A frame still waiting for a picture is not shown: the last one stays up until the new one is whole, or
+    // until the wait grows longer than a player would sit through without a change.
+    const auto now = std::chrono::steady_clock::now();
+    if (!list.picturesPending) waitedOut = false;
+    const bool wait =
+        list.picturesPending && !force && !waitedOut && (!behind || now - behindSince < kLongestPictureWait);
+    if (list.picturesPending && !wait) waitedOut = true;  // shown as it is until every picture has come
+    if (wait && !behind) behindSince = now;
     last = std::move(list);
+    if (wait) {
+        behind = true;
+        return false;
+    }
     if (same || !surface.Visible()) return false;
+    behind = false;
     Execute(last);
     ++drawn;
     return true;

@@ -2,6 +2,7 @@
 // last one is not drawn again.
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -44,6 +45,11 @@ class Renderer {
     std::vector<Ref<Node>> seen, seenBefore;
     uint64_t lastVersion = ~0ull;
     size_t drawn = 0;
+    // The screen shows an older frame than the last collected, which waits for its pictures since behindSince.
+    static constexpr std::chrono::milliseconds kLongestPictureWait{250};
+    bool behind = false;
+    std::chrono::steady_clock::time_point behindSince;
+    bool waitedOut = false;  // the wait ran out before the pictures came
 };
 
 }  // namespace engine

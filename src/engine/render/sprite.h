@@ -19,6 +19,21 @@ class Texture {
     }
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
+
+    // A picture of known size whose pixels are still being decoded; Arrive gives them. Until then it has no texture
+    // and is not drawn.
+    static std::shared_ptr<Texture> Pending(int width, int height) {
+        auto pending = std::make_shared<Texture>(nullptr, width, height);
+        pending->pending = true;
+        return pending;
+    }
+    bool IsPending() const { return pending; }
+    void Arrive(SDL_Texture* decoded) {
+        if (texture) SDL_DestroyTexture(texture);
+        texture = decoded;
+        pending = false;
+    }
+
     SDL_Texture* Get() const { return texture; }
     int Width() const { return width; }
     int Height() const { return height; }
@@ -26,6 +41,7 @@ class Texture {
   private:
     SDL_Texture* texture;
     int width, height;
+    bool pending = false;
 };
 
 struct Sprite {

@@ -26,6 +26,11 @@ struct WaitUntil {
 double RoutineScaledNow();
 double RoutineRealNow();
 
+class Routine;
+// Runs the work on a thread of its own and ends once it has, rethrowing what it threw; frames go on meanwhile. The
+// work may use the awaiting routine's locals declared before this routine's own.
+Routine InBackground(std::function<void()> work);
+
 class Routine {
   public:
     struct promise_type;
