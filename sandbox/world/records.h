@@ -127,3 +127,15 @@ struct WorldRecord : Serializer::Message<WorldRecord> {
 };
 
 }  // namespace sandbox
+
+// Every record above; their reading and writing are compiled once, in records.cpp.
+#define SANDBOX_WORLD_RECORDS(X) \
+    X(sandbox::AccountRecord)    \
+    X(sandbox::MainLineRecord)   \
+    X(sandbox::ShopRecord)       \
+    X(sandbox::TrainingRecord)   \
+    X(sandbox::ChallengeRecord)  \
+    X(sandbox::RoleRecord)       \
+    X(sandbox::SectRecord)       \
+    X(sandbox::WorldRecord)
+SANDBOX_WORLD_RECORDS(SERIALIZER_COMPILED_ONCE)

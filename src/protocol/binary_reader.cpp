@@ -71,4 +71,7 @@ float BinaryReader::ToFloat(std::span<const uint8_t> data) {
     return std::bit_cast<float>(bits);
 }
 
+// The plain named forms (see named_forms.h); those of maps are in the reader_maps_*.cpp files.
+SERIALIZER_PLAIN_KINDS(SERIALIZER_READER_KIND_BODY, )
+
 }  // namespace Serializer

@@ -60,4 +60,7 @@ void BinaryWriter::writeStruct(const ISerializable* value) {
     mOrder = savedOrder;
 }
 
+// The plain named forms (see named_forms.h); those of maps are in the writer_maps_*.cpp files.
+SERIALIZER_PLAIN_KINDS(SERIALIZER_WRITER_KIND_BODY, )
+
 }  // namespace Serializer

@@ -35,16 +35,26 @@
     X(Float64, double, __VA_ARGS__)          \
     X(String, ::Text, __VA_ARGS__)
 
+// Each plain form is declared in the class and defined once, in the writer's or the reader's source files, with the
+// same macro ending in _BODY: inline, their hundred and more bodies, maps of every pair of kinds among them, would be
+// compiled again in every file that includes the encoding. The family forms stay templates in the class.
+
 // Writer: Write<K>, Write<K>Array, Write<K>List and LuaWrite<K> of a plain kind.
-#define SERIALIZER_WRITER_KIND(K, T, ...)                                      \
-    void Write##K(const T& value) { Write(value); }                            \
-    void Write##K##Array(const ::Serializer::List<T>& value) { Write(value); } \
-    void Write##K##List(const ::Serializer::List<T>& value) { Write(value); }  \
-    void LuaWrite##K(const T& value) { writeElement(value); }
+#define SERIALIZER_WRITER_KIND(K, T, ...)                     \
+    void Write##K(const T& value);                            \
+    void Write##K##Array(const ::Serializer::List<T>& value); \
+    void Write##K##List(const ::Serializer::List<T>& value);  \
+    void LuaWrite##K(const T& value);
+#define SERIALIZER_WRITER_KIND_BODY(K, T, ...)                                               \
+    void BinaryWriter::Write##K(const T& value) { Write(value); }                            \
+    void BinaryWriter::Write##K##Array(const ::Serializer::List<T>& value) { Write(value); } \
+    void BinaryWriter::Write##K##List(const ::Serializer::List<T>& value) { Write(value); }  \
+    void BinaryWriter::LuaWrite##K(const T& value) { writeElement(value); }
 
 // Writer: the maps whose key is one plain kind, with a plain, Enum or Struct value.
-#define SERIALIZER_WRITER_MAP_CELL(V, TV, K, TK) \
-    void Write##K##V(const ::Serializer::Map<TK, TV>& value) { Write(value); }
+#define SERIALIZER_WRITER_MAP_CELL(V, TV, K, TK) void Write##K##V(const ::Serializer::Map<TK, TV>& value);
+#define SERIALIZER_WRITER_MAP_CELL_BODY(V, TV, K, TK) \
+    void BinaryWriter::Write##K##V(const ::Serializer::Map<TK, TV>& value) { Write(value); }
 #define SERIALIZER_WRITER_MAP_ROW(K, TK, ...)                                                                  \
     SERIALIZER_PLAIN_KINDS_INNER(SERIALIZER_WRITER_MAP_CELL, K, TK)                                            \
     template <class TV>                                                                                        \
@@ -53,6 +63,7 @@
     void Write##K##Struct(const ::Serializer::Map<TK, ::Shared<TV>>& value) {                                  \
         Write(value);                                                                                          \
     }
+#define SERIALIZER_WRITER_MAP_ROW_BODY(K, TK, ...) SERIALIZER_PLAIN_KINDS_INNER(SERIALIZER_WRITER_MAP_CELL_BODY, K, TK)
 // Writer: the maps whose key is Enum or Struct and whose value is plain.
 #define SERIALIZER_WRITER_GENERIC_KEY(V, TV, ...)                                                            \
     template <class TK>                                                                                      \
@@ -63,16 +74,22 @@
     }
 
 // Reader: Read<K>, Read<K>Array, Read<K>List and LuaRead<K> of a plain kind.
-#define SERIALIZER_READER_KIND(K, T, ...)                                                 \
-    T Read##K() { return ReadField<T>(); }                                                \
-    ::Serializer::List<T> Read##K##Array() { return ReadField<::Serializer::List<T>>(); } \
-    ::Serializer::List<T> Read##K##List() { return ReadField<::Serializer::List<T>>(); }  \
-    T LuaRead##K() { return readElement<T>(); }
+#define SERIALIZER_READER_KIND(K, T, ...)   \
+    T Read##K();                            \
+    ::Serializer::List<T> Read##K##Array(); \
+    ::Serializer::List<T> Read##K##List();  \
+    T LuaRead##K();
+#define SERIALIZER_READER_KIND_BODY(K, T, ...)                                                          \
+    T BinaryReader::Read##K() { return ReadField<T>(); }                                                \
+    ::Serializer::List<T> BinaryReader::Read##K##Array() { return ReadField<::Serializer::List<T>>(); } \
+    ::Serializer::List<T> BinaryReader::Read##K##List() { return ReadField<::Serializer::List<T>>(); }  \
+    T BinaryReader::LuaRead##K() { return readElement<T>(); }
 
 // TK and TV are types, which parentheses would not name.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define SERIALIZER_READER_MAP_CELL(V, TV, K, TK) \
-    ::Serializer::Map<TK, TV> Read##K##V() { return ReadField<::Serializer::Map<TK, TV>>(); }
+#define SERIALIZER_READER_MAP_CELL(V, TV, K, TK) ::Serializer::Map<TK, TV> Read##K##V();
+#define SERIALIZER_READER_MAP_CELL_BODY(V, TV, K, TK) \
+    ::Serializer::Map<TK, TV> BinaryReader::Read##K##V() { return ReadField<::Serializer::Map<TK, TV>>(); }
 // NOLINTEND(bugprone-macro-parentheses)
 #define SERIALIZER_READER_MAP_ROW(K, TK, ...)                               \
     SERIALIZER_PLAIN_KINDS_INNER(SERIALIZER_READER_MAP_CELL, K, TK)         \
@@ -84,6 +101,7 @@
     ::Serializer::Map<TK, ::Shared<TV>> Read##K##Struct() {                 \
         return ReadField<::Serializer::Map<TK, ::Shared<TV>>>();            \
     }
+#define SERIALIZER_READER_MAP_ROW_BODY(K, TK, ...) SERIALIZER_PLAIN_KINDS_INNER(SERIALIZER_READER_MAP_CELL_BODY, K, TK)
 #define SERIALIZER_READER_GENERIC_KEY(V, TV, ...)                         \
     template <class TK>                                                   \
     requires(std::is_enum_v<TK>)::Serializer::Map<TK, TV> ReadEnum##V() { \

@@ -9,6 +9,7 @@
 #include "net/server_data.h"
 #include "pages/components.h"
 #include "platform/package.h"
+#include "support/screenshot_folder.h"
 #include "toolkit/components.h"
 #include "toolkit/player_cache.h"
 #include "ui/components.h"
@@ -223,7 +224,7 @@ std::string ReplayTest::Words(const engine::Text& text) {
 }
 
 void ReplayTest::Shot(const std::string& name) {
-    const auto dir = std::filesystem::path(DORVAN_SCREENSHOTS);
+    const auto dir = driver::ScreenshotFolder();
     std::filesystem::create_directories(dir);
     game.Step();
     game.SaveScreenshot(dir / (name + ".png"));

@@ -6,6 +6,7 @@
 #include "pages/components.h"
 #include "platform/clock.h"
 #include "platform/package.h"
+#include "support/screenshot_folder.h"
 #include "toolkit/components.h"
 #include "toolkit/player_cache.h"
 #include "ui/components.h"
@@ -67,7 +68,7 @@ bool ShellTest::Shown(const TipsHandle& handle) {
 }
 
 void ShellTest::Shot(const std::string& name) {
-    const auto dir = std::filesystem::path(DORVAN_SCREENSHOTS);
+    const auto dir = driver::ScreenshotFolder();
     std::filesystem::create_directories(dir);
     game.Step();
     game.SaveScreenshot(dir / (name + ".png"));

@@ -356,3 +356,34 @@ struct PersonInfo : Serializer::Message<PersonInfo> {
 };
 
 }  // namespace LogicSer
+
+// Every class above; their reading and writing are compiled once, in account_records.cpp.
+#define LOGICSER_ACCOUNT_RECORDS(X) \
+    X(LogicSer::AdTimesInfo)        \
+    X(LogicSer::RoleBaseInfo)       \
+    X(LogicSer::AccountInfo)        \
+    X(LogicSer::Attribute)          \
+    X(LogicSer::Item)               \
+    X(LogicSer::LianGongData)       \
+    X(LogicSer::MenPaiData)         \
+    X(LogicSer::Package)            \
+    X(LogicSer::PosSkill)           \
+    X(LogicSer::SimpleItem)         \
+    X(LogicSer::SkillInfo)          \
+    X(LogicSer::GamePlayer)         \
+    X(LogicSer::PosInfo)            \
+    X(LogicSer::Mail)               \
+    X(LogicSer::MenPaiBaseInfo)     \
+    X(LogicSer::MenPaiPerson)       \
+    X(LogicSer::ShopData)           \
+    X(LogicSer::RankBean)           \
+    X(LogicSer::SinglePkData)       \
+    X(LogicSer::SellBean)           \
+    X(LogicSer::DailyTaskData)      \
+    X(LogicSer::EquipCollection)    \
+    X(LogicSer::AchievementVal)     \
+    X(LogicSer::Achievement)        \
+    X(LogicSer::Goods)              \
+    X(LogicSer::MapInfo)            \
+    X(LogicSer::PersonInfo)
+LOGICSER_ACCOUNT_RECORDS(SERIALIZER_COMPILED_ONCE)

@@ -131,3 +131,17 @@ struct BattleSingleData : Serializer::Message<BattleSingleData> {
 };
 
 }  // namespace LogicSer
+
+// Every class above; their reading and writing are compiled once, in battle_records.cpp.
+#define LOGICSER_BATTLE_RECORDS(X) \
+    X(LogicSer::Buff)              \
+    X(LogicSer::Vector2)           \
+    X(LogicSer::BattleRole)        \
+    X(LogicSer::BattleDamageInfo)  \
+    X(LogicSer::BuffDamage)        \
+    X(LogicSer::BattlePerSecData)  \
+    X(LogicSer::BattleData)        \
+    X(LogicSer::BattleRound)       \
+    X(LogicSer::CleanBattleData)   \
+    X(LogicSer::BattleSingleData)
+LOGICSER_BATTLE_RECORDS(SERIALIZER_COMPILED_ONCE)

@@ -110,3 +110,18 @@ struct PlayerOnlineStateNotify : Serializer::Message<PlayerOnlineStateNotify> {
 };
 
 }  // namespace Chat
+
+// Every class above; their reading and writing are compiled once, in chat_messages.cpp.
+#define CHAT_MESSAGES(X)          \
+    X(Chat::ReqAssignToServer)    \
+    X(Chat::ResChat)              \
+    X(Chat::ResAssignToServer)    \
+    X(Chat::ReqChat)              \
+    X(Chat::ReqListenVoice)       \
+    X(Chat::ResListenVoice)       \
+    X(Chat::ReqChangeTroop)       \
+    X(Chat::ResChangeTroop)       \
+    X(Chat::ReqPlayerOnlineState) \
+    X(Chat::ResPlayerOnlineState) \
+    X(Chat::PlayerOnlineStateNotify)
+CHAT_MESSAGES(SERIALIZER_COMPILED_ONCE)

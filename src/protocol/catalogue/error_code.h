@@ -20,3 +20,7 @@ struct ErrorCode : Serializer::Message<ErrorCode> {
 };
 
 }  // namespace CommonProtocol
+
+// Every class above; their reading and writing are compiled once, in error_code.cpp.
+#define COMMON_PROTOCOL_MESSAGES(X) X(CommonProtocol::ErrorCode)
+COMMON_PROTOCOL_MESSAGES(SERIALIZER_COMPILED_ONCE)

@@ -89,3 +89,17 @@ struct ChargeNotify : Serializer::Message<ChargeNotify> {
 };
 
 }  // namespace LogicSer
+
+// Every class above; their reading and writing are compiled once, in game_pushes.cpp.
+#define LOGICSER_GAME_PUSHES(X)       \
+    X(LogicSer::ZeroOClockTimeNotify) \
+    X(LogicSer::AttributeNotify)      \
+    X(LogicSer::MenPaiReplaceNotify)  \
+    X(LogicSer::ItemChangeNotify)     \
+    X(LogicSer::EventTriggerNotify)   \
+    X(LogicSer::PkBattleNotify)       \
+    X(LogicSer::NewMailNotify)        \
+    X(LogicSer::BattleDataNotify)     \
+    X(LogicSer::BattleCdNotify)       \
+    X(LogicSer::ChargeNotify)
+LOGICSER_GAME_PUSHES(SERIALIZER_COMPILED_ONCE)

@@ -250,3 +250,41 @@ struct ResTakeBackSellItem : Serializer::Message<ResTakeBackSellItem> {
 };
 
 }  // namespace LogicSer
+
+// Every class above; their reading and writing are compiled once, in item_messages.cpp.
+#define LOGICSER_ITEM_MESSAGES(X)         \
+    X(LogicSer::ReqGetStorageData)        \
+    X(LogicSer::ResGetStorageData)        \
+    X(LogicSer::ReqTakeItemFormStorage)   \
+    X(LogicSer::ResTakeItemFormStorage)   \
+    X(LogicSer::ReqInsertItemToStorage)   \
+    X(LogicSer::ResInsertItemToStorage)   \
+    X(LogicSer::ReqExtendSlotNumWithType) \
+    X(LogicSer::ResExtendSlotNumWithType) \
+    X(LogicSer::ReqWearingOrTakeOffEquip) \
+    X(LogicSer::ResWearingOrTakeOffEquip) \
+    X(LogicSer::ReqStrengthEquip)         \
+    X(LogicSer::ResStrengthEquip)         \
+    X(LogicSer::ReqEquipRefine)           \
+    X(LogicSer::ResEquipRefine)           \
+    X(LogicSer::ReqRankUpEquip)           \
+    X(LogicSer::ResRankUpEquip)           \
+    X(LogicSer::ReqTakePartEquip)         \
+    X(LogicSer::ResTakePartEquip)         \
+    X(LogicSer::ReqUsedItem)              \
+    X(LogicSer::ResUsedItem)              \
+    X(LogicSer::ReqEquipCollectionInfo)   \
+    X(LogicSer::ResEquipCollectionInfo)   \
+    X(LogicSer::ReqPutEquipOn)            \
+    X(LogicSer::ResPutEquipOn)            \
+    X(LogicSer::ReqPutOnItemForSell)      \
+    X(LogicSer::ResPutOnItemForSell)      \
+    X(LogicSer::ReqBuyItemFromSell)       \
+    X(LogicSer::ResBuyItemFromSell)       \
+    X(LogicSer::ReqShowSelfSelling)       \
+    X(LogicSer::ResShowSelfSelling)       \
+    X(LogicSer::ReqShowSellItem)          \
+    X(LogicSer::ResShowSellItem)          \
+    X(LogicSer::ReqTakeBackSellItem)      \
+    X(LogicSer::ResTakeBackSellItem)
+LOGICSER_ITEM_MESSAGES(SERIALIZER_COMPILED_ONCE)

@@ -149,3 +149,23 @@ struct NewClientNotify : Serializer::Message<NewClientNotify> {
 };
 
 }  // namespace LoginSer
+
+// Every class above; their reading and writing are compiled once, in login_messages.cpp.
+#define LOGINSER_MESSAGES(X)        \
+    X(LoginSer::ReqLoginToSer)      \
+    X(LoginSer::ServerInfo)         \
+    X(LoginSer::ResLoginToSer)      \
+    X(LoginSer::ReqChooseGameSer)   \
+    X(LoginSer::ResChooseGameSer)   \
+    X(LoginSer::ReqRegisterNewUser) \
+    X(LoginSer::ResRegisterNewUser) \
+    X(LoginSer::ReqChangePwd)       \
+    X(LoginSer::ResChangePwd)       \
+    X(LoginSer::ReqBulletin)        \
+    X(LoginSer::ResBulletin)        \
+    X(LoginSer::ReqSDKLogin)        \
+    X(LoginSer::ResSDKLogin)        \
+    X(LoginSer::ReqIdCardCheck)     \
+    X(LoginSer::ResIdCardCheck)     \
+    X(LoginSer::NewClientNotify)
+LOGINSER_MESSAGES(SERIALIZER_COMPILED_ONCE)

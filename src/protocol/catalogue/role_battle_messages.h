@@ -245,3 +245,41 @@ struct ResSingleTakeReward : Serializer::Message<ResSingleTakeReward> {
 };
 
 }  // namespace LogicSer
+
+// Every class above; their reading and writing are compiled once, in role_battle_messages.cpp.
+#define LOGICSER_ROLE_BATTLE_MESSAGES(X) \
+    X(LogicSer::ReqLogin)                \
+    X(LogicSer::ResLogin)                \
+    X(LogicSer::ReqCreateNewRole)        \
+    X(LogicSer::ResCreateNewRole)        \
+    X(LogicSer::ReqSelectRoleEnterGame)  \
+    X(LogicSer::ResSelectRoleEnterGame)  \
+    X(LogicSer::ReqChangeName)           \
+    X(LogicSer::ResChangeName)           \
+    X(LogicSer::ReqOpenMainBattle)       \
+    X(LogicSer::ResOpenMainBattle)       \
+    X(LogicSer::ReqChangeMap)            \
+    X(LogicSer::ResChangeMap)            \
+    X(LogicSer::ReqOfflineReward)        \
+    X(LogicSer::ResOfflineReward)        \
+    X(LogicSer::ReqFastBattleData)       \
+    X(LogicSer::ResFastBattleData)       \
+    X(LogicSer::ReqStartEndlessBattle)   \
+    X(LogicSer::ResStartEndlessBattle)   \
+    X(LogicSer::ReqWorldBossBattle)      \
+    X(LogicSer::ResWorldBossBattle)      \
+    X(LogicSer::ReqCommonRankList)       \
+    X(LogicSer::ResCommonRankList)       \
+    X(LogicSer::ReqWatchBattleHistory)   \
+    X(LogicSer::ResWatchBattleHistory)   \
+    X(LogicSer::ReqInstanceData)         \
+    X(LogicSer::ResInstanceData)         \
+    X(LogicSer::ReqPkBattleData)         \
+    X(LogicSer::ResPkBattleData)         \
+    X(LogicSer::ReqSingleJoinBattle)     \
+    X(LogicSer::ResSingleJoinBattle)     \
+    X(LogicSer::ReqSingleQuitBattle)     \
+    X(LogicSer::ResSingleQuitBattle)     \
+    X(LogicSer::ReqSingleTakeReward)     \
+    X(LogicSer::ResSingleTakeReward)
+LOGICSER_ROLE_BATTLE_MESSAGES(SERIALIZER_COMPILED_ONCE)

@@ -265,3 +265,45 @@ struct ResTujianRewardTake : Serializer::Message<ResTujianRewardTake> {
 };
 
 }  // namespace LogicSer
+
+// Every class above; their reading and writing are compiled once, in shop_mail_messages.cpp.
+#define LOGICSER_SHOP_MAIL_MESSAGES(X)    \
+    X(LogicSer::ReqShopData)              \
+    X(LogicSer::ResShopData)              \
+    X(LogicSer::ReqBuyShopItem)           \
+    X(LogicSer::ResBuyShopItem)           \
+    X(LogicSer::ReqFlashShopItem)         \
+    X(LogicSer::ResFlashShopItem)         \
+    X(LogicSer::ReqGiftCodeCheck)         \
+    X(LogicSer::ResGiftCodeCheck)         \
+    X(LogicSer::ReqSevenDayReward)        \
+    X(LogicSer::ResSevenDayReward)        \
+    X(LogicSer::ReqMonthSignDay)          \
+    X(LogicSer::ResMonthSignDay)          \
+    X(LogicSer::ReqOpenGameBox)           \
+    X(LogicSer::ResOpenGameBox)           \
+    X(LogicSer::ReqCheckWatchAdTimes)     \
+    X(LogicSer::ResCheckWatchAdTimes)     \
+    X(LogicSer::ReqWatchAd)               \
+    X(LogicSer::ResWatchAd)               \
+    X(LogicSer::ReqMailList)              \
+    X(LogicSer::ResMailList)              \
+    X(LogicSer::ReqReadMail)              \
+    X(LogicSer::ResReadMail)              \
+    X(LogicSer::ReqDeleteMail)            \
+    X(LogicSer::ResDeleteMail)            \
+    X(LogicSer::ReqTakeRewardMail)        \
+    X(LogicSer::ResTakeRewardMail)        \
+    X(LogicSer::ReqDailyTaskList)         \
+    X(LogicSer::ResDailyTaskList)         \
+    X(LogicSer::ReqTakeDailyTaskReward)   \
+    X(LogicSer::ResTakeDailyTaskReward)   \
+    X(LogicSer::ReqAchievementData)       \
+    X(LogicSer::ResAchievementData)       \
+    X(LogicSer::ReqTakeAchievementReward) \
+    X(LogicSer::ResTakeAchievementReward) \
+    X(LogicSer::ReqTujianData)            \
+    X(LogicSer::ResTujianData)            \
+    X(LogicSer::ReqTujianRewardTake)      \
+    X(LogicSer::ResTujianRewardTake)
+LOGICSER_SHOP_MAIL_MESSAGES(SERIALIZER_COMPILED_ONCE)

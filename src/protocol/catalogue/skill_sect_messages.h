@@ -256,3 +256,43 @@ struct ResMenPaiBuild : Serializer::Message<ResMenPaiBuild> {
 };
 
 }  // namespace LogicSer
+
+// Every class above; their reading and writing are compiled once, in skill_sect_messages.cpp.
+#define LOGICSER_SKILL_SECT_MESSAGES(X)  \
+    X(LogicSer::ReqLevelUpSkill)         \
+    X(LogicSer::ResLevelUpSkill)         \
+    X(LogicSer::ReqSetSkillPos)          \
+    X(LogicSer::ResSetSkillPos)          \
+    X(LogicSer::ReqLianGongSelect)       \
+    X(LogicSer::ResLianGongSelect)       \
+    X(LogicSer::ReqLianGongRewardTake)   \
+    X(LogicSer::ResLianGongRewardTake)   \
+    X(LogicSer::ReqLevelUpDanLu)         \
+    X(LogicSer::ResLevelUpDanLu)         \
+    X(LogicSer::ReqMakingPotion)         \
+    X(LogicSer::ResMakingPotion)         \
+    X(LogicSer::ReqTakePotionReward)     \
+    X(LogicSer::ResTakePotionReward)     \
+    X(LogicSer::ReqMenPaiList)           \
+    X(LogicSer::ResMenPaiList)           \
+    X(LogicSer::ReqMenPaiRequest)        \
+    X(LogicSer::ResMenPaiRequest)        \
+    X(LogicSer::ReqSelfMenPaiData)       \
+    X(LogicSer::ResSelfMenPaiData)       \
+    X(LogicSer::ReqMenPaiReward)         \
+    X(LogicSer::ResMenPaiReward)         \
+    X(LogicSer::ReqMenPaiReplaceOfficer) \
+    X(LogicSer::ResMenPaiReplaceOfficer) \
+    X(LogicSer::ReqMenPaiLeaveMenPai)    \
+    X(LogicSer::ResMenPaiLeaveMenPai)    \
+    X(LogicSer::ReqMenPaiBuyItem)        \
+    X(LogicSer::ResMenPaiBuyItem)        \
+    X(LogicSer::ReqMenPaiBattle)         \
+    X(LogicSer::ResMenPaiBattle)         \
+    X(LogicSer::ReqMenPaiBoss)           \
+    X(LogicSer::ResMenPaiBoss)           \
+    X(LogicSer::ReqMenPaiCreateMenPai)   \
+    X(LogicSer::ResMenPaiCreateMenPai)   \
+    X(LogicSer::ReqMenPaiBuild)          \
+    X(LogicSer::ResMenPaiBuild)
+LOGICSER_SKILL_SECT_MESSAGES(SERIALIZER_COMPILED_ONCE)

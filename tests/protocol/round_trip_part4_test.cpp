@@ -1,0 +1,15 @@
+// The fourth part of the catalogue's classes survives the wire unchanged (see round_trip.h).
+#include <gtest/gtest.h>
+
+#include "protocol/protocol.h"
+#include "round_trip.h"
+
+namespace {
+
+TEST(Catalogue, EveryClassOfTheFourthPartRoundTripsWithEveryFieldSet) {
+    roundtrip::ExpectRoundTripsOfPart<3>(Serializer::AllMessages{});
+}
+
+static_assert(roundtrip::kParts == 4, "each part has a file of its own");
+
+}  // namespace
