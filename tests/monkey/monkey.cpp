@@ -14,6 +14,7 @@
 #include <thread>
 #include <tuple>
 
+#include "battle/challenges/challenge_scenes.h"
 #include "battle/main_line/battle_manager.h"
 #include "boot/assets/hu_resources.h"
 #include "boot/plugins/android_delegate.h"
@@ -162,6 +163,10 @@ class Game {
         : driver({}, kWindow.x, kWindow.y), preferences(data / "client" / "preferences.json") {
         if (wall) driver.Clock().SetWall(*wall);
         driver::ForgetSessions();
+        // What the game keeps in statics for a run ends with a program that ends: a game started again after a
+        // quit must not find the shared scene's turn still taken by a replay the quit cut short.
+        ChallengeScenes::InstanceTurns().Reset();
+        BattleManager::ForgetBattleInstances();
         platform::InstallClock(&driver.Clock());
         PlayerCache::Use(&preferences);
         for (const auto& file : fs::directory_iterator(driver::ShippedPackages())) {
