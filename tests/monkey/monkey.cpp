@@ -222,10 +222,11 @@ class Walk {
     MonkeyReport Run() {
         MonkeyReport report;
         Watchdog watchdog(label);
+        this->watchdog = &watchdog;
         try {
             EnterGame();
             for (step = 1; step <= options.actions; ++step) {
-                watchdog.Beat(step);
+                Beat();
                 try {
                     Act();
                 } catch (const driver::DriverError& e) {
@@ -240,7 +241,7 @@ class Walk {
                 if (options.log && step % 1000 == 0)
                     *options.log << "monkey " << label << ": step " << step << std::endl;
             }
-            watchdog.Beat(step);
+            Beat();
             if (options.hostile) Servers().Faults().Clear();
             Leave();
             ++report.leaves;
@@ -653,6 +654,7 @@ class Walk {
     void Leave() {
         std::string covers;
         for (int attempt = 0; attempt < kLeaveAttempts; ++attempt) {
+            Beat();  // each attempt is bounded; all thirty of them may outlast the limit of one step under load
             covers = WhatCovers();
             if (covers.empty()) return Note("is back on the main screen");
             if (covers == kOtherPanel) {
@@ -682,6 +684,7 @@ class Walk {
         if (auto manager = BattleManager::instance; manager && manager->InBattle()) {
             // Inside the game's callback a throw would only be logged: the differences are kept for afterwards.
             manager->ConfirmBattleEnd([&] { differences = Differences(); });
+            Beat();
             WaitFor([&] { return differences.has_value(); }, 120, "the main line's fight to end");
         } else {
             Pause(3);
@@ -749,6 +752,11 @@ class Walk {
         return differences;
     }
 
+    // Tells the watchdog that the walk is still moving.
+    void Beat() {
+        if (watchdog) watchdog->Beat(step);
+    }
+
     const MonkeyOptions& options;
     const std::string label;
     std::mt19937_64 draws;
@@ -758,6 +766,7 @@ class Walk {
     bool anyAbsurd = false;     // in the whole walk
     int step = 0;
     std::deque<std::string> recent;
+    Watchdog* watchdog = nullptr;  // while Run lasts
 };
 
 }  // namespace
