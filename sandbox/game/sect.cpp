@@ -149,7 +149,8 @@ void Join(Exchange& exchange, const LogicSer::ReqMenPaiRequest& request) {
     const auto* row = SectRow(request.MenPaiId);
     if (!row) throw Refusal(Fault::BadRequest, "门派不存在");
     SectOf(exchange.world, row->Id);
-    // A role that left has no standing left; it comes back with a new one and no counters for the day.
+    // A role that left keeps its standing outside any sect, with the day's welfare and counters as they were. One
+    // that left before leaving kept them has none, and comes back with a new one and no counters for the day.
     if (!standing) standing = Shared<LogicSer::MenPaiData>::Make();
     standing->MenPai = row->Id;
     standing->MenPaiName = Text(row->Name);
@@ -162,8 +163,12 @@ void Join(Exchange& exchange, const LogicSer::ReqMenPaiRequest& request) {
 
 void Leave(Exchange& exchange, const LogicSer::ReqMenPaiLeaveMenPai&) {
     auto& role = InGame(exchange);
-    Standing(role);
-    role.Player->RoleMenPaiData = {};
+    auto& standing = Standing(role);
+    // Leaving ends the membership, not the role's day: the welfare's time and the day's counters stay, or leaving
+    // and joining again would pay the day's welfare twice.
+    standing.MenPai = 0;
+    standing.MenPaiName = {};
+    standing.MenPaiLv = Rank::GuilderMenTu;
     exchange.world.Changed();
     LogicSer::ResMenPaiLeaveMenPai answer;
     answer.Succeed = true;

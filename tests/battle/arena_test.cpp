@@ -1,7 +1,7 @@
 // The arena played against the sandbox: the box grid and the ranking, a box taken, the match pushed a few seconds
-// after joining, won and lost, its counters and result, leaving the queue, and a match pushed while a world-boss
-// fight replays on the same scene, which waits its turn and leaves the boss's result and pages alone, and a fight
-// that ends beneath a match.
+// after joining, won and lost, its counters and result, leaving the queue, the wait ended by a re-entry after a lost
+// connection, and a match pushed while a world-boss fight replays on the same scene, which waits its turn and leaves
+// the boss's result and pages alone, and a fight that ends beneath a match.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -212,6 +212,47 @@ TEST_F(ArenaTest, AMatchPushedWithoutItsFightCountsButOpensNoBattlePage) {
     EXPECT_EQ(OpenPages(), open);
     EXPECT_EQ(TopPage(), "YanWuChange");
     EXPECT_FALSE(ChallengeScenes::InstanceTurns().Busy());
+}
+
+// Entering the game again after a lost connection leaves the queue on the server: the wait, which covers the panel's
+// close, must not stay for a match that will never come, and a fight settled meanwhile shows in the counters.
+TEST_F(ArenaTest, AReEntryAfterALostConnectionEndsTheWaitAndBringsTheStanding) {
+    OpenSingle();
+    TapNode(At("startBtn"));
+    game.WaitForServer([&] { return At("wait").ActiveSelf(); }, 10, "the queue");
+    ASSERT_TRUE(Server().queued);
+    // As if a fight had been settled while the connection was down, its push lost with it.
+    servers->Inspect([&](sandbox::World& world) {
+        world.Role(roleUid)->Challenges->ArenaPoint = 1300;
+        world.Role(roleUid)->Challenges->ArenaLeft = 7;
+    });
+    servers->Faults().Drop(sandbox::ServerKind::Game);
+    Pump(
+        [&] {
+            try {
+                return TopWindowText() == "链接断开，是否重新链接";
+            } catch (const driver::DriverError&) {
+                return false;
+            }
+        },
+        "the question after the loss");
+    TapWindow("yesBtn");
+    Pump([&] { return ArenaStanding().LeftTimes == 7; }, "the standing after the re-entry");
+    Settle();
+    EXPECT_FALSE(At("wait").ActiveSelf());
+    EXPECT_FALSE(Server().queued);
+    EXPECT_EQ(TextIn(panel->GetNode(), "times"), "今日次数7/10");
+    EXPECT_EQ(TextIn(panel->GetNode(), "point"), "本周积分:1300");
+    // No match comes, and the panel closes as before.
+    game.Clock().Advance(5);
+    game.StepSeconds(0.5);
+    EXPECT_EQ(ArenaStanding().LeftTimes, 7);
+    const size_t open = OpenPages();
+    TapNode(At("close"));
+    game.StepSeconds(0.5);
+    TapNode(*arena->Find("list/Viewport/Content/back"));
+    Settle();
+    EXPECT_EQ(OpenPages(), open - 1);
 }
 
 TEST_F(ArenaTest, AMatchPushedDuringAWorldBossReplayWaitsItsTurnAndTheBossKeepsItsResult) {

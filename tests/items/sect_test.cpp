@@ -41,13 +41,15 @@ class Sect : public SectTest {
         Press(ConfirmButton("yesBtn"));
         Until([&] { return InMenPai() && ServerData::menPaiPageData(); }, "the joined sect's members");
     }
-    // The client's standing equals the server's, and the role's own record is the standing itself.
+    // The client's sect and rank equal the server's, and the role's own record is the standing itself. A standing
+    // outside any sect, which the server keeps after leaving for the day's welfare and counters, is no sect.
     void ExpectStandingAsOnServer() {
         const auto server = ServerRole()->RoleMenPaiData;
         const auto& client = ServerData::menPaiData;
-        ASSERT_EQ(bool(server), bool(client));
+        const bool serverInSect = server && server->MenPai != 0;
+        ASSERT_EQ(serverInSect, client && client->MenPai != 0);
         EXPECT_EQ(ServerData::GetRoleData()->RoleMenPaiData.get(), client.get());
-        if (!server) return;
+        if (!serverInSect) return;
         EXPECT_EQ(client->MenPai, server->MenPai);
         EXPECT_EQ(client->MenPaiName.str(), server->MenPaiName.str());
         EXPECT_EQ(client->MenPaiLv, server->MenPaiLv);
@@ -117,7 +119,7 @@ TEST_F(Sect, ARoleInNoSectJoinsFromTheListLeavesAndJoinsAnotherWithItsStandingAs
     EXPECT_EQ(game.TextOf(HubPath("title")), "铸剑阁");
     Shot("sect-hub");
 
-    // Leaving from the options dialog: the standing is gone in both places, and the hub shows the list again.
+    // Leaving from the options dialog: the role is in no sect in either place, and the hub shows the list again.
     const std::string options = OpenPage(PageType::MenPaiOption, true);
     Press(options + "/OK");
     Press(ConfirmButton("yesBtn"));

@@ -14,6 +14,7 @@
 #include <thread>
 #include <tuple>
 
+#include "battle/challenges/challenge_scenes.h"
 #include "battle/main_line/battle_manager.h"
 #include "boot/assets/hu_resources.h"
 #include "boot/plugins/android_delegate.h"
@@ -162,6 +163,10 @@ class Game {
         : driver({}, kWindow.x, kWindow.y), preferences(data / "client" / "preferences.json") {
         if (wall) driver.Clock().SetWall(*wall);
         driver::ForgetSessions();
+        // What the game keeps in statics for a run ends with a program that ends: a game started again after a
+        // quit must not find the shared scene's turn still taken by a replay the quit cut short.
+        ChallengeScenes::InstanceTurns().Reset();
+        BattleManager::ForgetBattleInstances();
         platform::InstallClock(&driver.Clock());
         PlayerCache::Use(&preferences);
         for (const auto& file : fs::directory_iterator(driver::ShippedPackages())) {
@@ -217,10 +222,11 @@ class Walk {
     MonkeyReport Run() {
         MonkeyReport report;
         Watchdog watchdog(label);
+        this->watchdog = &watchdog;
         try {
             EnterGame();
             for (step = 1; step <= options.actions; ++step) {
-                watchdog.Beat(step);
+                Beat();
                 try {
                     Act();
                 } catch (const driver::DriverError& e) {
@@ -235,7 +241,7 @@ class Walk {
                 if (options.log && step % 1000 == 0)
                     *options.log << "monkey " << label << ": step " << step << std::endl;
             }
-            watchdog.Beat(step);
+            Beat();
             if (options.hostile) Servers().Faults().Clear();
             Leave();
             ++report.leaves;
@@ -648,6 +654,7 @@ class Walk {
     void Leave() {
         std::string covers;
         for (int attempt = 0; attempt < kLeaveAttempts; ++attempt) {
+            Beat();  // each attempt is bounded; all thirty of them may outlast the limit of one step under load
             covers = WhatCovers();
             if (covers.empty()) return Note("is back on the main screen");
             if (covers == kOtherPanel) {
@@ -677,6 +684,7 @@ class Walk {
         if (auto manager = BattleManager::instance; manager && manager->InBattle()) {
             // Inside the game's callback a throw would only be logged: the differences are kept for afterwards.
             manager->ConfirmBattleEnd([&] { differences = Differences(); });
+            Beat();
             WaitFor([&] { return differences.has_value(); }, 120, "the main line's fight to end");
         } else {
             Pause(3);
@@ -744,6 +752,11 @@ class Walk {
         return differences;
     }
 
+    // Tells the watchdog that the walk is still moving.
+    void Beat() {
+        if (watchdog) watchdog->Beat(step);
+    }
+
     const MonkeyOptions& options;
     const std::string label;
     std::mt19937_64 draws;
@@ -753,6 +766,7 @@ class Walk {
     bool anyAbsurd = false;     // in the whole walk
     int step = 0;
     std::deque<std::string> recent;
+    Watchdog* watchdog = nullptr;  // while Run lasts
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The sects against the sandbox over the client's own game session: a sect's keepers on its seats beside the roles
-// that joined it, the welfare once a day, a seat challenge the ranks do not allow, a furnace upgrade that ends on
-// the server's own clock, and the day's sect counters at midnight.
+// that joined it, the welfare once a day even across leaving and joining again, a seat challenge the ranks do not
+// allow, a furnace upgrade that ends on the server's own clock, and the day's sect counters at midnight.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -63,12 +63,60 @@ TEST_F(Sects, ASectsKeepersHoldItsSeatsBesideTheRolesThatJoinedIt) {
     EXPECT_EQ(members->PersonList.at(role->UUID)->Kind, LogicSer::ObjectKind::Player);
     EXPECT_EQ(members->OwnerUserId, members->PersonList.begin()->first);
 
-    // A second join is refused while in a sect; leaving ends the standing.
+    // A second join is refused while in a sect; leaving ends the membership.
     EXPECT_FALSE((Ask<LogicSer::ReqMenPaiRequest, LogicSer::ResMenPaiRequest>(
         Id::MenPaiRequest, [](LogicSer::ReqMenPaiRequest& req) { req.MenPaiId = 2; })));
     EXPECT_THAT(presenter.toasts.back(), ::testing::HasSubstr("少侠已有门派"));
     Ask<LogicSer::ReqMenPaiLeaveMenPai, LogicSer::ResMenPaiLeaveMenPai>(Id::MenPaiLeaveMenPai);
-    WithRole(role->UUID, [](sandbox::RoleRecord& kept) { EXPECT_FALSE(kept.Player->RoleMenPaiData); });
+    WithRole(role->UUID, [](sandbox::RoleRecord& kept) { EXPECT_EQ(kept.Player->RoleMenPaiData->MenPai, 0); });
+    EXPECT_EQ(Members()->MenPaiId, 0);
+    EXPECT_FALSE(Members()->PersonList.contains(role->UUID));
+}
+
+// Leaving and joining again, in the same sect or another, is no second day: the welfare stays claimed until
+// midnight. A role that left before its standing was kept has none in the saved world, and claims as before.
+TEST_F(Sects, TheDaysWelfareStaysClaimedAcrossLeavingAndJoiningAgain) {
+    const auto role = JoinedRole(1);
+    ASSERT_TRUE(role);
+    const int64_t gold = Gold(role->UUID);
+    const int64_t welfare = ConfigManager::GetGlobalData().MenPaiReward;
+    ASSERT_TRUE((Ask<LogicSer::ReqMenPaiReward, LogicSer::ResMenPaiReward>(Id::MenPaiReward)));
+    for (const int32_t sect : {1, 3}) {
+        SCOPED_TRACE(sect);
+        ASSERT_TRUE((Ask<LogicSer::ReqMenPaiLeaveMenPai, LogicSer::ResMenPaiLeaveMenPai>(Id::MenPaiLeaveMenPai)));
+        ASSERT_TRUE((Ask<LogicSer::ReqMenPaiRequest, LogicSer::ResMenPaiRequest>(
+            Id::MenPaiRequest, [&](LogicSer::ReqMenPaiRequest& req) { req.MenPaiId = sect; })));
+        EXPECT_FALSE((Ask<LogicSer::ReqMenPaiReward, LogicSer::ResMenPaiReward>(Id::MenPaiReward)));
+        EXPECT_THAT(presenter.toasts.back(), ::testing::HasSubstr("今日福利已领取"));
+        EXPECT_EQ(Gold(role->UUID), gold + welfare);
+    }
+    // Out of a sect there is nothing to claim.
+    ASSERT_TRUE((Ask<LogicSer::ReqMenPaiLeaveMenPai, LogicSer::ResMenPaiLeaveMenPai>(Id::MenPaiLeaveMenPai)));
+    EXPECT_FALSE((Ask<LogicSer::ReqMenPaiReward, LogicSer::ResMenPaiReward>(Id::MenPaiReward)));
+    EXPECT_THAT(presenter.toasts.back(), ::testing::HasSubstr("尚未加入门派"));
+    NextMidnight();
+    ASSERT_TRUE((Ask<LogicSer::ReqMenPaiRequest, LogicSer::ResMenPaiRequest>(
+        Id::MenPaiRequest, [](LogicSer::ReqMenPaiRequest& req) { req.MenPaiId = 2; })));
+    EXPECT_TRUE((Ask<LogicSer::ReqMenPaiReward, LogicSer::ResMenPaiReward>(Id::MenPaiReward)));
+    EXPECT_EQ(Gold(role->UUID), gold + 2 * welfare);
+
+    // The world as an older server saved it after this role had left: no standing at all.
+    ASSERT_TRUE((Ask<LogicSer::ReqMenPaiLeaveMenPai, LogicSer::ResMenPaiLeaveMenPai>(Id::MenPaiLeaveMenPai)));
+    NextMidnight();
+    WithRole(role->UUID, [](sandbox::RoleRecord& kept) { kept.Player->RoleMenPaiData = {}; });
+    StopServers();
+    StartServers();
+    ASSERT_TRUE(SignIn("zhang", "s3cret!"));
+    const auto choice = Choose("1");
+    ASSERT_TRUE(choice && GameLogin(*choice));
+    const auto entered = Enter(role->UUID);
+    ASSERT_TRUE(entered && entered->PlayerInfo);
+    EXPECT_FALSE(entered->PlayerInfo->RoleMenPaiData);
+    ASSERT_TRUE((Ask<LogicSer::ReqMenPaiRequest, LogicSer::ResMenPaiRequest>(
+        Id::MenPaiRequest, [](LogicSer::ReqMenPaiRequest& req) { req.MenPaiId = 4; })));
+    EXPECT_TRUE((Ask<LogicSer::ReqMenPaiReward, LogicSer::ResMenPaiReward>(Id::MenPaiReward)));
+    EXPECT_FALSE((Ask<LogicSer::ReqMenPaiReward, LogicSer::ResMenPaiReward>(Id::MenPaiReward)));
+    EXPECT_EQ(Gold(role->UUID), gold + 3 * welfare);
 }
 
 TEST_F(Sects, TheWelfarePaysOnceADayAndTheDaysChallengesComeBackAtMidnight) {

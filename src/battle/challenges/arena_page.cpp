@@ -95,6 +95,7 @@ void SingleBattle::Awake() {
             if (panel) panel->Quit();
         });
     EventManager::Add(EventManager::EType::ZeroTime_Out, this, &SingleBattle::OnNewDay);
+    EventManager::Add(LogicService::kDisconnectEvent, this, &SingleBattle::OnReEntered);
     if (net::SocketTcp* net = Net())
         net->RegistFunc<LogicSer::PkBattleNotify>(LogicSer::MsgId::PkBattleNotify,
                                                   [panel](const Shared<LogicSer::PkBattleNotify>& push) {
@@ -107,7 +108,14 @@ void SingleBattle::OnEnable() {
     ReloadUI();
 }
 
-void SingleBattle::OnNewDay() {
+void SingleBattle::OnNewDay() { AskStanding(); }
+
+void SingleBattle::OnReEntered() {
+    if (wait) wait->SetActive(false);
+    AskStanding();
+}
+
+void SingleBattle::AskStanding() {
     net::SocketTcp* net = Net();
     if (!net) return;
     engine::Ref<SingleBattle> self = this;

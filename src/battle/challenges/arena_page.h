@@ -49,6 +49,10 @@ class SingleBattle final : public engine::ComponentOf<SingleBattle> {
     // The day's fights start again at midnight on the server: the standing is asked for again, or a player who used
     // them up would be refused until he entered the game anew.
     void OnNewDay();
+    // The game was entered anew after a lost connection, which left the queue on the server: no match will come for
+    // the wait on screen, and one settled while the connection was down was never told, so the standing is asked for.
+    void OnReEntered();
+    void AskStanding();
 };
 
 // The arena standing in the client state, made empty when the client has none.
