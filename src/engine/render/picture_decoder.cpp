@@ -58,7 +58,12 @@ std::optional<SDL_Point> PngSize(const std::vector<uint8_t>& bytes) {
 }
 
 PictureDecoder::PictureDecoder(int threads) {
-    for (int i = 0; i < std::max(threads, 1); ++i) this->threads.emplace_back([this] { Run(); });
+    const auto run = [](void* decoder) {
+        static_cast<PictureDecoder*>(decoder)->Run();
+        return 0;
+    };
+    for (int i = 0; i < std::max(threads, 1); ++i)
+        if (SDL_Thread* thread = SDL_CreateThread(run, "picture decoder", this)) this->threads.push_back(thread);
 }
 
 PictureDecoder::~PictureDecoder() {
@@ -67,12 +72,19 @@ PictureDecoder::~PictureDecoder() {
         stopping = true;
     }
     wake.notify_all();
-    for (auto& thread : threads) thread.join();
+    for (SDL_Thread* thread : threads) SDL_WaitThread(thread, nullptr);
     for (auto& picture : decoded)
         if (picture.decoded.surface) SDL_FreeSurface(picture.decoded.surface);
 }
 
 void PictureDecoder::Submit(const std::shared_ptr<Texture>& texture, std::vector<uint8_t> bytes, std::string name) {
+    if (threads.empty()) {
+        // No thread could be started: the picture is decoded here, and comes with the next frame all the same.
+        Picture picture{texture, std::move(name), {}, DecodeSurface(bytes)};
+        std::lock_guard lock(mutex);
+        decoded.push_back(std::move(picture));
+        return;
+    }
     {
         std::lock_guard lock(mutex);
         queued.push_back({texture, std::move(name), std::move(bytes), {}});

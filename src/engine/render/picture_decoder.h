@@ -11,7 +11,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -63,7 +62,8 @@ class PictureDecoder {
     std::vector<const Texture*> decoding;
     std::vector<Picture> decoded;
     bool stopping = false;
-    std::vector<std::thread> threads;
+    // SDL's own threads: SDL keeps an error message for each thread that met one, and frees it only for these.
+    std::vector<SDL_Thread*> threads;
 };
 
 }  // namespace engine
