@@ -227,15 +227,7 @@ TEST_F(ArenaTest, AReEntryAfterALostConnectionEndsTheWaitAndBringsTheStanding) {
         world.Role(roleUid)->Challenges->ArenaLeft = 7;
     });
     servers->Faults().Drop(sandbox::ServerKind::Game);
-    Pump(
-        [&] {
-            try {
-                return TopWindowText() == "链接断开，是否重新链接";
-            } catch (const driver::DriverError&) {
-                return false;
-            }
-        },
-        "the question after the loss");
+    AwaitWindow("链接断开，是否重新链接");
     TapWindow("yesBtn");
     Pump([&] { return ArenaStanding().LeftTimes == 7; }, "the standing after the re-entry");
     Settle();

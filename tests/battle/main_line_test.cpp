@@ -100,15 +100,7 @@ TEST_F(MainLine, ARequestLostWithTheConnectionIsAskedAgainAfterTheReconnect) {
     // The request that follows this fight closes the connection instead of being answered.
     servers->Faults().DropOn(sandbox::ServerKind::Game, static_cast<int32_t>(LogicSer::MsgId::OpenMainBattle));
     FinishFight();
-    Pump(
-        [&] {
-            try {
-                return TopWindowText() == "链接断开，是否重新链接";
-            } catch (const driver::DriverError&) {
-                return false;
-            }
-        },
-        "the question after the loss");
+    AwaitWindow("链接断开，是否重新链接");
     EXPECT_TRUE(Battle().battleSend);
     Wait(6);  // the watchdog waits on the lost request
     EXPECT_FALSE(Scene()->InBattle());

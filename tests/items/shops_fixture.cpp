@@ -159,6 +159,18 @@ std::string ShopsTest::TopWindowText() {
     throw driver::DriverError("no tip window is open");
 }
 
+void ShopsTest::AwaitWindow(std::string_view text) {
+    Pump(
+        [&] {
+            try {
+                return TopWindowText() == text;
+            } catch (const driver::DriverError&) {
+                return false;  // none open yet
+            }
+        },
+        text);
+}
+
 void ShopsTest::TapWindow(std::string_view button) {
     for (engine::Node* child : game.Find("UIManager").Children())
         if (auto* window = child->GetComponent<TipsNode>(); window && window->InUse() && child->ActiveInHierarchy()) {

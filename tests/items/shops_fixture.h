@@ -30,6 +30,8 @@ class ShopsTest : public ItemViewsTest {
     // The tip window on top, its text and a button of it ("yes", "no", "ok").
     std::string TopWindowText();
     void TapWindow(std::string_view button);
+    // Runs frames until the tip window on top shows the text.
+    void AwaitWindow(std::string_view text);
     // The texts of the toasts on screen now.
     std::vector<std::string> Toasts();
     // Runs frames without moving the clock until the condition holds: the servers answer in real time, and the
