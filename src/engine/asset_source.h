@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,11 +18,22 @@ struct Asset {
     std::string extension;  // without the dot, lower case: "png", "xml", "ttf", ...
 };
 
+// A reading of one asset, found on the game's thread and safe to run on any other, once.
+using AssetReading = std::function<std::optional<Asset>()>;
+
 class AssetSource {
   public:
     virtual ~AssetSource() = default;
     // The asset at the path, or nothing when there is none.
     virtual std::optional<Asset> Read(std::string_view path) = 0;
+    // A reading of the asset at the path for another thread to run, or nothing when there is none. By default the
+    // asset is read here and the reading hands it over; a source whose reads cost more overrides it.
+    virtual std::optional<AssetReading> ReadAside(std::string_view path) {
+        auto asset = Read(path);
+        if (!asset) return std::nullopt;
+        return
+            [held = std::make_shared<Asset>(std::move(*asset))]() -> std::optional<Asset> { return std::move(*held); };
+    }
 };
 
 // Files of a folder, named by their asset path plus an extension: "ui_p/button" is "ui_p/button.png".
@@ -53,6 +66,11 @@ class LayeredAssetSource final : public AssetSource {
     std::optional<Asset> Read(std::string_view path) override {
         for (auto* s : sources)
             if (auto asset = s->Read(path)) return asset;
+        return std::nullopt;
+    }
+    std::optional<AssetReading> ReadAside(std::string_view path) override {
+        for (auto* s : sources)
+            if (auto reading = s->ReadAside(path)) return reading;
         return std::nullopt;
     }
 

@@ -115,6 +115,7 @@ void Engine::Frame() {
     longestLogicSeconds = std::max(longestLogicSeconds, lastLogicSeconds);
     drew = false;
     assets.TakeDecodedPictures();
+    audio.TakeLoadedClips();
     if (surface.Visible()) {
         drew = renderer.Draw({&scene.Root(), &scene.PersistentRoot()}, font.get(), assets.Version(), forceDraw);
         forceDraw = false;

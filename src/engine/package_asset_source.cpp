@@ -11,6 +11,17 @@ std::string Lower(std::string_view s) {
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return out;
 }
+
+std::optional<Asset> Unpack(const platform::PackageEntry& entry) {
+    try {
+        return Asset{entry.Bytes(), Lower(platform::PathExtension(entry.name))};
+    } catch (const platform::PackageError& error) {
+        // Reported as what it is, then handled like any asset that is not there.
+        platform::log::Error("{}", error.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void PackageAssetSource::Add(std::shared_ptr<const platform::Package> package) {
@@ -32,19 +43,27 @@ int PackageAssetSource::AddFolder(const std::filesystem::path& folder) {
     return opened;
 }
 
-std::optional<Asset> PackageAssetSource::Read(std::string_view path) {
+std::pair<std::shared_ptr<const platform::Package>, const platform::PackageEntry*> PackageAssetSource::Find(
+    std::string_view path) const {
     const std::string_view first = path.substr(0, path.find_first_of("/\\"));
     auto it = packages.find(Lower(first));
-    if (it == packages.end()) return std::nullopt;
+    if (it == packages.end()) return {};
     const platform::PackageEntry* entry = it->second->Find(path);
+    if (!entry) return {};
+    return {it->second, entry};
+}
+
+std::optional<Asset> PackageAssetSource::Read(std::string_view path) {
+    const auto [package, entry] = Find(path);
     if (!entry) return std::nullopt;
-    try {
-        return Asset{entry->Bytes(), Lower(platform::PathExtension(entry->name))};
-    } catch (const platform::PackageError& error) {
-        // Reported as what it is, then handled like any asset that is not there.
-        platform::log::Error("{}", error.what());
-        return std::nullopt;
-    }
+    return Unpack(*entry);
+}
+
+std::optional<AssetReading> PackageAssetSource::ReadAside(std::string_view path) {
+    auto found = Find(path);
+    if (!found.second) return std::nullopt;
+    // The package reads one entry at a time, whichever thread asks.
+    return [package = std::move(found.first), entry = found.second] { return Unpack(*entry); };
 }
 
 }  // namespace engine

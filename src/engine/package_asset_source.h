@@ -17,8 +17,12 @@ class PackageAssetSource final : public AssetSource {
     // Opens every package of a folder; a damaged one is logged as an error and left out. The number opened.
     int AddFolder(const std::filesystem::path& folder);
     std::optional<Asset> Read(std::string_view path) override;
+    // The entry is found here and unpacked by the reading, which holds its package open.
+    std::optional<AssetReading> ReadAside(std::string_view path) override;
 
   private:
+    std::pair<std::shared_ptr<const platform::Package>, const platform::PackageEntry*> Find(
+        std::string_view path) const;
     std::map<std::string, std::shared_ptr<const platform::Package>, std::less<>> packages;
 };
 

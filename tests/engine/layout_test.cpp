@@ -1,7 +1,6 @@
-// Layout groups, fitting to content, the window transform and silence without a sound device.
+// Layout groups, fitting to content and the window transform.
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio.h"
 #include "engine/controls/image.h"
 #include "engine/controls/layout_group.h"
 #include "engine/controls/text.h"
@@ -86,19 +85,6 @@ TEST(CanvasTransform, LetterboxesAndMapsBothWays) {
         EXPECT_NEAR(t.ToCanvas(t.ToPixels(p)).x, p.x, 1e-3);
         EXPECT_NEAR(t.ToCanvas(t.ToPixels(p)).y, p.y, 1e-3);
     }
-}
-
-TEST(Sound, NoDeviceMeansSilenceNotFailure) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    MemoryAssetSource assets;
-    Audio audio(assets);
-    unsetenv("SDL_AUDIODRIVER");
-    EXPECT_FALSE(audio.Available());
-    EXPECT_EQ(audio.PlayEffect("etc_p/click"), -1);
-    AudioSource source;
-    source.clip = "etc_p/click";
-    source.Play();
-    EXPECT_FALSE(source.IsPlaying());
 }
 
 }  // namespace

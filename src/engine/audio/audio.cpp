@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/background_work.h"
+
 #include "platform/log.h"
 
 namespace engine {
@@ -18,6 +20,14 @@ struct Audio::Clip {
     ~Clip() {
         if (chunk) Mix_FreeChunk(chunk);
     }
+};
+
+// A clip read and decoded on a thread of its own; what the thread wrote is read once it is done.
+struct Audio::Loading {
+    std::string path;
+    std::unique_ptr<Clip> clip;
+    std::string error;
+    std::unique_ptr<platform::BackgroundWork> work;
 };
 
 struct Audio::Music {
@@ -43,6 +53,7 @@ Audio::Audio(AssetSource& source, bool open) : source(source), previous(current)
 }
 
 Audio::~Audio() {
+    loading.clear();  // each waits for its thread
     music.reset();
     clips.clear();
     if (available) {
@@ -59,44 +70,116 @@ void Audio::SetVolume(float value) {
     if (available) Mix_VolumeMusic(int(volume * musicVolume * MIX_MAX_VOLUME));
 }
 
-Audio::Clip* Audio::Load(std::string_view path) {
-    if (auto it = clips.find(path); it != clips.end()) return it->second.get();
-    auto asset = source.Read(path);
-    if (!asset) {
-        platform::log::Warning("missing asset \"{}\"", path);
-        return nullptr;
-    }
-    auto clip = std::make_unique<Clip>();
-    clip->bytes = std::move(asset->bytes);
-    if (available) {
-        clip->chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->bytes.data(), int(clip->bytes.size())), 1);
-        if (!clip->chunk) {
-            platform::log::Error("damaged sound \"{}\": {}", path, Mix_GetError());
-            return nullptr;
-        }
-    }
-    return clips.emplace(std::string(path), std::move(clip)).first->second.get();
+bool Audio::HasClip(std::string_view path) {
+    if (clips.count(path)) return true;
+    if (damaged.count(path)) return false;
+    return std::any_of(loading.begin(), loading.end(), [&](const auto& l) { return l->path == path; }) ||
+           source.ReadAside(path).has_value();
 }
-
-bool Audio::HasClip(std::string_view path) { return Load(path) != nullptr; }
 
 int Audio::PlayEffect(std::string_view path, float clipVolume, bool loop) {
-    Clip* clip = Load(path);
-    if (!clip || !available || !clip->chunk) return -1;
-    const int channel = Mix_PlayChannel(-1, clip->chunk, loop ? -1 : 0);
-    if (channel >= 0) SetChannelVolume(channel, clipVolume);
-    return channel;
+    if (!available || damaged.count(path)) return -1;
+    // Voices whose sound has ended are forgotten.
+    std::erase_if(voices, [](const auto& v) { return v.second.channel >= 0 && !Mix_Playing(v.second.channel); });
+    const int id = nextVoice++;
+    if (nextVoice < 0) nextVoice = 0;
+    Voice voice{std::string(path), -1, clipVolume, loop};
+    if (auto it = clips.find(path); it != clips.end()) {
+        Start(id, voice, *it->second);
+        if (voice.channel < 0) return -1;
+        voices.emplace(id, std::move(voice));
+        return id;
+    }
+    if (std::none_of(loading.begin(), loading.end(), [&](const auto& l) { return l->path == path; })) {
+        auto reading = source.ReadAside(path);
+        if (!reading) {
+            platform::log::Warning("missing asset \"{}\"", path);
+            damaged.emplace(path);
+            return -1;
+        }
+        auto load = std::make_unique<Loading>();
+        load->path = std::string(path);
+        load->work = std::make_unique<platform::BackgroundWork>([load = load.get(), reading = std::move(*reading)] {
+            auto asset = reading();
+            if (!asset) {
+                load->error = "it cannot be read";
+                return;
+            }
+            auto clip = std::make_unique<Clip>();
+            clip->bytes = std::move(asset->bytes);
+            clip->chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->bytes.data(), int(clip->bytes.size())), 1);
+            if (clip->chunk)
+                load->clip = std::move(clip);
+            else
+                load->error = Mix_GetError();
+        });
+        loading.push_back(std::move(load));
+    }
+    voices.emplace(id, std::move(voice));
+    return id;
 }
 
-void Audio::SetChannelVolume(int channel, float clipVolume) {
-    if (available && channel >= 0) Mix_Volume(channel, int(std::clamp(clipVolume * volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+void Audio::Start(int id, Voice& voice, const Clip& clip) {
+    voice.channel = Mix_PlayChannel(-1, clip.chunk, voice.loop ? -1 : 0);
+    if (voice.channel < 0) return;
+    // The channel was free, so a voice that had it before has ended.
+    std::erase_if(voices, [&](const auto& v) { return v.first != id && v.second.channel == voice.channel; });
+    Mix_Volume(voice.channel, int(std::clamp(voice.volume * volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
-void Audio::StopChannel(int channel) {
-    if (available && channel >= 0) Mix_HaltChannel(channel);
+void Audio::Arrive(Loading& load) {
+    if (!load.clip) {
+        platform::log::Error("damaged sound \"{}\": {}", load.path, load.error);
+        damaged.insert(load.path);
+    }
+    Clip* clip = load.clip ? clips.emplace(load.path, std::move(load.clip)).first->second.get() : nullptr;
+    for (auto it = voices.begin(); it != voices.end();) {
+        auto& [id, voice] = *it;
+        if (voice.channel >= 0 || voice.clip != load.path) {
+            ++it;
+            continue;
+        }
+        if (clip) Start(id, voice, *clip);
+        it = voice.channel >= 0 ? std::next(it) : voices.erase(it);
+    }
 }
 
-bool Audio::ChannelPlaying(int channel) const { return available && channel >= 0 && Mix_Playing(channel); }
+void Audio::TakeLoadedClips() {
+    for (auto it = loading.begin(); it != loading.end();) {
+        if (!(*it)->work->Done()) {
+            ++it;
+            continue;
+        }
+        Arrive(**it);
+        it = loading.erase(it);
+    }
+}
+
+void Audio::FinishLoading() {
+    for (auto& load : loading) load->work.reset();  // waits for its thread
+    for (auto& load : loading) Arrive(*load);
+    loading.clear();
+}
+
+void Audio::SetVoiceVolume(int id, float clipVolume) {
+    auto it = voices.find(id);
+    if (it == voices.end()) return;
+    it->second.volume = clipVolume;
+    if (it->second.channel >= 0)
+        Mix_Volume(it->second.channel, int(std::clamp(clipVolume * volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+void Audio::StopVoice(int id) {
+    auto it = voices.find(id);
+    if (it == voices.end()) return;
+    if (it->second.channel >= 0) Mix_HaltChannel(it->second.channel);
+    voices.erase(it);
+}
+
+bool Audio::VoicePlaying(int id) const {
+    auto it = voices.find(id);
+    return it != voices.end() && (it->second.channel < 0 || Mix_Playing(it->second.channel));
+}
 
 void Audio::PlayMusic(std::string_view path, float value, bool loop) {
     auto asset = source.Read(path);
@@ -125,17 +208,17 @@ void AudioSource::Play() {
     Audio* audio = Audio::Current();
     if (!audio || clip.empty()) return;
     Stop();
-    channel = audio->PlayEffect(clip, mute ? 0 : volume, loop);
+    voice = audio->PlayEffect(clip, mute ? 0 : volume, loop);
 }
 
 void AudioSource::Stop() {
-    if (Audio* audio = Audio::Current(); audio && channel >= 0) audio->StopChannel(channel);
-    channel = -1;
+    if (Audio* audio = Audio::Current(); audio && voice >= 0) audio->StopVoice(voice);
+    voice = -1;
 }
 
 bool AudioSource::IsPlaying() const {
     Audio* audio = Audio::Current();
-    return audio && audio->ChannelPlaying(channel);
+    return audio && voice >= 0 && audio->VoicePlaying(voice);
 }
 
 bool AudioSource::SetField(std::string_view name, const FieldValue& value) {
