@@ -81,6 +81,7 @@ TEST(PictureCache, AnAtlasOrAFolderOfPicturesDecodesOnlyThePicturesAskedFor) {
     EXPECT_EQ(head->NativeSize(), (engine::Vec2{112, 112}));
     EXPECT_EQ(ResourcesLoader::LoadAtlasSprite(LoadExtend::kHeadAtlas, "N义士"), head);
     EXPECT_EQ(ResourcesLoader::LoadAtlasSprite(LoadExtend::kHeadAtlas, "no such head"), nullptr);
+    assets.FinishDecoding();  // a picture larger than an icon is decoded aside
     EXPECT_EQ(assets.Version(), made + 1);
 
     const std::string backgrounds = "common_p/battleMapBackGround/bgMap";
@@ -91,7 +92,7 @@ TEST(PictureCache, AnAtlasOrAFolderOfPicturesDecodesOnlyThePicturesAskedFor) {
     const auto& third = frames->frames[2].Sprite();
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(frames->frames[2].Sprite(), third);
-    assets.FinishDecoding();  // a screen-sized picture is decoded aside
+    assets.FinishDecoding();
     EXPECT_EQ(assets.Version(), made + 2);
     // The frames LoadAll would decode, in its order.
     const auto all = ResourcesLoader::LoadAll(backgrounds, false, false);

@@ -28,8 +28,8 @@ class Assets {
     // picture, once DecodeLargePicturesAside is on, comes at once with its size and a pending texture, and its pixels
     // a frame or a few later; damaged, it then logs its error and draws as a missing picture does.
     std::shared_ptr<Sprite> LoadSprite(std::string_view path);
-    // Pictures of at least this many pixels are decoded aside.
-    static constexpr int64_t kLargePicturePixels = int64_t{256} * 256;
+    // Pictures of at least this many pixels are decoded aside; a smaller icon decodes in less than handing it over.
+    static constexpr int64_t kLargePicturePixels = int64_t{64} * 64;
     // Decodes large pictures on that many threads of their own; 0 decodes every picture where it is asked for.
     void DecodeLargePicturesAside(int threads);
     // Makes textures of the pictures decoded since the last call; the engine calls it each frame.

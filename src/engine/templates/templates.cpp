@@ -172,6 +172,26 @@ struct Templates::Impl {
                int(std::count(text.begin(), text.begin() + std::min<ptrdiff_t>(offset, ptrdiff_t(text.size())), '\n'));
     }
 
+    // Line numbers of offsets into a template's text, counted on from the offset asked for before: elements are
+    // built in the order they are written, so a template's text is counted through once.
+    class LineCounter {
+      public:
+        explicit LineCounter(const std::string& text) : text(text) {}
+        int LineOf(ptrdiff_t offset) {
+            if (offset < 0) return 0;
+            offset = std::min<ptrdiff_t>(offset, ptrdiff_t(text.size()));
+            if (offset < at) at = 0, line = 1;
+            line += int(std::count(text.begin() + at, text.begin() + offset, '\n'));
+            at = offset;
+            return line;
+        }
+
+      private:
+        const std::string& text;
+        ptrdiff_t at = 0;
+        int line = 1;
+    };
+
     Node* Prototype(std::string_view path) {
         if (auto it = prototypes.find(path); it != prototypes.end() && it->second) return it->second.Get();
         const std::string assetPath = prefix + std::string(path);
@@ -200,7 +220,8 @@ struct Templates::Impl {
         auto root = doc.document_element();
         if (!root) throw TemplateError(file + ": empty template", true);
         std::vector<PendingField> fields;
-        Node* node = Element(root, text, file, nullptr, fields);
+        LineCounter lines(text);
+        Node* node = Element(root, lines, file, nullptr, fields);
         for (auto& f : fields) {
             FieldValue value{f.value, nullptr};
             if (!f.value.empty() && f.value[0] == '@') {
@@ -417,9 +438,9 @@ struct Templates::Impl {
         }
     }
 
-    Node* Element(pugi::xml_node element, const std::string& text, const std::string& file, Node* parent,
+    Node* Element(pugi::xml_node element, LineCounter& lines, const std::string& file, Node* parent,
                   std::vector<PendingField>& fields) {
-        const std::string where = file + ":" + std::to_string(LineOf(text, element.offset_debug()));
+        const std::string where = file + ":" + std::to_string(lines.LineOf(element.offset_debug()));
         const std::string kind = element.name();
         try {
             if (kind == "component") {
@@ -454,7 +475,7 @@ struct Templates::Impl {
                 node->AddComponent(std::move(component));
             }
             for (auto child : element.children())
-                if (child.type() == pugi::node_element) Element(child, text, file, childrenGo, fields);
+                if (child.type() == pugi::node_element) Element(child, lines, file, childrenGo, fields);
             if (auto* v = Get(a, "active")) node->SetActive(Flag(*v));
             return node;
         } catch (const TemplateError& e) {
