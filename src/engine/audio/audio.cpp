@@ -4,8 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-
-#include "platform/background_work.h"
+#include <atomic>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -22,12 +22,50 @@ struct Audio::Clip {
     }
 };
 
-// A clip read and decoded on a thread of its own; what the thread wrote is read once it is done.
+// A clip read and decoded on a thread of its own, one of SDL's: SDL keeps an error message for each thread that met
+// one, and frees it only for these. What the thread wrote is read once it is done.
 struct Audio::Loading {
     std::string path;
+    AssetReading reading;
     std::unique_ptr<Clip> clip;
     std::string error;
-    std::unique_ptr<platform::BackgroundWork> work;
+    std::atomic<bool> done{false};
+    SDL_Thread* thread = nullptr;
+
+    Loading(std::string path, AssetReading reading) : path(std::move(path)), reading(std::move(reading)) {
+        thread = SDL_CreateThread(
+            [](void* self) {
+                static_cast<Loading*>(self)->Run();
+                return 0;
+            },
+            "sound loader", this);
+        if (!thread) Run();  // no thread to be had: loaded here, and started with the next frame all the same
+    }
+    ~Loading() { Wait(); }
+    Loading(const Loading&) = delete;
+    Loading& operator=(const Loading&) = delete;
+
+    void Wait() {
+        if (thread) SDL_WaitThread(std::exchange(thread, nullptr), nullptr);
+    }
+    void Run() {
+        auto asset = reading();
+        if (!asset) {
+            error = "it cannot be read";
+        } else {
+            auto loaded = std::make_unique<Clip>();
+            loaded->bytes = std::move(asset->bytes);
+            // Closed here: the mixer leaves it open when the bytes are no sound it knows.
+            SDL_RWops* bytes = SDL_RWFromConstMem(loaded->bytes.data(), int(loaded->bytes.size()));
+            loaded->chunk = bytes ? Mix_LoadWAV_RW(bytes, 0) : nullptr;
+            if (bytes) SDL_RWclose(bytes);
+            if (loaded->chunk)
+                clip = std::move(loaded);
+            else
+                error = Mix_GetError();
+        }
+        done.store(true, std::memory_order_release);
+    }
 };
 
 struct Audio::Music {
@@ -97,23 +135,7 @@ int Audio::PlayEffect(std::string_view path, float clipVolume, bool loop) {
             damaged.emplace(path);
             return -1;
         }
-        auto load = std::make_unique<Loading>();
-        load->path = std::string(path);
-        load->work = std::make_unique<platform::BackgroundWork>([load = load.get(), reading = std::move(*reading)] {
-            auto asset = reading();
-            if (!asset) {
-                load->error = "it cannot be read";
-                return;
-            }
-            auto clip = std::make_unique<Clip>();
-            clip->bytes = std::move(asset->bytes);
-            clip->chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->bytes.data(), int(clip->bytes.size())), 1);
-            if (clip->chunk)
-                load->clip = std::move(clip);
-            else
-                load->error = Mix_GetError();
-        });
-        loading.push_back(std::move(load));
+        loading.push_back(std::make_unique<Loading>(std::string(path), std::move(*reading)));
     }
     voices.emplace(id, std::move(voice));
     return id;
@@ -146,7 +168,7 @@ void Audio::Arrive(Loading& load) {
 
 void Audio::TakeLoadedClips() {
     for (auto it = loading.begin(); it != loading.end();) {
-        if (!(*it)->work->Done()) {
+        if (!(*it)->done.load(std::memory_order_acquire)) {
             ++it;
             continue;
         }
@@ -156,8 +178,10 @@ void Audio::TakeLoadedClips() {
 }
 
 void Audio::FinishLoading() {
-    for (auto& load : loading) load->work.reset();  // waits for its thread
-    for (auto& load : loading) Arrive(*load);
+    for (auto& load : loading) {
+        load->Wait();
+        Arrive(*load);
+    }
     loading.clear();
 }
 
