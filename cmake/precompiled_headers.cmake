@@ -7,7 +7,7 @@
 #            precompiled without these would give the inline and template statics it declares default visibility, and
 #            the module's two loads would share them.
 #   tests    the test programs: position-independent executables, with GoogleTest
-#   fixtures the test fixtures, the driver and the harnesses linked into them: position-independent, with GoogleTest
+#   fixtures the test fixtures and the harnesses linked into them: position-independent, with GoogleTest
 # GCC refuses a header made with other settings (-Winvalid-pch, an error here), so a mismatch cannot pass unseen.
 #
 # Nothing includes these on purpose: every file still names what it uses. Configure with -DDORVAN_PCH=OFF to prove it
