@@ -39,12 +39,20 @@ class Entry : public EntryTest {
     std::string InputText(std::string_view path) {
         return game.Find(path).GetComponent<engine::InputField>()->GetText();
     }
+    // The servers' list comes in real time, which a loaded machine holds back: waits until it has slid in, then lets
+    // the pages settle as a player would.
+    void AwaitTheServers() {
+        game.WaitForServer(
+            [&] { return game.Find(kServers).ActiveInHierarchy() && game.Find(kServers).anchoredPosition.x == 0; }, 10,
+            "the servers to slide in");
+        game.StepSeconds(1);
+    }
     // Signs in, chooses the first server for an account with one role, and takes the request to enter with it.
     void AskToEnterWithTheFirstRole() {
         AnswerBulletin("");
         SignIn("wanderer", "plum-blossom");
         AnswerServerList();
-        game.StepSeconds(1);
+        AwaitTheServers();
         ChooseServer(Account(1, 3));
         Expect(gameServer, static_cast<int32_t>(LogicSer::MsgId::SelectRoleEnterGame));
     }
@@ -67,7 +75,7 @@ TEST_F(Entry, ANewAccountSignsInCreatesARoleAndStandsOnTheMainScreen) {
 
     SignIn("wanderer", "plum-blossom");
     AnswerServerList();
-    game.StepSeconds(1);  // the plug-in answers, then the pages slide
+    AwaitTheServers();  // the plug-in answers, then the pages slide
     EXPECT_EQ(passwords["server_pwd"], "plum-blossom");
     EXPECT_EQ(PlayerCache::RestoreInLocal<std::string>("server_account"), "wanderer");
     EXPECT_FALSE(PlayerCache::HasKey("server_pwd"));  // never in the ordinary preferences
@@ -139,7 +147,7 @@ TEST_F(Entry, AReturningAccountEntersWithItsFirstRoleAndNeverSeesTheRoleList) {
     EXPECT_LT(game.Find(At(kLogin, "NoticeDialog")).anchoredPosition.y, 0);  // empty and unseen: both read as empty
     SignIn("wanderer", "plum-blossom");
     AnswerServerList();
-    game.StepSeconds(1);
+    AwaitTheServers();
     ChooseServer(Account(2, 3));
     const auto enter = Expect(gameServer, static_cast<int32_t>(LogicSer::MsgId::SelectRoleEnterGame));
     EXPECT_EQ(Proto::Unmarshal<LogicSer::ReqSelectRoleEnterGame>(enter.payload)->SelectRoleUid, 7001);
