@@ -1,4 +1,4 @@
-#include "boot/module/game_main.h"
+#include "module/game_main.h"
 
 #include "boot/assets/hu_resources.h"
 #include "boot/host/host_context.h"

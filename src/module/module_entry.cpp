@@ -1,7 +1,7 @@
 // The game-logic module's one entry point: its logic classes by name and the registry's calls for the host.
 #include "boot/assets/hu_resources.h"
 #include "boot/host/module_interface.h"
-#include "boot/module/game_main.h"
+#include "module/game_main.h"
 #include "boot/update/hot_update.h"
 
 #ifndef DORVAN_MODULE_EDITION
