@@ -1,11 +1,14 @@
 #include "toolkit/task_helper.h"
 
+#include <algorithm>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/frame_wake.h"
 
 namespace TaskHelper {
 
@@ -18,9 +21,21 @@ struct State {
     int64_t key = 0;
 };
 
+// When the first pending timer falls due: a resting frame loop wakes for it.
+double NextDue();
+
 State& Shared() {
     static State state;
+    static const int due = platform::AddFrameLoopDue(NextDue);
+    (void)due;
     return state;
+}
+
+double NextDue() {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& [uid, cell] : Shared().roundTask)
+        if (!cell->end) soonest = std::min(soonest, cell->lastInvokeMills);
+    return soonest;
 }
 
 double Now() { return platform::CurrentClock().RealSeconds(); }
@@ -51,8 +66,11 @@ bool TakeHandOff(Action& out) {
 
 void NewTask(Action call) {
     State& state = Shared();
-    std::lock_guard lock(state.handOffLock);
-    state.updateTask.push_back(std::move(call));
+    {
+        std::lock_guard lock(state.handOffLock);
+        state.updateTask.push_back(std::move(call));
+    }
+    platform::WakeFrameLoop();
 }
 
 Cell NewTask(double waitMills, Action call) {
