@@ -69,7 +69,7 @@ const std::vector<Target>& Targets() {
         {"FrameLogicOfTenCombatantsAnd500FlyingIcons", "battle frame logic with 500 icons, median", "median_ms", 3,
          "ms"},
         {"FrameLogicOfTenCombatantsAnd500FlyingIcons", "the same, 99th percentile", "p99_ms", 0, "ms"},
-        {"WholeFrameOfTenCombatants", "whole battle frame, software surface, median", "median_ms", 16, "ms"},
+        {"WholeFrameOfTenCombatants", "whole battle frame, software surface, median", "median_ms", 8, "ms"},
         {"BagOpenThousandPieces_under_8ms", "open the bag on 1,000 pieces", "time", 8, "ms"},
         {"CharacterGridThousandPieces_under_8ms", "character grid of 1,000 pieces", "time", 8, "ms"},
         {"ItemViewsRedrawBagPage_under_3ms", "redraw a bag page of 100 widgets", "time", 3, "ms"},
