@@ -201,7 +201,7 @@ std::string TargetReporter::WriteReadmeTable(const std::filesystem::path& readme
         fmt::format("One run of `dorvan-bench` on {}, started {}, on {}; load average (1 / 5 / 15 minutes) {} at the "
                     "start, {} at the end{}.",
                     commit.empty() ? "an unnamed build" : "commit " + commit, when, MachineLine(), loadAtStart,
-                    LoadLine(), hours ? fmt::format("; idle fighting over {} simulated hours", hours) : ""),
+                    LoadLine(), hours ? fmt::format("; idle fighting over {} simulated hour(s)", hours) : ""),
         "",
         "| figure | measured | target | |",
         "|---|---|---|---|",

@@ -68,10 +68,9 @@ class ScaledCopies {
     // The copy to draw in place of c, or null when c is drawn as it is.
     SDL_Texture* For(SDL_Renderer* r, const DrawCommand& c) {
         if (!c.vertices.empty() || c.angle != 0 || c.flip != SDL_FLIP_NONE) return nullptr;
+        if (!(c.target.w <= kLargestCopy && c.target.h <= kLargestCopy)) return nullptr;
         const int w = int(std::lround(c.target.w)), h = int(std::lround(c.target.h));
-        if ((w == c.source.w && h == c.source.h) || double(w) * h < kSmallestArea || w > kLargestCopy ||
-            h > kLargestCopy)
-            return nullptr;
+        if ((w == c.source.w && h == c.source.h) || double(w) * h < kSmallestArea) return nullptr;
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
         if (SDL_GetTextureBlendMode(c.texture, &mode) != 0 || mode != SDL_BLENDMODE_NONE) return nullptr;
         const Key key{c.texture, c.source.x, c.source.y, c.source.w, c.source.h, w, h};
