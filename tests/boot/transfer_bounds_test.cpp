@@ -131,7 +131,11 @@ class BoundedTransfers : public Boot {
         server = std::make_unique<HostileServer>(
             content.folder,
             [this, m, manifestText, valve = valve](const std::string& rest, int, httplib::Response& response) {
-                if (rest == m.target) ++asked;
+                if (rest == m.target) {
+                    std::lock_guard guard(askedLock);
+                    ++asked;
+                    askedSignal.notify_all();
+                }
                 if (rest == m.target && m.answer != Answer::Honest) {
                     Misbehave(m.answer, valve, response);
                     return true;
@@ -165,7 +169,7 @@ class BoundedTransfers : public Boot {
         }
     }
 
-    void StartClient() {
+    void BootHere() {
         platform::Settings settings;
         settings.updateHost = "127.0.0.1";
         settings.updatePort = server->Port();
@@ -198,6 +202,8 @@ class BoundedTransfers : public Boot {
     std::shared_ptr<Valve> valve = std::make_shared<Valve>();
     std::unique_ptr<HostileServer> server;
     std::atomic<int> asked{0};
+    std::mutex askedLock;
+    std::condition_variable askedSignal;
     int64_t moduleSize = 0;
 };
 
@@ -207,7 +213,7 @@ TEST_P(Misbehaving, EndsInTheDialogSoonAndWithinMemoryAndOkAsksAgain) {
     const auto& m = GetParam();
     game.ExpectError(m.expectedError);
     StartServer(m);
-    StartClient();
+    BootHere();
     WaitForTheServer([&] { return asked > 0; }, "the request the server misbehaves on");
 
     const double askedAt = Now();
@@ -245,7 +251,7 @@ TEST_F(BoundedTransfers, APackageThatKeepsThePaceStillMeetsItsDeadline) {
     const Misbehaviour slow{"", "AssetBundles/scripts_p", Answer::Trickle, 10, 2048, {}, "did not finish within", 0};
     game.ExpectError(slow.expectedError);
     StartServer(slow);
-    StartClient();
+    BootHere();
     WaitForTheServer([&] { return asked > 0; }, "the package's request");
     const double deadline = TransferBounds::Package(moduleSize).deadlineSeconds;
     const double askedAt = Now();
@@ -268,11 +274,30 @@ TEST_F(BoundedTransfers, CancelOnTheDialogQuits) {
     const Misbehaviour silent = kMisbehaviours[0];
     game.ExpectError(silent.expectedError);
     StartServer(silent);
-    StartClient();
+    BootHere();
     WaitForTheServer([&] { return asked > 0; }, "the manifest's request");
     game.WaitFor([&] { return DialogShown(); }, silent.withinSeconds + 1, "the dialog");
     game.Tap(std::string(kDialog) + "/btnCancel");
     EXPECT_TRUE(game.Engine().QuitRequested());
+}
+
+// The game's own program, under its own clock: memory at the dialog is what it was when the manifest was asked for.
+TEST_F(BoundedTransfers, TheProgramRefusesAnEndlessManifestAndStaysWithinItsMemory) {
+    const Misbehaviour endless = kMisbehaviours[3];
+    StartServer(endless);
+    PointAt(server->Port());
+    auto client = Boot::StartClient();
+    int64_t atTheRequest = 0;
+    {
+        // The client's peak so far, read as soon as the server has the request, before it can take much.
+        std::unique_lock guard(askedLock);
+        if (askedSignal.wait_for(guard, std::chrono::duration<double>(kClientPatience), [&] { return asked > 0; }))
+            atTheRequest = client->PeakResidentBytes();
+    }
+    ASSERT_GT(atTheRequest, 0) << client->Output();
+    ASSERT_TRUE(client->WaitForLineWithAll({" info ", endless.expectedError}, kClientPatience)) << client->Output();
+    EXPECT_LE(client->PeakResidentBytes() - atTheRequest, 32 * kMiB);
+    client->Terminate();
 }
 
 }  // namespace
