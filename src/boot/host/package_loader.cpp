@@ -28,10 +28,10 @@ struct Pending {
     std::optional<platform::HttpResponse> response;
     int64_t received = 0;
     TransferBounds bounds;
-    bool timed = false;     // a network transfer, held to the bounds of time
-    double started = 0;     // the engine's real time at the start
-    double paceFrom = 0;    // and when the bytes last kept the pace
-    int64_t paceBytes = 0;  // how many had come then
+    bool timed = false;       // a network transfer, held to the bounds of time
+    double started = 0;       // the engine's real time at the start
+    double paceFrom = 0;      // and when the bytes last kept the pace
+    int64_t bytesAtPace = 0;  // how many had come then
 };
 
 bool IsNetworkAddress(const std::string& address) {
@@ -54,9 +54,9 @@ std::shared_ptr<Pending> Start(platform::HttpRequest request, TransferBounds bou
 std::string BoundPassed(Pending& pending, double now) {
     if (!pending.timed) return {};
     const auto& bounds = pending.bounds;
-    if (pending.received - pending.paceBytes >= bounds.paceBytes) {
+    if (pending.received - pending.bytesAtPace >= bounds.paceBytes) {
         pending.paceFrom = now;
-        pending.paceBytes = pending.received;
+        pending.bytesAtPace = pending.received;
     }
     if (bounds.deadlineSeconds > 0 && now - pending.started >= bounds.deadlineSeconds)
         return fmt::format("the download did not finish within {:g} s", bounds.deadlineSeconds);
