@@ -190,13 +190,12 @@ TEST_F(Sect, TheWelfarePaysTheRanksGoldOnceADayAndNothingOnceTheRoleHasLeft) {
     WaitForRefusal("今日福利已领取");
     EXPECT_EQ(ServerHeld(kGold), before + 250000);
 
+    // The client checks nothing: a claim without a sect goes out, and the server refuses it.
     ServerData::LeaveMenPai();
     ChangeServerRole([](LogicSer::GamePlayer& role) { role.RoleMenPaiData = {}; });
     Press(dialog + "/OK");
-    game.StepSeconds(1);
-    EXPECT_TRUE(TipsManager::GetInstance().ShowingToasts().empty() ||
-                TipsManager::GetInstance().ShowingToasts().back()->GetComponent<engine::Text>()->text !=
-                    "尚未加入门派");
+    WaitForRefusal("尚未加入门派");
+    EXPECT_EQ(ServerHeld(kGold), before + 250000);
     EXPECT_EQ(ClientHeld(kGold), before + 250000);
 }
 
