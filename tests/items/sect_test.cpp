@@ -157,6 +157,11 @@ TEST_F(Sect, TheDoorsOpenTheirPagesOnceTheirSystemIsOpenAndTheHallsInMistAreNotY
     });
     Hub();
     EXPECT_FALSE(ListShown());
+    // The grounds have the six buildings of the sect; the chest loft's door is on the martial-arts panel.
+    std::vector<std::string> buildings;
+    for (const engine::Node* building : game.Find(HubPath("bg")).Children()) buildings.push_back(building->name);
+    EXPECT_THAT(buildings, ::testing::UnorderedElementsAre("chuangongtai", "liandanlu", "shizunju", "zhujiange",
+                                                           "zhenbaoge", "yanwuchang"));
     // The workshop has no gate; the furnace waits for its stage.
     Press(HubPath("bg/zhujiange"));
     game.StepSeconds(2.1);
