@@ -24,6 +24,9 @@ class Entry : public EntryTest {
         LoginSer::ResBulletin bulletin;
         bulletin.Line = Text(line);
         login.Send(LoginSer::MsgId::Bulletin, bulletin);
+        // The answer comes in real time: the slide starts only once it is in (an empty one changes nothing to see).
+        const auto* page = game.Find(At(kLogin, "")).GetComponent<NewLoginPage>();
+        game.WaitForServer([&] { return page->LastNotice() == line; }, 10, "the bulletin");
         Settle();
     }
     void CloseNotice() {
