@@ -1,6 +1,9 @@
 #include "boot/host/package_loader.h"
 
+#include <algorithm>
+#include <atomic>
 #include <optional>
+#include <thread>
 
 #include "engine/scene/routine.h"
 #include "platform/log.h"
@@ -47,20 +50,23 @@ std::string FailureOf(const platform::HttpResponse& response, const std::string&
 }
 
 // Opens and checks a package, made by `open` from bytes (which the package keeps) or a file (which it reads from);
-// the error, or empty with the package set.
+// the error with the package null, or empty with the package set.
 template <class Open>
 std::string OpenChecked(Open open, const std::string& name, const PackageLoader::PackageCheck& check,
                         PackagePtr& package) {
+    std::string refused;
     try {
         package = open();
+        if (package->Name() != name)
+            refused = "package " + name + " calls itself " + package->Name();
+        else if (check)
+            refused = check(*package);
     } catch (const std::exception& e) {
-        package = nullptr;
-        return "package " + name + ": " + e.what();
+        refused = "package " + name + ": " + e.what();
     }
-    if (package->Name() != name) return "package " + name + " calls itself " + package->Name();
-    if (check)
-        if (auto refused = check(*package); !refused.empty()) return refused;
-    return {};
+    // A package that fails is never handed out, whichever caller forgets to look at the error.
+    if (!refused.empty()) package = nullptr;
+    return refused;
 }
 
 std::string Open(std::vector<uint8_t> bytes, const std::string& name, const PackageLoader::PackageCheck& check,
@@ -102,6 +108,56 @@ std::string PackageLoader::Join(const std::string& base, const std::string& name
     return base + "/" + name;
 }
 
+namespace {
+
+// The cached copy of a version, opened and checked; null when the cache has none that passes. A copy that fails is
+// dropped, so that it is fetched again. Runs off the frame.
+PackagePtr OpenCachedCopy(platform::PackageCache& cache, const std::string& name, const std::string& hash,
+                          const PackageLoader::PackageCheck& check, int64_t* size = nullptr) {
+    auto file = cache.CheckedFile(name, hash);
+    if (!file) return nullptr;
+    PackagePtr package;
+    if (auto error = Open(*file, name, check, package); !error.empty()) {
+        platform::log::Error("cached {}: {}", name, error);
+        cache.DropOtherVersions(name, "");
+        return nullptr;
+    }
+    if (size) {
+        std::error_code unknown;
+        const auto bytes = std::filesystem::file_size(*file, unknown);
+        *size = unknown ? 0 : int64_t(bytes);
+    }
+    return package;
+}
+
+}  // namespace
+
+engine::Routine PackageLoader::LoadCachedPackages(std::vector<CachedRequest> requests,
+                                                  std::function<void(std::vector<PackagePtr>)> done) {
+    auto& cache = Cache();
+    std::vector<PackagePtr> packages(requests.size());
+    {
+        // Each copy is read and hashed whole: a few threads share them, so the frame waits for none of it.
+        auto open = engine::InBackground([&] {
+            std::atomic<size_t> next{0};
+            auto work = [&] {
+                for (size_t i; (i = next.fetch_add(1)) < requests.size();) {
+                    const auto& request = requests[i];
+                    if (!platform::PackageCache::IsSafeName(request.name) || !platform::IsContentHash(request.hash))
+                        continue;
+                    packages[i] = OpenCachedCopy(cache, request.name, request.hash, request.check);
+                }
+            };
+            const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+            std::vector<std::jthread> helpers;
+            for (size_t t = 1; t < std::min(threads, requests.size()); ++t) helpers.emplace_back(work);
+            work();
+        });
+        co_await open;
+    }
+    done(std::move(packages));
+}
+
 engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, std::string hash, int64_t maxBytes,
                                            PackageCheck check, PackageDone done) {
     if (!platform::PackageCache::IsSafeName(name) || !platform::IsContentHash(hash)) {
@@ -114,19 +170,7 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
     PackagePtr package;
     int64_t cachedSize = 0;
     {
-        auto read = engine::InBackground([&] {
-            auto file = cache.CheckedFile(name, hash);
-            if (!file) return;
-            if (auto error = Open(*file, name, check, package); !error.empty()) {
-                // A cached copy that no longer opens or passes the check is dropped and fetched again.
-                platform::log::Error("cached {}: {}", name, error);
-                cache.DropOtherVersions(name, "");
-                return;
-            }
-            std::error_code unknown;
-            const auto size = std::filesystem::file_size(*file, unknown);
-            cachedSize = unknown ? 0 : int64_t(size);
-        });
+        auto read = engine::InBackground([&] { package = OpenCachedCopy(cache, name, hash, check, &cachedSize); });
         co_await read;
     }
     if (package) {
@@ -211,32 +255,6 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, P
     PackagePtr package;
     if (auto error = Open(std::move(pending->response->body), name, {}, package); !error.empty()) {
         done(error + " (" + address + ")", nullptr);
-        co_return;
-    }
-    done({}, std::move(package));
-}
-
-engine::Routine PackageLoader::LoadCachedPackage(std::string name, std::string hash, PackageCheck check,
-                                                 PackageDone done) {
-    auto& cache = Cache();
-    const bool safe = platform::PackageCache::IsSafeName(name) && platform::IsContentHash(hash);
-    std::optional<std::filesystem::path> file;
-    PackagePtr package;
-    std::string error;
-    {
-        // Off the frame: checking the copy reads and hashes its whole file.
-        auto read = engine::InBackground([&] {
-            if (safe) file = cache.CheckedFile(name, hash);
-            if (file) error = Open(*file, name, check, package);
-        });
-        co_await read;
-    }
-    if (!file) {
-        done("Load " + name + " Failed " + cache.Folder().string(), nullptr);
-        co_return;
-    }
-    if (!error.empty()) {
-        done("Load " + name + " Failed " + cache.Folder().string() + ": " + error, nullptr);
         co_return;
     }
     done({}, std::move(package));

@@ -50,10 +50,18 @@ class PackageLoader {
     // the name's other versions dropped. The hashing, checking and storing run off the frame.
     static engine::Routine LoadPackage(std::string base, std::string name, std::string hash, int64_t maxBytes,
                                        PackageCheck check, PackageDone done);
+    // Only the cache can serve this (the boot's reading of the packages of the last applied update, and the content
+    // update's from the cache). Opens the cached versions of many packages side by side, off the frame, each checked as LoadPackage checks a
+    // cached copy (a copy that fails is dropped). `done` gets one package per request, in order, null where the
+    // cache cannot serve it.
+    struct CachedRequest {
+        std::string name, hash;
+        PackageCheck check;
+    };
+    static engine::Routine LoadCachedPackages(std::vector<CachedRequest> requests,
+                                              std::function<void(std::vector<PackagePtr>)> done);
     // At base joined with name, outside the cache.
     static engine::Routine LoadPackage(std::string base, std::string name, PackageDone done);
-    // Only the cache can serve this: the boot's reading of the packages of the last applied update.
-    static engine::Routine LoadCachedPackage(std::string name, std::string hash, PackageCheck check, PackageDone done);
     // The index package of a folder: the file named like the folder's last segment, inside it.
     static engine::Routine LoadPackageIndex(std::string folder, PackageDone done);
     // HEAD: the announced length, 0 when none is announced; -1 with the error on failure.
