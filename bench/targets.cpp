@@ -31,7 +31,7 @@ const std::vector<Target>& Targets() {
         {"DecodeBattle/9000", "ten times the record", "ratio:DecodeBattle/900", 12, "times"},
         {"EncodeBattle", "encode 900 actions", "time", 0, "us"},
         {"ScrollOneRowAtATime/100000", "scroll 100,000 rows", "ratio:ScrollOneRowAtATime/100", 1.2, "times 100 rows"},
-        {"BM_ProcessStartToGameScene", "process start to game scene", "time", 500, "ms"},
+        {"BM_ProcessStartToGameScene", "process start to game scene", "time", 300, "ms"},
         {"OpenEveryShippedPackage", "open every shipped package (part of the boot)", "time", 0, "ms"},
         {"ReadTheFontFromTheCache", "read the font from the cache (part of the boot)", "time", 0, "ms"},
         {"FrameLogicOfTenCombatants", "battle frame logic, median", "median_ms", 0.5, "ms"},

@@ -47,8 +47,8 @@ class BrokenUpdateScreen : public Boot, public testing::WithParamInterface<Broke
 // The update's templates are the publisher's own, with a right hash: only the screen they make shows the slip.
 TEST_P(BrokenUpdateScreen, GivesWayToTheShippedOne) {
     auto newer = CopyShipped(folder / "newer", 1);
-    newer.Put("prefab_p",
-              Rewritten(ReadBytes(newer.folder / "AssetBundles" / "prefab_p"), "prefab_p/hotupdate.xml", GetParam().change));
+    newer.Put("prefab_p", Rewritten(ReadBytes(newer.folder / "AssetBundles" / "prefab_p"), "prefab_p/hotupdate.xml",
+                                    GetParam().change));
     newer.Save();
     Serve(newer.folder);
     ASSERT_EQ(BootToGame(), "");  // the shipped screen runs this update

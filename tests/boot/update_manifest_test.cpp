@@ -6,7 +6,8 @@
 namespace {
 
 std::string Entry(const std::string& name) {
-    return "\"" + name + "\": {\"Name\": \"" + name + R"(", "Hash": "0123456789abcdef0123456789abcdef", "CRC": 1, "Size": 10})";
+    return "\"" + name + "\": {\"Name\": \"" + name +
+           R"(", "Hash": "0123456789abcdef0123456789abcdef", "CRC": 1, "Size": 10})";
 }
 
 std::string Manifest(const std::vector<std::string>& names) {

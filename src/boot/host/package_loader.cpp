@@ -2,19 +2,28 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <optional>
 #include <thread>
 
 #include "engine/scene/routine.h"
+#include "platform/background_work.h"
 #include "platform/log.h"
 #include "platform/package.h"
 
 namespace HotfixHost {
 namespace {
 
+// Cached packages opened ahead of the requests that will ask for them, by name and lower-case hash.
+using OpenedAhead = std::map<std::pair<std::string, std::string>, PackagePtr>;
+
 struct LoaderState {
     std::unique_ptr<platform::HttpClient> http;
     std::unique_ptr<platform::PackageCache> cache;
+    OpenedAhead kept;
+    // The opening started by OpenAhead while it runs, and what it opens.
+    std::shared_ptr<OpenedAhead> coming;
+    std::unique_ptr<platform::BackgroundWork> ahead;
 };
 
 LoaderState& State() {
@@ -132,27 +141,91 @@ PackagePtr OpenCachedCopy(platform::PackageCache& cache, const std::string& name
 
 }  // namespace
 
+namespace {
+
+// Opens the requests that are safe on a few threads, into packages (null where the cache cannot serve one).
+void OpenSideBySide(platform::PackageCache& cache, const std::vector<PackageLoader::CachedRequest>& requests,
+                    std::vector<PackagePtr>& packages) {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < requests.size();) {
+            const auto& request = requests[i];
+            if (packages[i] || !platform::PackageCache::IsSafeName(request.name) ||
+                !platform::IsContentHash(request.hash))
+                continue;
+            packages[i] = OpenCachedCopy(cache, request.name, request.hash, request.check);
+        }
+    };
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<std::jthread> helpers;
+    for (size_t t = 1; t < std::min(threads, requests.size()); ++t) helpers.emplace_back(work);
+    work();
+}
+
+std::pair<std::string, std::string> KeyOf(const std::string& name, const std::string& hash) {
+    return {name, Lower(hash)};
+}
+
+// What was opened ahead for a request, taken out of the kept ones.
+PackagePtr TakeKept(const std::string& name, const std::string& hash) {
+    auto& kept = State().kept;
+    auto found = kept.find(KeyOf(name, hash));
+    if (found == kept.end()) return nullptr;
+    auto package = std::move(found->second);
+    kept.erase(found);
+    return package;
+}
+
+}  // namespace
+
+void PackageLoader::OpenAhead(std::vector<CachedRequest> requests) {
+    auto& state = State();
+    if (state.ahead) return;
+    auto coming = std::make_shared<OpenedAhead>();
+    state.coming = coming;
+    state.ahead =
+        std::make_unique<platform::BackgroundWork>([&cache = Cache(), requests = std::move(requests), coming] {
+            std::vector<PackagePtr> packages(requests.size());
+            OpenSideBySide(cache, requests, packages);
+            for (size_t i = 0; i < requests.size(); ++i)
+                if (packages[i]) (*coming)[KeyOf(requests[i].name, requests[i].hash)] = std::move(packages[i]);
+        });
+}
+
+void PackageLoader::Keep(const std::string& name, const std::string& hash, PackagePtr package) {
+    if (package) State().kept[KeyOf(name, hash)] = std::move(package);
+}
+
+void PackageLoader::ForgetKept() {
+    auto& state = State();
+    state.ahead.reset();  // waits for an opening still running
+    state.coming.reset();
+    state.kept.clear();
+}
+
+engine::Routine PackageLoader::WaitForOpenedAhead() {
+    auto& state = State();
+    if (!state.ahead) co_return;
+    engine::WaitUntil opened{[&state] { return !state.ahead || state.ahead->Done(); }};
+    co_await opened;
+    if (!state.ahead) co_return;
+    state.ahead.reset();
+    for (auto& [key, package] : *state.coming) state.kept.emplace(key, std::move(package));
+    state.coming.reset();
+}
+
 engine::Routine PackageLoader::LoadCachedPackages(std::vector<CachedRequest> requests,
                                                   std::function<void(std::vector<PackagePtr>)> done) {
     auto& cache = Cache();
     std::vector<PackagePtr> packages(requests.size());
     {
+        auto ahead = WaitForOpenedAhead();
+        co_await ahead;
+    }
+    for (size_t i = 0; i < requests.size(); ++i) packages[i] = TakeKept(requests[i].name, requests[i].hash);
+    if (std::any_of(packages.begin(), packages.end(), [](const PackagePtr& p) { return !p; })) {
         // Each copy is read and hashed whole: a few threads share them, so the frame waits for none of it.
-        auto open = engine::InBackground([&] {
-            std::atomic<size_t> next{0};
-            auto work = [&] {
-                for (size_t i; (i = next.fetch_add(1)) < requests.size();) {
-                    const auto& request = requests[i];
-                    if (!platform::PackageCache::IsSafeName(request.name) || !platform::IsContentHash(request.hash))
-                        continue;
-                    packages[i] = OpenCachedCopy(cache, request.name, request.hash, request.check);
-                }
-            };
-            const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
-            std::vector<std::jthread> helpers;
-            for (size_t t = 1; t < std::min(threads, requests.size()); ++t) helpers.emplace_back(work);
-            work();
-        });
+        auto open = engine::InBackground([&] { OpenSideBySide(cache, requests, packages); });
         co_await open;
     }
     done(std::move(packages));
@@ -170,8 +243,13 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
     PackagePtr package;
     int64_t cachedSize = 0;
     {
-        auto read = engine::InBackground([&] { package = OpenCachedCopy(cache, name, hash, check, &cachedSize); });
-        co_await read;
+        auto ahead = WaitForOpenedAhead();
+        co_await ahead;
+        package = TakeKept(name, hash);
+        if (!package) {
+            auto read = engine::InBackground([&] { package = OpenCachedCopy(cache, name, hash, check, &cachedSize); });
+            co_await read;
+        }
     }
     if (package) {
         DownloadCounters::downloadSize = cachedSize;

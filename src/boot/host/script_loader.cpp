@@ -94,8 +94,9 @@ engine::Routine ScriptLoader::CheckAside(PackagePtr package, ScriptDomain::Check
 }
 
 engine::Routine ScriptLoader::CheckUpdateAhead() {
-    // The package the boot mapped is checked again too: with no newer one, the hand-over maps it once more.
-    PackagePtr checked;
+    // The package the boot mapped is checked again too, unless the boot kept its check: with no newer one, the
+    // hand-over maps it once more.
+    PackagePtr checked = Ahead().module ? Ahead().package.lock() : nullptr;
     while (ready && !handedOver && screenFailure.empty()) {
         if (auto script = RegisteredScriptPackage(); script && script != checked) {
             checked = script;
@@ -219,9 +220,14 @@ engine::Routine ScriptLoader::LoadStored(UpdateManifest stored) {
             [&opened](std::vector<PackagePtr> packages) { opened = std::move(packages); });
         co_await open;
     }
+    // The update will ask for every other package of the stored update from the cache: they are opened while the
+    // module maps and the update screen reads the manifests.
+    std::vector<PackageLoader::CachedRequest> others;
+    for (const auto& item : stored.Items)
+        if (&item != script && &item != templates) others.push_back({item.Name, item.Hash, {}});
+    PackageLoader::OpenAhead(std::move(others));
     for (size_t i = 0; i < opened.size(); ++i)
-        if (!opened[i])
-            platform::log::Error("Load {} Failed {}", i == 0 ? ScriptPackage : TemplatePackage, GetCache());
+        if (!opened[i]) platform::log::Error("Load {} Failed {}", i == 0 ? ScriptPackage : TemplatePackage, GetCache());
     if (!opened[0] || !opened[1]) {
         // A cache that lost, damaged or was handed an unauthentic package must not stop every later start.
         ForgetStoredUpdate("the last update's packages are not all in the cache");
@@ -229,12 +235,17 @@ engine::Routine ScriptLoader::LoadStored(UpdateManifest stored) {
     }
     // A module or an update screen that the last update brought and that cannot run is a publisher's slip: the
     // shipped files still can.
+    // The update takes the same two packages from the cache, and the hand-over maps the same module once more.
+    Ahead() = {opened[0], module};
     auto refused = LoadScript(opened[0], std::move(module));
     if (refused.empty()) refused = LoadTemplate(opened[1]);
     if (!refused.empty()) {
+        Ahead() = {};
         ForgetStoredUpdate(refused);
         co_return;
     }
+    PackageLoader::Keep(script->Name, script->Hash, opened[0]);
+    PackageLoader::Keep(templates->Name, templates->Hash, opened[1]);
     fromCache = true;
     ready = true;
 }
@@ -306,6 +317,7 @@ void ScriptLoader::OnSceneUnloaded(const std::string& scene) {
     std::optional<ScriptDomain::CheckedModule> checked;
     if (ahead.module && ahead.package.lock() == script) checked = std::move(ahead.module);
     ahead = {};
+    PackageLoader::ForgetKept();
     const auto refused = checked ? ScriptDomain::LoadModule(std::move(*checked)) : ScriptDomain::LoadModule(*script);
     if (!refused.empty()) {
         // The stored update is what brought this module: the next start goes on from the shipped files.

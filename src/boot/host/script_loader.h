@@ -64,7 +64,7 @@ class ScriptLoader final : public engine::ComponentOf<ScriptLoader> {
     static void ForgetStoredUpdate(const std::string& why);
 
     bool ready = false;
-    bool fromCache = false;    // the running module and the update screen came from the last update's packages
+    bool fromCache = false;     // the running module and the update screen came from the last update's packages
     std::string screenFailure;  // why the update screen cannot run
     engine::Ref<engine::Node> screen;
 };

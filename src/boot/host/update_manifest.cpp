@@ -64,8 +64,7 @@ ManifestResult ParseManifest(std::string_view text) {
     }
     // Without the game logic and the update screen's templates no start can follow the manifest.
     for (std::string_view required : {"scripts_p", "prefab_p"})
-        if (!manifest.Find(required))
-            return {std::nullopt, "the manifest does not list " + std::string(required)};
+        if (!manifest.Find(required)) return {std::nullopt, "the manifest does not list " + std::string(required)};
     return {std::move(manifest), {}};
 }
 

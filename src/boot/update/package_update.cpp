@@ -113,8 +113,9 @@ engine::Routine PackageUpdate::Start(Progress progress, Completion complete, Err
         if (lost) {
             // The stored update names a version that neither the cache nor the server holds (a server rolled back
             // after the cache lost a package): it is given up for the shipped files and the server's manifest.
-            platform::log::Error("the cache and the server cannot serve the stored update; going on from the shipped "
-                                 "files");
+            platform::log::Error(
+                "the cache and the server cannot serve the stored update; going on from the shipped "
+                "files");
             PlayerCache::RemoveKey(kVersionKey);
             stored.reset();
             storeApplied = true;
