@@ -166,14 +166,15 @@ std::pair<std::string, std::string> KeyOf(const std::string& name, const std::st
     return {name, Lower(hash)};
 }
 
-// What was opened ahead for a request, taken out of the kept ones.
+// What was opened ahead for a request, taken out of the kept ones; none when the cache has let go of that version
+// since (another version of the name was stored), so that it is stored again and the cache holds what is used.
 PackagePtr TakeKept(const std::string& name, const std::string& hash) {
-    auto& kept = State().kept;
-    auto found = kept.find(KeyOf(name, hash));
-    if (found == kept.end()) return nullptr;
+    auto& state = State();
+    auto found = state.kept.find(KeyOf(name, hash));
+    if (found == state.kept.end()) return nullptr;
     auto package = std::move(found->second);
-    kept.erase(found);
-    return package;
+    state.kept.erase(found);
+    return state.cache->Contains(name, hash) ? package : nullptr;
 }
 
 }  // namespace
