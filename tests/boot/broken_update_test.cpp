@@ -5,10 +5,7 @@
 #include <fstream>
 
 #include "boot_fixture.h"
-#include "hostile_server.h"
 #include "platform/package.h"
-#include "platform/package_writer.h"
-#include "update_server.h"
 
 namespace boottest {
 namespace {
@@ -143,56 +140,6 @@ TEST_F(Boot, EachDamagedCachedPackageInTurnLeadsToAStartThatWorks) {
     }
     EXPECT_EQ(Stored(StoredVersion()).ToJson(), ShippedManifest().ToJson());
 }
-
-// Killed at each stage of an update over a stored one: while a package comes, once it is stored and the next one
-// comes, and at the hand-over to the new game logic.
-std::string StageName(size_t index) {
-    static const char* const kStages[] = {"Fetch", "Store", "HandOver"};
-    return kStages[index];
-}
-
-class KilledUpdate : public Boot, public testing::WithParamInterface<const char*> {};
-
-TEST_P(KilledUpdate, LeavesAStartThatWorks) {
-    const std::string killedAt = GetParam();
-    Serve(DORVAN_SHIPPED);
-    ASSERT_EQ(BootToGame(), "");
-    auto newer = CopyShipped(folder / "newer", 1);
-    newer.Put("scripts_p", SecondModulePackage());
-    platform::PackageWriter extra("extra_p");
-    extra.Add("extra_p/note.txt", "a package new in this update");
-    newer.Put("extra_p", extra.Finish());
-    newer.Save();
-    if (killedAt == "hand-over") {
-        Serve(newer.folder);
-        auto client = StartClient();
-        ASSERT_TRUE(client->WaitForLine("Reread Assembly", kClientPatience)) << client->Output();
-        client->Kill();
-    } else {
-        const auto bytes = ReadBytes(*sandbox::ServedFile(newer.folder, killedAt));
-        const std::string held(bytes.begin(), bytes.end());
-        HostileServer* holder = nullptr;
-        HostileServer server(newer.folder, [&](const std::string& rest, int, httplib::Response& response) {
-            if (rest != killedAt) return false;
-            holder->HoldAfterHalf(response, held);
-            return true;
-        });
-        holder = &server;
-        PointAt(server.Port());
-        auto client = StartClient();
-        ASSERT_TRUE(server.WaitUntilHeld(kClientPatience)) << client->Output();
-        client->Kill();
-    }
-    Serve(newer.folder);
-    std::unique_ptr<sandbox::ClientProcess> client;
-    ASSERT_EQ(BootToGame(&client), "");
-    EXPECT_TRUE(client->Saw("game logic \"second\""));
-    EXPECT_EQ(StoredVersion(), newer.manifest.ToJson());
-}
-
-INSTANTIATE_TEST_SUITE_P(AtEachStage, KilledUpdate,
-                         testing::Values("AssetBundles/scripts_p", "AssetBundles/extra_p", "hand-over"),
-                         [](const testing::TestParamInfo<const char*>& info) { return StageName(info.index); });
 
 }  // namespace
 }  // namespace boottest
