@@ -4,12 +4,14 @@
 
 #include <string>
 
-#include "engine/geometry.h"
-#include "engine/scene/node.h"
+#include "support/game_driver.h"
 
 namespace tour {
 
-// Empty when every fight under the node reads, else what does not, naming the units or the text.
-std::string CheckFights(engine::Node& root, engine::Rect screen);
+// Empty when the fights on the game's screen read, else what does not, naming the units or the text. The game plays
+// on frame by frame for 0.3 s, longer than a blow takes: a melee blow lunges onto its target's place and back, so
+// only units that stand still, and not on the very place of another, are held to keeping apart, while every hit
+// text must stay on the screen in every frame.
+std::string CheckFights(driver::GameDriver& game);
 
 }  // namespace tour

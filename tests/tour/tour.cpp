@@ -7,7 +7,6 @@
 #include "boot/host/content_assets.h"
 #include "boot/host/game_boot.h"
 #include "boot/host/package_loader.h"
-#include "engine/engine.h"
 #include "engine/scene/node.h"
 #include "fight_check.h"
 #include "picture_check.h"
@@ -101,9 +100,7 @@ bool Walk(Tour& tour, const std::vector<Stop>& stops, const fs::path& pictures, 
         try {
             stop.play(tour);
             reason = LoggedErrors(tour.Game());
-            if (reason.empty())
-                reason = CheckFights(tour.Game().Scene().Root(),
-                                     {0, 0, engine::Engine::ScreenSize().x, engine::Engine::ScreenSize().y});
+            if (reason.empty()) reason = CheckFights(tour.Game());
             if (reason.empty()) {
                 const auto picture = pictures / (stem + ".png");
                 tour.Game().SaveScreenshot(picture);

@@ -66,6 +66,7 @@ bool IsColour(std::string_view text) {
 // What one family's drawing reads: its own draws, its wash and the colours of the member.
 struct Brush {
     Draws& draws;
+    std::string_view name;
     std::string robe;  // the member's tint of its family's cloth, fur or scales
     std::string skin;
     std::string out;
@@ -533,33 +534,52 @@ void Eagle(Brush& b) {
     b.Stroke("M54 40 L68 44", kInk, 3);
 }
 
+// A serpent rearing from its coils; a dragon among them is horned and bearded, a many-headed one shows three heads,
+// a one-eyed one a scar across the lost eye.
 void Snake(Brush& b) {
-    const std::string scale = Mix(b.robe, "#4a7a3a", 0.55), belly = Mix(scale, "#e8d9a0", 0.6);
-    const bool horned = b.draws.Chance(0.35);
+    const bool dragon = b.name.find("龙") != std::string_view::npos || b.name.find("蛟") != std::string_view::npos;
+    const bool oneEyed = b.name.find("独眼") != std::string_view::npos;
+    const int heads = b.name.find("九头") != std::string_view::npos ? 3 : 1;
+    const std::string scale = Mix(b.robe, dragon ? "#2f6a5c" : "#4a7a3a", 0.55), belly = Mix(scale, "#e8d9a0", 0.6);
     b.Stroke("M14 104 Q40 116 60 100 Q80 84 60 76 Q40 70 50 58", scale, 18);
     b.Stroke("M14 104 Q40 116 60 100 Q80 84 60 76 Q40 70 50 58", belly, 6, 0.8);
     for (int i = 0; i < 6; ++i) b.Ellipse(22 + i * 9, 108 - (i % 2) * 3, 2.5, 1.6, kInk, 0.4);
-    const int heads = b.draws.Chance(0.25) ? 3 : 1;
+    if (dragon)
+        for (int i = 0; i < 5; ++i)
+            b.Path(fmt::format("M{0} {1} L{2} {3} L{4} {1} Z", 20 + i * 12, 100 - i * 2, 24 + i * 12, 90 - i * 2,
+                               28 + i * 12),
+                   kCinnabar, 0.85);
     for (int h = 0; h < heads; ++h) {
         const double dx = (h - (heads - 1) / 2.0) * 24, dy = heads > 1 && h != 1 ? 8 : 0;
+        const std::string head =
+            fmt::format("M{0:.0f} {1:.0f} Q{2:.0f} {3:.0f} {4:.0f} {1:.0f} Q{5:.0f} {6:.0f} {0:.0f} {1:.0f} Z", 42 + dx,
+                        40 + dy, 56 + dx, 20 + dy, 72 + dx, 58 + dx, 56 + dy);
         b.Stroke(fmt::format("M50 62 Q{:.0f} 50 {:.0f} {:.0f}", 52 + dx * 0.5, 56 + dx, 42 + dy), scale, 12);
-        b.Path(fmt::format("M{0:.0f} {1:.0f} Q{2:.0f} {3:.0f} {4:.0f} {1:.0f} Q{5:.0f} {6:.0f} {0:.0f} {1:.0f} Z",
-                           42 + dx, 40 + dy, 56 + dx, 20 + dy, 72 + dx, 58 + dx, 56 + dy),
-               scale);
-        b.Stroke(fmt::format("M{0:.0f} {1:.0f} Q{2:.0f} {3:.0f} {4:.0f} {1:.0f} Q{5:.0f} {6:.0f} {0:.0f} {1:.0f} Z",
-                             42 + dx, 40 + dy, 56 + dx, 20 + dy, 72 + dx, 58 + dx, 56 + dy),
-                 kInk, 1.8);
-        b.Ellipse(50 + dx, 34 + dy, 2.6, 2.2, "#e8c547");
-        b.Ellipse(62 + dx, 34 + dy, 2.6, 2.2, "#e8c547");
-        b.Ellipse(50 + dx, 34 + dy, 0.9, 2, kInk);
-        b.Ellipse(62 + dx, 34 + dy, 0.9, 2, kInk);
+        b.Path(head, scale);
+        b.Stroke(head, kInk, 1.8);
+        for (const double ex : {50.0, 62.0}) {
+            if (oneEyed && ex == 50.0) {
+                b.Stroke(fmt::format("M{:.0f} {:.0f} L{:.0f} {:.0f}", ex - 5 + dx, 28 + dy, ex + 4 + dx, 40 + dy), kInk,
+                         2.4);
+                continue;
+            }
+            b.Ellipse(ex + dx, 34 + dy, 2.6, 2.2, dragon ? "#e04a3a" : "#e8c547");
+            b.Ellipse(ex + dx, 34 + dy, 0.9, 2, kInk);
+        }
         b.Stroke(fmt::format("M{0:.0f} {1:.0f} L{0:.0f} {2:.0f} L{3:.0f} {4:.0f} M{0:.0f} {2:.0f} L{5:.0f} {4:.0f}",
                              56 + dx, 52 + dy, 60 + dy, 53 + dx, 64 + dy, 59 + dx),
                  kCinnabar, 1.4);
-        if (horned)
-            b.Stroke(fmt::format("M{:.0f} {:.0f} L{:.0f} {:.0f} M{:.0f} {:.0f} L{:.0f} {:.0f}", 48 + dx, 28 + dy,
-                                 42 + dx, 14 + dy, 64 + dx, 28 + dy, 70 + dx, 14 + dy),
-                     "#c9a04a", 3);
+        if (dragon) {
+            b.Stroke(
+                fmt::format("M{:.0f} {:.0f} Q{:.0f} {:.0f} {:.0f} {:.0f} M{:.0f} {:.0f} Q{:.0f} {:.0f} {:.0f} {:.0f}",
+                            48 + dx, 28 + dy, 40 + dx, 20 + dy, 38 + dx, 8 + dy, 64 + dx, 28 + dy, 72 + dx, 20 + dy,
+                            74 + dx, 8 + dy),
+                "#c9a04a", 3.2);
+            b.Stroke(fmt::format("M{0:.0f} {1:.0f} Q{2:.0f} {3:.0f} {4:.0f} {5:.0f} M{6:.0f} {1:.0f} Q{7:.0f} {3:.0f} "
+                                 "{8:.0f} {5:.0f}",
+                                 46 + dx, 46 + dy, 34 + dx, 50 + dy, 26 + dx, 62 + dy, 66 + dx, 78 + dx, 86 + dx),
+                     "#e9e1d0", 1.6);
+        }
     }
 }
 
@@ -686,7 +706,8 @@ std::string Draw(const Sitter& sitter) {
     // The member's tint: a turn of its family's colour toward one of a few dyes, and a skin of its own.
     static constexpr const char* kDyes[] = {"#8a3a2a", "#2f5d7c", "#4a6a3a", "#6a4a7a", "#7a6a4a", "#2b3336"};
     const std::string dye = kDyes[size_t(draws.Next() * std::size(kDyes)) % std::size(kDyes)];
-    Brush brush{draws, Mix(dye, kPaper, draws.Between(0, 0.3)), Mix("#f1d9bd", "#d9b08a", draws.Next()), {}};
+    Brush brush{
+        draws, sitter.name, Mix(dye, kPaper, draws.Between(0, 0.3)), Mix("#f1d9bd", "#d9b08a", draws.Next()), {}};
     const double tilt = draws.Between(-7, 7);
     const bool mirrored = draws.Chance(0.5);
     const uint32_t seed = draws.Seed();
