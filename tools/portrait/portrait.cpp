@@ -178,7 +178,9 @@ void Monk(Brush& b) {
     b.Path("M30 86 L76 116 L62 116 L24 92 Z", kCinnabar, 0.9);
     Face(b, b.draws.Chance(0.5) ? Mood::Closed : Mood::Calm, 52);
     b.Ellipse(56, 38, 15, 7, b.skin);
-    for (int i = 0; i < 6; ++i) b.Ellipse(50 + (i % 3) * 6, 37 + (i / 3) * 4, 1.1, 1.1, kInk, 0.8);
+    // Six burn marks in two rows of three.
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 3; ++i) b.Ellipse(50 + i * 6, 37 + row * 4, 1.1, 1.1, kInk, 0.8);
     for (int i = 0; i < 9; ++i) {
         const double t = 0.3 + i * 0.3;
         b.Outlined(56 + 22 * std::cos(t), 84 + 10 * std::sin(t), 2.6, 2.6, "#6b3b24");
@@ -675,7 +677,7 @@ std::string FirstCharacter(std::string_view text) {
     if (text.empty()) return {};
     const unsigned char lead = static_cast<unsigned char>(text[0]);
     const size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-    const std::string first(text.substr(0, std::min(length, text.size())));
+    std::string first(text.substr(0, std::min(length, text.size())));
     if (first == "&") return "&amp;";
     if (first == "<") return "&lt;";
     if (first == ">") return "&gt;";
