@@ -1,11 +1,14 @@
 #include "toolkit/task_helper.h"
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/log.h"
 
 namespace TaskHelper {
 
@@ -16,6 +19,8 @@ struct State {
     std::deque<Action> updateTask;
     std::map<int64_t, Cell> roundTask;  // ordered by id, so cells due together run in creation order
     int64_t key = 0;
+    // The thread that steps the scheduler; the timers belong to it alone.
+    std::atomic<std::thread::id> stepping;
 };
 
 State& Shared() {
@@ -27,6 +32,8 @@ double Now() { return platform::CurrentClock().RealSeconds(); }
 
 Cell Insert(std::function<void(GameTaskCell&)> call, double delaySeconds, double gapSeconds, bool round) {
     State& state = Shared();
+    if (const auto owner = state.stepping.load(); owner != std::thread::id() && owner != std::this_thread::get_id())
+        platform::log::Error("a timer was made off the main thread; hand the work over with NewTask(action)");
     auto cell = std::make_shared<GameTaskCell>();
     cell->call = std::move(call);
     cell->lastInvokeMills = Now() + delaySeconds;
@@ -67,10 +74,11 @@ Cell NewRoundTask(double gapMills, std::function<void(GameTaskCell&)> call) {
     return Insert(std::move(call), gapMills / 1000, gapMills / 1000, true);
 }
 
-Action escapeAction;
+toolkit::Seam<void()> escapeAction{"TaskHelper::escapeAction"};
 
 void Step(bool backKeyHeld) {
     State& state = Shared();
+    state.stepping.store(std::this_thread::get_id());
     for (Action action; TakeHandOff(action);) {
         if (action) {
             const Action run = std::move(action);
@@ -99,10 +107,7 @@ void Step(bool backKeyHeld) {
         }
     }
 
-    if (backKeyHeld && escapeAction) {
-        const Action escape = escapeAction;
-        escape();
-    }
+    if (backKeyHeld) escapeAction();
 }
 
 size_t PendingTimers() { return Shared().roundTask.size(); }
