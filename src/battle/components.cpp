@@ -10,6 +10,7 @@
 #include "battle/progress_bar_invoker.h"
 #include "battle/replay/battle_instance.h"
 #include "battle/replay/float_text.h"
+#include "battle/replay/replay_seams.h"
 #include "battle/replay/role.h"
 #include "engine/templates/templates.h"
 #include "ui/main_battle.h"
@@ -32,6 +33,9 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<MasterHome>("MasterHome");
     engine::ComponentRegistry::Register<Seat>("Seat");
     UIManager::SetBattleVolume = [](float volume) { Role::soundStrength = volume; };
+    ReplaySeams::PutInPlacementRewardList = [](std::span<const ServerData::ItemPtr> items) {
+        if (auto* battle = BattleManager::instance.Get()) battle->PutInPlacementRewardList(items);
+    };
     // What the shell, the bag and the sessions ask of the main-line battle reaches the combat screen, once built.
     MainBattle::Install({
         [] {
@@ -40,6 +44,7 @@ void RegisterComponents() {
         [](bool muted) {
             if (auto* battle = BattleManager::instance.Get()) battle->SetMuted(muted);
         },
+        [] { return BattleManager::MainLineMuted(); },
         [](Shared<LogicSer::SimpleItem> potion) {
             if (auto* battle = BattleManager::instance.Get()) battle->setDanYao(std::move(potion));
         },

@@ -17,6 +17,7 @@
 #include "pages/rewards/sign_in_page.h"
 #include "pages/settings/option_page.h"
 #include "pages/settings/setting_page.h"
+#include "ui/top_bar_hooks.h"
 
 namespace pages {
 
@@ -49,6 +50,22 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<AwardItem>("AwardItem");
     // The world-boss page sits below the pages and cannot see the reward list; it tells it which list to show here.
     WorldBossPage::SetAwardListType = [](const std::string& listType) { AwardListPage::_listType = listType; };
+    // What the client state asks of the top bar and its combat-power popup reaches them when they are built.
+    TopBar::Install({
+        [] {
+            if (TopUI* bar = TopUI::GetInstance()) bar->Show();
+        },
+        [] {
+            if (TopUI* bar = TopUI::GetInstance()) bar->FlashRoleLevel();
+        },
+        [](int32_t itemId, int64_t count) {
+            if (TopUI* bar = TopUI::GetInstance()) bar->GoodsAnimation(itemId, count);
+        },
+        [](const LogicSer::Attribute& attribute) {
+            if (auto* popup = BattleCntFly::instance.Get()) popup->Show(attribute);
+        },
+        [](const LogicSer::Attribute& attribute) { BattleCntFly::SetBaseline(attribute); },
+    });
 }
 
 }  // namespace pages

@@ -6,6 +6,7 @@
 
 #include "platform/log.h"
 #include "toolkit/json_convert.h"
+#include "toolkit/seam.h"
 #include "toolkit/task_helper.h"
 
 namespace LogPush {
@@ -21,6 +22,10 @@ LoadingMask& Mask() {
     static LoadingMask mask;
     return mask;
 }
+
+const bool declared = toolkit::DeclareSeam("LogPush::UseLoadingMask", [] {
+    return toolkit::EmptyOf("LoadingMask", {{"open", bool(Mask().open)}, {"close", bool(Mask().close)}});
+});
 
 // Every letter in lower case, by the simple Unicode mappings of the C library's UTF-8 character classes: the Latin,
 // Greek, Cyrillic and full-width capitals that names and messages can hold, and none that a Chinese text has. A byte
@@ -89,10 +94,10 @@ void UseLoadingMask(LoadingMask mask) { Mask() = std::move(mask); }
 void PostRequest(const std::string& url, const std::function<void(UtilsExtend::Form&)>& dataField,
                  const std::function<void(const std::string&)>& returnCall,
                  const std::function<void(const std::string&)>& errorCall, bool needLoading) {
-    if (needLoading && Mask().open) Mask().open("请求数据中...", 10);
+    if (needLoading) toolkit::CallSeam("LoadingMask.open", Mask().open, "请求数据中...", 10.0);
     auto closeFirst = [needLoading](const auto& call) {
         return [needLoading, call](const std::string& text) {
-            if (needLoading && Mask().close) Mask().close();
+            if (needLoading) toolkit::CallSeam("LoadingMask.close", Mask().close);
             if (call) call(text);
         };
     };

@@ -47,7 +47,7 @@ struct Setup {
 };
 void Configure(Setup setup);
 
-// The tips service's loading mask, which the UI installs; empty hooks show nothing.
+// The tips service's loading mask, which the interface fills at start-up.
 struct LoadingMask {
     std::function<void(std::string_view text, double seconds)> open;
     std::function<void()> close;

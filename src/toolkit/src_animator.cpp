@@ -1,9 +1,31 @@
 #include "toolkit/src_animator.h"
 
 #include "engine/engine.h"
+#include "engine/render/assets.h"
 #include "engine/scene/node.h"
 #include "platform/log.h"
+#include "platform/resource_store.h"
 #include "toolkit/conversion.h"
+
+namespace {
+
+// The pictures stored under a path of the built-in resource store, in the store's order.
+SpriteList BuiltInSprites(std::string_view path) {
+    SpriteList sprites;
+    const auto store = platform::BuiltInResources();
+    for (const auto* entry : store->LoadAll(path)) {
+        try {
+            if (auto sprite = engine::Assets::Current().SpriteFromBytes(entry->Bytes(), entry->name))
+                sprites.push_back(std::move(sprite));
+        } catch (const platform::PackageError& error) {
+            platform::log::Error("the frame {} cannot be read: {}", entry->name, error.what());
+        }
+    }
+    if (sprites.empty()) platform::log::Warning("no frames are stored under {}", path);
+    return sprites;
+}
+
+}  // namespace
 
 void SrcAnimator::Init() {
     if (inited) return;
@@ -11,7 +33,7 @@ void SrcAnimator::Init() {
     image = GetNode().GetComponent<engine::Image>();
     if (!image) image = GetNode().AddComponent<engine::Image>();
     if (!path.empty()) {
-        const SpriteList found = pathLoader ? pathLoader(path) : SpriteList{};
+        const SpriteList found = BuiltInSprites(path);
         SetClips(found, static_cast<float>(found.size() * 2), true);
     }
 }

@@ -26,10 +26,9 @@ class SrcAnimator final : public engine::ComponentOf<SrcAnimator> {
   public:
     // Seconds per frame.
     float speedTime = 0;
-    // A resource path whose sprites play when the component initialises, at two cycles a second.
+    // A path of the built-in resource store whose sprites play when the component initialises, at two cycles a
+    // second.
     std::string path;
-    // How the sprites under a resource path are found; the asset loaders install it. Empty finds none.
-    static inline std::function<SpriteList(std::string_view path)> pathLoader;
 
     // Plays the frames at `speed` frames a second (0: one cycle a second), looping or holding the last frame, from
     // frame 0, shown at once; every frame action is dropped. No frames leaves the animator without a clip.

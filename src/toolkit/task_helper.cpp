@@ -1,14 +1,17 @@
 #include "toolkit/task_helper.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <limits>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/frame_wake.h"
+#include "platform/log.h"
 
 namespace TaskHelper {
 
@@ -20,6 +23,8 @@ struct State {
     std::map<int64_t, Cell> roundTask;  // ordered by id, so cells due together run in creation order
     int64_t key = 0;
     double lastStep = -std::numeric_limits<double>::infinity();  // when the frame last stepped the scheduler
+    // The thread that steps the scheduler; the timers belong to it alone.
+    std::atomic<std::thread::id> stepping;
 };
 
 // When the first pending timer falls due: a resting frame loop wakes for it.
@@ -49,6 +54,8 @@ double NextDue() {
 
 Cell Insert(std::function<void(GameTaskCell&)> call, double delaySeconds, double gapSeconds, bool round) {
     State& state = Shared();
+    if (const auto owner = state.stepping.load(); owner != std::thread::id() && owner != std::this_thread::get_id())
+        platform::log::Error("a timer was made off the main thread; hand the work over with NewTask(action)");
     auto cell = std::make_shared<GameTaskCell>();
     cell->call = std::move(call);
     cell->lastInvokeMills = Now() + delaySeconds;
@@ -92,11 +99,12 @@ Cell NewRoundTask(double gapMills, std::function<void(GameTaskCell&)> call) {
     return Insert(std::move(call), gapMills / 1000, gapMills / 1000, true);
 }
 
-Action escapeAction;
+toolkit::Seam<void()> escapeAction{"TaskHelper::escapeAction"};
 
 void Step(bool backKeyHeld) {
     State& state = Shared();
     state.lastStep = Now();
+    state.stepping.store(std::this_thread::get_id());
     for (Action action; TakeHandOff(action);) {
         if (action) {
             const Action run = std::move(action);
@@ -125,10 +133,7 @@ void Step(bool backKeyHeld) {
         }
     }
 
-    if (backKeyHeld && escapeAction) {
-        const Action escape = escapeAction;
-        escape();
-    }
+    if (backKeyHeld) escapeAction();
 }
 
 size_t PendingTimers() { return Shared().roundTask.size(); }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "toolkit/seam.h"
+
 namespace TaskHelper {
 
 using Action = std::function<void()>;
@@ -35,8 +37,8 @@ Cell NewTask(double waitMills, Action call);
 Cell NewRoundTask(double gapMills, std::function<void(GameTaskCell&)> call);
 
 // The back-key action, run at every step while the back key is held (whoever sets it guards against repeats); the UI
-// shell sets it once. Main thread only.
-extern Action escapeAction;
+// shell fills it when it is created. Main thread only.
+extern toolkit::Seam<void()> escapeAction;
 
 // One frame's work, in this order: every handed-over action (also those handed over meanwhile), then every due timer
 // of a snapshot of the pending ones in creation order, then the back-key action when the key is held. Nothing is

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "toolkit/seam.h"
+
 namespace MainBattle {
 
 namespace {
@@ -11,28 +13,30 @@ Hooks& installed() {
     return hooks;
 }
 
+const bool declared = toolkit::DeclareSeam("MainBattle", [] {
+    const Hooks& h = installed();
+    return toolkit::EmptyOf("MainBattle", {{"start", bool(h.start)},
+                                           {"setMuted", bool(h.setMuted)},
+                                           {"muted", bool(h.muted)},
+                                           {"setDanYao", bool(h.setDanYao)},
+                                           {"stop", bool(h.stop)},
+                                           {"changeFashion", bool(h.changeFashion)}});
+});
+
 }  // namespace
 
 void Install(Hooks hooks) { installed() = std::move(hooks); }
+const Hooks& Installed() { return installed(); }
 
-void Start() {
-    if (const auto start = installed().start) start();
-}
-
-void SetMuted(bool muted) {
-    if (const auto setMuted = installed().setMuted) setMuted(muted);
-}
-
+void Start() { toolkit::CallSeam("MainBattle.start", installed().start); }
+void SetMuted(bool muted) { toolkit::CallSeam("MainBattle.setMuted", installed().setMuted, muted); }
+bool Muted() { return toolkit::CallSeam("MainBattle.muted", installed().muted); }
 void SetDanYao(Shared<LogicSer::SimpleItem> potion) {
-    if (const auto setDanYao = installed().setDanYao) setDanYao(std::move(potion));
+    toolkit::CallSeam("MainBattle.setDanYao", installed().setDanYao, std::move(potion));
 }
-
-void Stop() {
-    if (const auto stop = installed().stop) stop();
-}
-
+void Stop() { toolkit::CallSeam("MainBattle.stop", installed().stop); }
 void ChangeFashion(int32_t fashionId) {
-    if (const auto changeFashion = installed().changeFashion) changeFashion(fashionId);
+    toolkit::CallSeam("MainBattle.changeFashion", installed().changeFashion, fashionId);
 }
 
 }  // namespace MainBattle

@@ -14,6 +14,8 @@ struct Hooks {
     std::function<void()> start;
     // Mutes or unmutes the main-line battle, when there is one.
     std::function<void(bool muted)> setMuted;
+    // Whether the main-line battle exists with its combat view hidden.
+    std::function<bool()> muted;
     // Makes the potion the one in use: its item id and the main-line battles it lasts.
     std::function<void(Shared<LogicSer::SimpleItem> potion)> setDanYao;
     // Stops the loop, its revival and its pending request, and clears the units and the drops.
@@ -22,10 +24,12 @@ struct Hooks {
     std::function<void(int32_t fashionId)> changeFashion;
 };
 
-// Replaces the hooks; empty hooks do nothing.
+// Replaces the hooks. The game fills every one at start-up; a call of an empty one is an error in the log.
 void Install(Hooks hooks);
+const Hooks& Installed();
 void Start();
 void SetMuted(bool muted);
+bool Muted();
 void SetDanYao(Shared<LogicSer::SimpleItem> potion);
 void Stop();
 void ChangeFashion(int32_t fashionId);

@@ -22,13 +22,13 @@ void UIManager::GetAd(std::function<void()> complete, std::function<void(const s
     engine::Ref<UIManager> self = this;
     ad->ShowAd(
         [mask, complete = std::move(complete)] {
-            TaskHelper::NewTask(0, [mask, complete]() mutable {
+            TaskHelper::NewTask([mask, complete]() mutable {
                 mask.EndMask();
                 if (complete) complete();
             });
         },
         [self, mask, previous, error = std::move(error)](const std::string& text) {
-            TaskHelper::NewTask(0, [self, mask, previous, error, text]() mutable {
+            TaskHelper::NewTask([self, mask, previous, error, text]() mutable {
                 if (self) self->lastClickATime = previous;
                 mask.EndMask();
                 if (error) return error(text);

@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "platform/log.h"
 #include "toolkit/infinity_scroll_view.h"
+#include "toolkit/seam.h"
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
 
@@ -258,6 +259,12 @@ ItemRowHooks& RowHooks() {
     static ItemRowHooks hooks;
     return hooks;
 }
+
+const bool declared = toolkit::DeclareSeam("TipsManager::InstallItemRows", [] {
+    const ItemRowHooks& h = RowHooks();
+    return toolkit::EmptyOf(
+        "ItemRowHooks", {{"show", bool(h.show)}, {"openDetail", bool(h.openDetail)}, {"setSelect", bool(h.setSelect)}});
+});
 }  // namespace
 
 void TipsManager::InstallItemRows(ItemRowHooks hooks) { RowHooks() = std::move(hooks); }
@@ -277,12 +284,12 @@ void TipsManager::loadList(TipsNode& window, Items items,
         if (!row || index < 0 || index >= int32_t(shown->size())) return;
         const Shared<LogicSer::Item> item = (*shown)[size_t(index)];
         engine::Node* slot = row->Find("slot");
-        if (slot && RowHooks().show) RowHooks().show(*slot, item);
+        if (slot) toolkit::CallSeam("ItemRowHooks.show", RowHooks().show, *slot, item);
         engine::Ref<engine::Node> self = row;
         Utils::Btn(*row, [self, item, tap] {
             if (!self) return;
             if (tap) return tap(*self, item);
-            if (RowHooks().openDetail) RowHooks().openDetail(item);
+            toolkit::CallSeam("ItemRowHooks.openDetail", RowHooks().openDetail, item);
         });
     };
     list->Setup(int32_t(shown->size()));
@@ -327,7 +334,7 @@ TipsHandle TipsManager::ItemShowFunctionWin(Items items, std::string_view line,
     auto picked = std::make_shared<Pick>();
     auto mark = [](const engine::Ref<engine::Node>& row, bool on) {
         engine::Node* slot = row ? row->Find("slot") : nullptr;
-        if (slot && RowHooks().setSelect) RowHooks().setSelect(*slot, on);
+        if (slot) toolkit::CallSeam("ItemRowHooks.setSelect", RowHooks().setSelect, *slot, on);
     };
     loadList(window, items, [picked, mark](engine::Node& row, const Shared<LogicSer::Item>& item) {
         mark(picked->row, false);

@@ -73,7 +73,7 @@ struct TipsLayout {
 };
 TipsLayout LayoutBelow(engine::Vec2 framePosition, engine::Vec2 frameSize, float middleHeight);
 
-// How item rows are drawn and tapped in the item windows; the item views install it.
+// How item rows are drawn and tapped in the item windows; the item views fill it at start-up.
 struct ItemRowHooks {
     // Shows the item in the row's "slot" at 85 by 85.
     std::function<void(engine::Node& slot, const Shared<LogicSer::Item>& item)> show;

@@ -1,8 +1,11 @@
 #include "ui/tips_presenter.h"
 
 #include "engine/engine.h"
+#include "engine/tween/tweens.h"
+#include "toolkit/seam.h"
 #include "ui/extent_of_tips.h"
 #include "ui/main_battle.h"
+#include "ui/markers.h"
 #include "ui/top_bar_hooks.h"
 #include "ui/ui_manager.h"
 
@@ -36,24 +39,20 @@ void TipsPresenter::ItemShowWindows(std::span<const Shared<LogicSer::Item>> item
     TipsManager::GetInstance().ItemShowWindows(items, title, std::move(after));
 }
 
-void TipsPresenter::TopUIShow() {
-    if (const auto show = TopBar::Installed().show) show();
-}
+void TipsPresenter::TopUIShow() { toolkit::CallSeam("TopBar.show", TopBar::Installed().show); }
 
-void TipsPresenter::FlashRoleLevel() {
-    if (const auto flash = TopBar::Installed().flashRoleLevel) flash();
-}
+void TipsPresenter::FlashRoleLevel() { toolkit::CallSeam("TopBar.flashRoleLevel", TopBar::Installed().flashRoleLevel); }
 
 void TipsPresenter::GoodsAnimation(int32_t itemId, int64_t count) {
-    if (const auto fly = TopBar::Installed().goodsAnimation) fly(itemId, count);
+    toolkit::CallSeam("TopBar.goodsAnimation", TopBar::Installed().goodsAnimation, itemId, count);
 }
 
 void TipsPresenter::ShowBattleCnt(const LogicSer::Attribute& attribute) {
-    if (const auto show = TopBar::Installed().showBattleCnt) show(attribute);
+    toolkit::CallSeam("TopBar.showBattleCnt", TopBar::Installed().showBattleCnt, attribute);
 }
 
 void TipsPresenter::SetBattleCntBaseline(const LogicSer::Attribute& attribute) {
-    if (const auto baseline = TopBar::Installed().battleCntBaseline) baseline(attribute);
+    toolkit::CallSeam("TopBar.battleCntBaseline", TopBar::Installed().battleCntBaseline, attribute);
 }
 
 void TipsPresenter::ShowEntryScreens() {
@@ -61,7 +60,21 @@ void TipsPresenter::ShowEntryScreens() {
     engine::Node& login = *UIManager::instance->loginPageNode;
     // The sign-in node is hidden once the game is entered: the role page under it would show nothing on its own.
     login.SetActive(true);
-    if (engine::Node* rolePage = login.Find("rolePage")) rolePage->SetActive(true);
+    engine::Node* roles = UIManager::GetUI(UIManager::UIType::SelectRole);
+    if (!roles || !roles->Parent()) return;
+    roles->Parent()->SetActive(true);
+    // A role that entered from the server choice left the role list waiting beside the screen, where it was never
+    // slid in from: it stands on the screen now, so that the player has a role to create or choose.
+    engine::KillTweens(*roles);
+    roles->SetActive(true);
+    roles->anchoredPosition = {0, 0};
+}
+
+bool TipsPresenter::MainBattleMuted() { return MainBattle::Muted(); }
+
+void TipsPresenter::SetCombatRedDot() {
+    if (!UIManager::instance || !UIManager::instance->MainBarGroup) return;
+    if (engine::Node* combat = UIManager::instance->MainBarGroup->Find("Combat")) Extend::SetOnRedDot(*combat);
 }
 
 void TipsPresenter::StopBattleForNow() { MainBattle::Stop(); }

@@ -26,6 +26,8 @@ class TipsPresenter final : public net::Presenter {
     void ShowEntryScreens() override;
     void StopBattleForNow() override;
     void ChangeFashion(int32_t fashionId) override;
+    bool MainBattleMuted() override;
+    void SetCombatRedDot() override;
 
     size_t Tracked() const { return masks.size(); }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "toolkit/seam.h"
+
 namespace TopBar {
 
 namespace {
@@ -10,6 +12,15 @@ Hooks& installed() {
     static Hooks hooks;
     return hooks;
 }
+
+const bool declared = toolkit::DeclareSeam("TopBar", [] {
+    const Hooks& h = installed();
+    return toolkit::EmptyOf("TopBar", {{"show", bool(h.show)},
+                                       {"flashRoleLevel", bool(h.flashRoleLevel)},
+                                       {"goodsAnimation", bool(h.goodsAnimation)},
+                                       {"showBattleCnt", bool(h.showBattleCnt)},
+                                       {"battleCntBaseline", bool(h.battleCntBaseline)}});
+});
 
 }  // namespace
 

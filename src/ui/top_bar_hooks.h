@@ -1,5 +1,5 @@
 // The seam through which the client state reaches the top bar of the main screen and its combat-power popup, which
-// the pages install.
+// the pages fill: each reaches the bar when there is one.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,7 @@ struct Hooks {
     std::function<void(const LogicSer::Attribute&)> battleCntBaseline;
 };
 
+// Replaces the hooks. The game fills every one at start-up; a call of an empty one is an error in the log.
 void Install(Hooks hooks);
 const Hooks& Installed();
 

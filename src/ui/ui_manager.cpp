@@ -172,10 +172,8 @@ void UIManager::initLocalStoreData() {
     bgAudio->volume = PlayerCache::HasKey("gameBgVolume")
                           ? static_cast<float>(PlayerCache::RestoreInLocal<double>("gameBgVolume"))
                           : 1;
-    if (const auto setVolume = SetBattleVolume)
-        setVolume(PlayerCache::HasKey("gameVolume")
-                      ? static_cast<float>(PlayerCache::RestoreInLocal<double>("gameVolume"))
-                      : 1);
+    SetBattleVolume(
+        PlayerCache::HasKey("gameVolume") ? static_cast<float>(PlayerCache::RestoreInLocal<double>("gameVolume")) : 1);
 }
 
 bool UIManager::SetUI(engine::Node& obj, UIType type_, bool fade) {

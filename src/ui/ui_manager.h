@@ -15,6 +15,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 #include "net/system_type.h"
+#include "toolkit/seam.h"
 #include "toolkit/task_helper.h"
 #include "toolkit/task_runner.h"
 #include "ui/page_args.h"
@@ -70,7 +71,7 @@ class UIManager final : public engine::ComponentOf<UIManager> {
     static inline engine::Ref<TaskHelper::Runner> taskHelper;
     // Hands the stored battle sound volume ("gameVolume", 1 when absent) to the battle when the shell starts; the
     // battle installs it, the settings page calls it when the volume changes.
-    static inline std::function<void(float)> SetBattleVolume;
+    static inline toolkit::Seam<void(float)> SetBattleVolume{"UIManager::SetBattleVolume"};
     // The shell; throws when there is none yet.
     static UIManager& GetInstance();
 

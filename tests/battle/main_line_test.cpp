@@ -6,13 +6,17 @@
 #include "boot/plugins/gmu_delegate.h"
 #include "engine/controls/text.h"
 #include "main_line_fixture.h"
+#include "net/chat_service.h"
 #include "net/logic_service.h"
 #include "net/presenter.h"
 #include "net/server_data.h"
+#include "net/socket_tcp.h"
 #include "platform/log.h"
 #include "tables/config_manager.h"
 #include "tables/records/world.h"
 #include "toolkit/event_manager.h"
+#include "ui/main_battle.h"
+#include "ui/markers.h"
 #include "world/world.h"
 
 namespace {
@@ -362,6 +366,33 @@ TEST(MapItemTexts, PassTimeAndExpRate) {
     EXPECT_EQ(MapItemTexts::PassTime(0), "平均通关时长\n00分00秒000");
     EXPECT_EQ(MapItemTexts::ExpRate(30, 10, 60000), "平均经验量300/Min");
     EXPECT_EQ(MapItemTexts::ExpRate(30, 10, 0), "");  // no rate without a time, and no division by it
+}
+
+}  // namespace
+
+namespace {
+
+// The chat's word reaches the combat tab through the game's own presenter and the battle's own mute.
+TEST_F(MainLine, AChatLineWhileAnotherTabCoversTheBattleMarksTheCombatTab) {
+    auto* chat = sessions->AddComponent<ChatService>();
+    int changes = 0;
+    chat->chatcall = [&](const ChatService::Lines&) { ++changes; };
+    chat->StartServer();
+    Pump([&] { return changes == 1; }, "the chat's history");
+    const std::string dot = std::string("UIManager/Root/MainButtonBar/Combat/") + Extend::kRedDotName;
+    Battle().StartBattle();
+    AwaitFight();
+    shell->MainBarGroup->SetActive(true);  // as entering the game shows it
+    game.Step();
+    ASSERT_TRUE(game.OnScreen("UIManager/Root/MainButtonBar/Combat"));
+    MainBattle::SetMuted(true);  // as the tab bar does when another tab opens
+    chat->SendChatMsg([](Chat::ReqChat& request) {
+        request.Kind = 1;
+        request.Msg = Text("可有人在");
+    });
+    Pump([&] { return !chat->hisChat.empty(); }, "the line to come back");
+    game.Step();
+    EXPECT_TRUE(game.OnScreen(dot));
 }
 
 }  // namespace

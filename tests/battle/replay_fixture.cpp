@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <regex>
 
-#include "battle/components.h"
 #include "boot/assets/hu_resources.h"
 #include "boot/plugins/gmu_delegate.h"
 #include "net/server_data.h"
-#include "pages/components.h"
+#include "pages/game_scene.h"
 #include "platform/package.h"
 #include "support/screenshot_folder.h"
-#include "toolkit/components.h"
 #include "toolkit/player_cache.h"
-#include "ui/components.h"
 
 namespace replaytest {
 
@@ -133,10 +130,7 @@ ReplayTest::ReplayTest() : folder(FreshFolder()) {
             HotfixHost::HUResources::AddPackage(platform::Package::FromFile(file.path()));
     }
     GroMoreBridge::DesktopAdvert::Register();
-    toolkit::RegisterComponents();
-    ui::RegisterComponents();
-    battle::RegisterComponents();
-    pages::RegisterComponents();  // the shell's root template holds the top bar
+    pages::RegisterGameComponents();  // the shell's root template holds the top bar
     // Units are pooled across scenes for the whole run; a test starts with none left by another.
     Role::roleInstanceQueue.clear();
     // The shell hands the battle its stored volume when it starts.

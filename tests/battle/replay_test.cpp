@@ -179,7 +179,7 @@ TEST_F(ReplayTest, StoppingMidFightMakesNoEndCallAndTheNextRecordBuildsEveryUnit
 
     Replay(RecordBuilder().Unit(kMe, kPerson, 1000, 1000, -200, 0).Build(true));
     ASSERT_TRUE(Unit(kMe));
-    EXPECT_TRUE(Unit(kMe)->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(game.OnScreen(Unit(kMe)->GetNode()));
     EXPECT_FALSE(Unit(kMe)->IsRoleDead());
 }
 
@@ -261,7 +261,7 @@ TEST_F(ReplayTest, ADeathsLateReturnToThePoolLeavesAUnitAlreadyTakenAgain) {
     ASSERT_TRUE(me);
     Watch(0.5);
     EXPECT_EQ(Unit(kMe), me);
-    EXPECT_TRUE(me->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(game.OnScreen(me->GetNode()));
     EXPECT_EQ(std::count(Role::roleInstanceQueue.begin(), Role::roleInstanceQueue.end(), engine::Ref<Role>(me)), 0)
         << "a unit on the field is never also in the pool";
 }

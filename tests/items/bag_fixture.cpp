@@ -60,7 +60,7 @@ void BagTest::WaitForRefusal(const std::string& text) {
         "the refusal \"" + text + "\"");
 }
 
-bool BagTest::WindowShown() { return EquipSecondPage::getInstance()->GetNode().ActiveInHierarchy(); }
+::testing::AssertionResult BagTest::WindowShown() { return game.OnScreen(EquipSecondPage::getInstance()->GetNode()); }
 
 std::vector<LogicSer::Item> BagTest::ServerStorage() {
     std::vector<LogicSer::Item> stored;

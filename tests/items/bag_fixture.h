@@ -27,7 +27,7 @@ class BagTest : public WorkshopTest {
     std::string CellPath(const std::string& content, int32_t i, int32_t columns) const;
     // The first card's button of the detail window, and whether the window shows.
     static std::string WindowButton(int button = 0);
-    bool WindowShown();
+    ::testing::AssertionResult WindowShown();
     // The server's refusal, shown as a toast in red ink.
     void WaitForRefusal(const std::string& text);
     // Steps past a slide and its input mask.

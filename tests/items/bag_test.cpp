@@ -206,7 +206,10 @@ TEST_F(Bag, AFullStorageRefusesAPieceAndNothingMoves) {
 
 TEST_F(Bag, APillTakesOneFromTheStackAndHandsTheBattleItsDuration) {
     Shared<LogicSer::SimpleItem> handed;
-    MainBattle::Install({.setDanYao = [&](Shared<LogicSer::SimpleItem> potion) { handed = std::move(potion); }});
+    const MainBattle::Hooks battle = MainBattle::Installed();
+    MainBattle::Hooks watched = battle;
+    watched.setDanYao = [&](Shared<LogicSer::SimpleItem> potion) { handed = std::move(potion); };
+    MainBattle::Install(watched);
     EnterAndLoad([](auto& world, auto& role) {
         EmptyGoods(role);
         AddGoods(world, role, 5003, 3);
@@ -218,7 +221,7 @@ TEST_F(Bag, APillTakesOneFromTheStackAndHandsTheBattleItsDuration) {
     EXPECT_EQ(game.TextOf(WindowButton()), "使用");
     Press(WindowButton());
     Until([&] { return handed != nullptr; }, "the pill's answer");
-    MainBattle::Install({});
+    MainBattle::Install(battle);
     EXPECT_EQ(handed->ItemId, 5003);
     EXPECT_EQ(handed->Count, 20);
     EXPECT_EQ(ClientHeld(5003), 2);

@@ -61,6 +61,6 @@ std::vector<std::string> ItemViewsTest::Rows(int card, std::string_view list) {
     return rows;
 }
 
-bool ItemViewsTest::WindowShown() { return game.Find(kWindow).ActiveInHierarchy(); }
+::testing::AssertionResult ItemViewsTest::WindowShown() { return game.OnScreen(kWindow); }
 
 void ItemViewsTest::Settle() { game.StepSeconds(2.1); }

@@ -23,7 +23,7 @@ class ItemViewsTest : public ShellTest {
     engine::Node& Card(int card);
     // Visible rows of a card's list, by their texts.
     std::vector<std::string> Rows(int card, std::string_view list);
-    bool WindowShown();
+    ::testing::AssertionResult WindowShown();
     // Steps past the slide and its input mask.
     void Settle();
 

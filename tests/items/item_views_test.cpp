@@ -197,7 +197,7 @@ TEST_F(ItemViewsTest, TheWornPieceStandsBesideTheBagPieceWithItsMark) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->thisItem.get(), bag.get());
     EXPECT_FALSE(game.Find(CardPath(0, "mark")).ActiveSelf());
-    EXPECT_TRUE(game.Find(CardPath(1, "mark")).ActiveInHierarchy());
+    EXPECT_TRUE(game.OnScreen(CardPath(1, "mark")));
     EXPECT_EQ(game.TextOf(CardPath(1, "itemName")), "出仕配剑");
     Shot("item-card-compare");
 
@@ -227,7 +227,7 @@ TEST_F(ItemViewsTest, ButtonsRunTheirActionAndAreGoneAtTheNextOpening) {
     game.Tap(CardPath(0, "btnList/btn1"));
     game.WaitFor([&] { return !ran.empty(); }, 1, "the action");
     EXPECT_THAT(ran, ElementsAre("出库"));
-    game.WaitFor([&] { return !WindowShown(); }, 1, "the window to slide away");
+    game.WaitFor([&] { return !game.Find(kWindow).ActiveSelf(); }, 1, "the window to slide away");
 
     card = extend_equipShow::OpenEquipDialog(Item(kSword, 2, 3));
     Settle();
@@ -235,7 +235,7 @@ TEST_F(ItemViewsTest, ButtonsRunTheirActionAndAreGoneAtTheNextOpening) {
     for (engine::Node* button : game.Find(CardPath(0, "btnList")).Children())
         EXPECT_FALSE(button->ActiveSelf()) << button->name;
     game.Tap(std::string(kWindow) + "/close");
-    game.WaitFor([&] { return !WindowShown(); }, 1, "the window to close");
+    game.WaitFor([&] { return !game.Find(kWindow).ActiveSelf(); }, 1, "the window to close");
     EXPECT_THAT(ran, ElementsAre("出库"));
 }
 

@@ -32,7 +32,7 @@ class Furnace : public SectTest {
         return page;
     }
     std::string Bar() { return game.TextOf(page + "/drugPow/timeBar"); }
-    bool BarShown() { return game.Find(page + "/drugPow/timeBar").ActiveInHierarchy(); }
+    ::testing::AssertionResult BarShown() { return game.OnScreen(page + "/drugPow/timeBar"); }
     bool Rolling() { return game.Find(page + "/drugPow/startBtn").GetComponent<::Rolling>()->Enabled(); }
     static int64_t Now() { return UtilsExtend::CurTimeOfSeconds(); }
 
@@ -69,7 +69,7 @@ TEST_F(Furnace, ABrewTakesItsInputsCountsDownAndYieldsItsPillOnceItHasEnded) {
     Press(page + "/drugPow/startBtn");
     WaitForToast("炼丹未结束");
     game.StepSeconds(61);
-    EXPECT_FALSE(BarShown());
+    EXPECT_FALSE(game.Find(page + "/drugPow/timeBar").ActiveInHierarchy());
     EXPECT_FALSE(Rolling());
     Press(page + "/drugPow/startBtn");
     Until([] { return ClientHeld(kPill) > 0; }, "the pill");
@@ -100,7 +100,7 @@ TEST_F(Furnace, AnUpgradeCostsItsLevelsPriceAndRaisesTheFurnaceWhenItsTimeHasRun
     EXPECT_EQ(ServerData::GetRoleData()->LianDanUpgradeTimeSec, ServerRole()->LianDanUpgradeTimeSec);
     game.StepSeconds(10.5);
     EXPECT_EQ(ServerData::GetRoleData()->DanLuLevel, 1);
-    EXPECT_FALSE(BarShown());
+    EXPECT_FALSE(game.Find(page + "/drugPow/timeBar").ActiveInHierarchy());
     EXPECT_EQ(game.TextOf(page + "/level"), "丹炉 1 级");
     // The server raised it on its own clock: the next level's upgrade is accepted from level 1.
     Press(page + "/drugPow/upgrade");

@@ -34,7 +34,7 @@ class Sect : public SectTest {
                 return row->Path();
         throw driver::DriverError(sectName + " is not listed");
     }
-    bool ListShown() { return game.Find(HubPath("menpaiList")).ActiveInHierarchy(); }
+    ::testing::AssertionResult ListShown() { return game.OnScreen(HubPath("menpaiList")); }
     void JoinFromList(const std::string& sectName) {
         Until([&] { return ListedSects().size() == 9; }, "the sect list");
         Press(RowOf(sectName) + "/enter");
@@ -111,7 +111,7 @@ TEST_F(Sect, ARoleInNoSectJoinsFromTheListLeavesAndJoinsAnotherWithItsStandingAs
     Press(ConfirmButton("confirmBtn"));
 
     JoinFromList("铸剑阁");
-    EXPECT_FALSE(ListShown());
+    EXPECT_FALSE(game.Find(HubPath("menpaiList")).ActiveInHierarchy());
     EXPECT_EQ(ServerData::menPaiData->MenPai, 3);
     ExpectStandingAsOnServer();
     // The members came with the join: the keepers on their seats, and the role itself.
@@ -156,7 +156,7 @@ TEST_F(Sect, TheDoorsOpenTheirPagesOnceTheirSystemIsOpenAndTheHallsInMistAreNotY
         role.Player->RoleMenPaiData->MenPaiName = Text("丹侠派");
     });
     Hub();
-    EXPECT_FALSE(ListShown());
+    EXPECT_FALSE(game.Find(HubPath("menpaiList")).ActiveInHierarchy());
     // The grounds have the six buildings of the sect; the chest loft's door is on the martial-arts panel.
     std::vector<std::string> buildings;
     for (const engine::Node* building : game.Find(HubPath("bg")).Children()) buildings.push_back(building->name);
@@ -165,7 +165,7 @@ TEST_F(Sect, TheDoorsOpenTheirPagesOnceTheirSystemIsOpenAndTheHallsInMistAreNotY
     // The workshop has no gate; the furnace waits for its stage.
     Press(HubPath("bg/zhujiange"));
     game.StepSeconds(2.1);
-    EXPECT_TRUE(ZhuJianTai::getInstance() && ZhuJianTai::getInstance()->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(ZhuJianTai::getInstance() && game.OnScreen(ZhuJianTai::getInstance()->GetNode()));
     UIManager::CloseSecondaryPage();
     game.StepSeconds(2.1);
     Press(HubPath("bg/liandanlu"));

@@ -19,6 +19,7 @@
 #include "platform/cipher.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "quiet_presenter.h"
 
 namespace nettest {
 
@@ -27,7 +28,7 @@ using Bytes = std::vector<uint8_t>;
 inline constexpr const char* kTestKey = "t3stK3y!";
 inline constexpr const char* kTestIv = "t3stIv00";
 
-class RecordingPresenter final : public net::Presenter {
+class RecordingPresenter final : public QuietPresenter {
   public:
     int64_t Loading(std::string_view richText, double lifeSeconds) override {
         masks.push_back({std::string(richText), lifeSeconds, false});

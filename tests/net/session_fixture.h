@@ -28,6 +28,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "quiet_presenter.h"
 #include "support/forget_sessions.h"
 #include "toolkit/event_manager.h"
 #include "toolkit/log_push.h"
@@ -107,7 +108,7 @@ class ScriptedServer {
 };
 
 // Records what the sessions showed; the tests answer its questions and close its windows.
-class SessionPresenter final : public net::Presenter {
+class SessionPresenter final : public QuietPresenter {
   public:
     struct Mask {
         std::string text;

@@ -14,13 +14,14 @@
 #include "net/server_data.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "quiet_presenter.h"
 #include "tables/tables.h"
 #include "toolkit/event_manager.h"
 #include "toolkit/player_cache.h"
 
 namespace statetest {
 
-class StatePresenter final : public net::Presenter {
+class StatePresenter final : public QuietPresenter {
   public:
     int64_t Loading(std::string_view, double) override { return 0; }
     void EndMask(int64_t) override {}

@@ -6,14 +6,12 @@
 
 #include "engine/templates/templates.h"
 #include "items/rules/battle_power.h"
-#include "pages/components.h"
+#include "pages/game_scene.h"
 #include "pages/main/battle_cnt_fly.h"
 #include "protocol/protocol.h"
 #include "support/game_driver.h"
-#include "toolkit/components.h"
 #include "toolkit/number_format.h"
 #include "toolkit/task_helper.h"
-#include "ui/components.h"
 
 namespace {
 
@@ -21,9 +19,7 @@ class Popup : public ::testing::Test {
   protected:
     Popup() {
         platform::InstallClock(&game.Clock());
-        toolkit::RegisterComponents();
-        ui::RegisterComponents();
-        pages::RegisterComponents();
+        pages::RegisterGameComponents();
         engine::Templates::Current().BuildFromText(R"(<node name="battleCnt" size="400 64" script="BattleCntFly">
               <text name="val" size="220 48" text="0"/>
               <text name="add" at="150 0" size="140 48" text="0">
@@ -42,7 +38,8 @@ class Popup : public ::testing::Test {
         return attribute;
     }
     static int64_t Power(int64_t atk) { return Extend::GetRoleBattleCnt(WithAttack(atk), false); }
-    bool Shown(std::string_view path) { return game.Find(path).ActiveInHierarchy(); }
+    ::testing::AssertionResult Shown(std::string_view path) { return game.OnScreen(path); }
+    bool Active(std::string_view path) { return game.Find(path).ActiveInHierarchy(); }
     // The popup's time, with the scheduler that runs its delayed hide.
     void Run(double seconds) {
         for (int i = 0; i < int(seconds * 60); ++i) {
@@ -56,27 +53,27 @@ class Popup : public ::testing::Test {
 
 TEST_F(Popup, ARiseShowsTheOldPowerAndTheGainThenCountsToTheNewAndHides) {
     BattleCntFly::SetBaseline(WithAttack(60));
-    EXPECT_FALSE(Shown("battleCnt"));  // hidden from its creation, and a baseline animates nothing
+    EXPECT_FALSE(Active("battleCnt"));  // hidden from its creation, and a baseline animates nothing
     BattleCntFly::instance->Show(WithAttack(90));
     EXPECT_TRUE(Shown("battleCnt"));
     EXPECT_EQ(game.TextOf("battleCnt/val"), UtilsExtend::NumSplit(Power(60)));
     EXPECT_EQ(game.TextOf("battleCnt/add"), UtilsExtend::NumShowChinese(Power(90) - Power(60)));
     EXPECT_TRUE(Shown("battleCnt/add/up"));
-    EXPECT_FALSE(Shown("battleCnt/add/down"));
+    EXPECT_FALSE(Active("battleCnt/add/down"));
     EXPECT_EQ(BattleCntFly::oldCnt, Power(90));  // at once, not after the animation
 
     Run(BattleCntFly::kPunchSeconds + BattleCntFly::kFoldSeconds + BattleCntFly::kCountSeconds + 0.2);
-    EXPECT_FALSE(Shown("battleCnt/add"));
+    EXPECT_FALSE(Active("battleCnt/add"));
     EXPECT_EQ(game.TextOf("battleCnt/val"), UtilsExtend::NumSplit(Power(90)));
     Run(1);
-    EXPECT_FALSE(Shown("battleCnt"));
+    EXPECT_FALSE(Active("battleCnt"));
 }
 
 TEST_F(Popup, AFallShowsTheDownArrowAndALaterChangeKeepsThePopupUp) {
     BattleCntFly::SetBaseline(WithAttack(90));
     BattleCntFly::instance->Show(WithAttack(60));
     EXPECT_TRUE(Shown("battleCnt/add/down"));
-    EXPECT_FALSE(Shown("battleCnt/add/up"));
+    EXPECT_FALSE(Active("battleCnt/add/up"));
     EXPECT_EQ(game.TextOf("battleCnt/add"), UtilsExtend::NumShowChinese(Power(60) - Power(90)));
 
     Run(BattleCntFly::kPunchSeconds + BattleCntFly::kFoldSeconds + BattleCntFly::kCountSeconds + 0.5);

@@ -157,7 +157,7 @@ TEST_F(WorldChat, TheVoiceModeRecordsNothingAndAReleaseWithoutAnAcceptedPressDoe
     Panel();
     TapOn(Panel().GetNode(), "chatPage/switch");
     game.StepSeconds(0.3);
-    EXPECT_TRUE(ActiveAt(Panel().GetNode(), "chatPage/voice"));
+    EXPECT_TRUE(ShownAt(Panel().GetNode(), "chatPage/voice"));
     EXPECT_FALSE(ActiveAt(Panel().GetNode(), "chatPage/text"));
     EXPECT_EQ(TextAt(Panel().GetNode(), "chatPage/switch/Text"), "切换\n文本");
 

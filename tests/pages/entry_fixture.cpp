@@ -15,8 +15,10 @@
 #include "sandbox.h"
 #include "toolkit/log_push.h"
 #include "toolkit/player_cache.h"
+#include "toolkit/seam.h"
 #include "ui/main_battle.h"
 #include "ui/tips_manager.h"
+#include "ui/tips_presenter.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -65,14 +67,21 @@ void EntryScene::Open(int32_t loginPort, const std::string& logOrigin) {
     LoginService::remotePort = loginPort;
     engine::Node::Create("PluginMessages", &game.Scene().Root())->AddComponent<PluginPump>();
     pages::OpenGameScene(game.Scene().Root());
-    // In place of the battle's own hooks, which opening the scene installs: these tests watch the shell alone.
-    MainBattle::Install({[this] { ++battleStarts; }, [this](bool muted) { mutes.push_back(muted); }});
+    // What the game's composition left unfilled, before anything of these tests takes a seam's place.
+    emptySeams = toolkit::EmptySeams();
+    gamePresenter = dynamic_cast<TipsPresenter*>(&net::CurrentPresenter());
+    // The battle's own start and mute give way to counters: these tests watch the shell alone.
+    gameBattle = MainBattle::Installed();
+    MainBattle::Hooks watched = gameBattle;
+    watched.start = [this] { ++battleStarts; };
+    watched.setMuted = [this](bool muted) { mutes.push_back(muted); };
+    MainBattle::Install(watched);
     game.Step();
 }
 
 EntryScene::~EntryScene() {
     net::TcpNet::defaults = {};
-    MainBattle::Install({});
+    MainBattle::Install(gameBattle);
     PlayerCache::Use(nullptr);
     platform::InstallClock(nullptr);
     std::filesystem::remove_all(folder);

@@ -16,6 +16,9 @@
 #include "platform/preferences.h"
 #include "support/game_driver.h"
 #include "support/passwords_in_memory.h"
+#include "ui/main_battle.h"
+
+class TipsPresenter;
 
 namespace sandbox {
 class Sandbox;
@@ -50,6 +53,10 @@ class EntryScene : public ::testing::Test {
     driver::GameDriver game;
     int battleStarts = 0;
     std::vector<bool> mutes;
+    // As the game's composition left them: the seams it did not fill, and its presenter.
+    std::vector<std::string> emptySeams;
+    TipsPresenter* gamePresenter = nullptr;
+    MainBattle::Hooks gameBattle;
 };
 
 class EntryTest : public EntryScene {

@@ -33,12 +33,6 @@ class Entry : public EntryTest {
         game.Tap(At(kLogin, "NoticeDialog/Close"));
         Settle();
     }
-    bool OnScreen(std::string_view path) {
-        engine::Node& node = game.Find(path);
-        const engine::Rect rect = node.WorldRect();
-        return node.ActiveInHierarchy() && rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= 720 &&
-               rect.y + rect.h <= 1280;
-    }
     std::string InputText(std::string_view path) {
         return game.Find(path).GetComponent<engine::InputField>()->GetText();
     }
@@ -102,7 +96,7 @@ TEST_F(Entry, ANewAccountSignsInCreatesARoleAndStandsOnTheMainScreen) {
     Settle();
     EXPECT_FALSE(game.Find("UIManager/loginNode/ServerSelect").ActiveSelf());
     EXPECT_EQ(game.TextOf(At(kRoles, "Paper/Tip")), "最大角色数量：2");
-    EXPECT_TRUE(OnScreen(At(kRoles, "CreateRole")));
+    EXPECT_TRUE(game.OnScreen(At(kRoles, "CreateRole")));
     Shot("roles");
 
     game.Tap(At(kRoles, "CreateRole"));
@@ -140,7 +134,7 @@ TEST_F(Entry, ANewAccountSignsInCreatesARoleAndStandsOnTheMainScreen) {
     EXPECT_EQ(PlayerCache::RestoreInLocal<int64_t>("Recently_RoleID"), 7001);
     EXPECT_EQ(game.TextOf("UIManager/Root/TopUI/Name"), "<b>萧远</b>  Lv.12");  // literally, never as markup
     EXPECT_EQ(game.TextOf("UIManager/Root/TopUI/expBar/val"), "30/120");
-    EXPECT_TRUE(OnScreen("UIManager/Root/MainButtonBar/Home"));
+    EXPECT_TRUE(game.OnScreen("UIManager/Root/MainButtonBar/Home"));
     for (auto type : {UIManager::UIType::BattlePage, UIManager::UIType::Home, UIManager::UIType::GongFa,
                       UIManager::UIType::Weapon, UIManager::UIType::PackagePage, UIManager::UIType::ShiMen})
         EXPECT_NE(UIManager::GetUI(type), nullptr);
@@ -149,7 +143,7 @@ TEST_F(Entry, ANewAccountSignsInCreatesARoleAndStandsOnTheMainScreen) {
     game.Tap("UIManager/Root/MainButtonBar/Home");
     Settle();
     EXPECT_EQ(mutes, std::vector<bool>{true});  // the battle goes on, muted, off screen
-    EXPECT_TRUE(OnScreen("UIManager/Root/uiGroup/Home/title"));
+    EXPECT_TRUE(game.OnScreen("UIManager/Root/uiGroup/Home/title"));
     Shot("main_home");
 }
 
@@ -180,10 +174,16 @@ TEST_F(Entry, AReturningAccountEntersWithItsFirstRoleAndNeverSeesTheRoleList) {
     EXPECT_EQ(battleStarts, 1);
     EXPECT_EQ(UIManager::instance->completeCnt, 0);
     EXPECT_LE(game.Find("UIManager/Root/loadingPage/bar/val").GetComponent<engine::Image>()->fillAmount, 1.0f);
-    // A reconnect that finds no role returns to the entry screens, the hidden sign-in node above them included.
+    // A reconnect that finds no role returns to the entry screens, the hidden sign-in node above them included, and
+    // the role list the server choice never slid in stands on the screen with its button to create a role.
     TipsPresenter().ShowEntryScreens();
     game.Step();
-    EXPECT_TRUE(game.Find("UIManager/loginNode/rolePage").ActiveInHierarchy());
+    engine::Node& roles = game.Find("UIManager/loginNode/rolePage/roleListPage");
+    EXPECT_TRUE(game.OnScreen(roles));
+    engine::Node* create = roles.Find("CreateRole");
+    ASSERT_NE(create, nullptr);
+    EXPECT_NO_THROW(game.CheckReachable(*create));
+    Shot("reentry-without-role");
 }
 
 TEST_F(Entry, ALoadingRequestTheServerRefusesCountsAsDoneAndTheMainScreenComes) {
@@ -218,7 +218,7 @@ TEST_F(Entry, ARefusedRoleEntryLeadsBackToTheSignInPageAndASecondSignInShowsTheS
     SignIn("wanderer", "plum-blossom");
     AnswerServerList();
     game.WaitForServer([&] { return game.Find(kServers).anchoredPosition.x == 0; }, 10, "the servers to slide in");
-    EXPECT_TRUE(game.Find(kServers).ActiveInHierarchy());
+    EXPECT_TRUE(game.OnScreen(kServers));
 }
 
 TEST_F(Entry, ARoleEntryTheServerNeverAnswersEndsOnTheSignInPageWithTheLoadingMask) {
@@ -234,7 +234,7 @@ TEST_F(Entry, ARoleEntryTheServerNeverAnswersEndsOnTheSignInPageWithTheLoadingMa
     late.PlayerInfo = Player(7001);
     gameServer.Send(LogicSer::MsgId::SelectRoleEnterGame, late);
     game.StepSeconds(1);
-    EXPECT_TRUE(game.Find(At(kLogin, "")).ActiveInHierarchy());
+    EXPECT_TRUE(game.OnScreen(At(kLogin, "")));
     EXPECT_FALSE(game.Find("UIManager/Root/loadingPage").ActiveSelf());
 }
 

@@ -114,10 +114,10 @@ TEST_F(Mailbox, RowsShowEachLettersStateAndTheRedDotsFollowWhatCanBeDone) {
     Box();
     ASSERT_EQ(Rows(), 3u);
     EXPECT_EQ(TextAt(Row(0), "Title"), "师门来信 <color=#4C8DAE>待领取</color>");
-    EXPECT_TRUE(ActiveAt(Row(0), "Append"));
+    EXPECT_TRUE(ShownAt(Row(0), "Append"));
     EXPECT_FALSE(ActiveAt(Row(0), "Icon/Readed"));
     EXPECT_EQ(TextAt(Row(0), "Time"), "有效时长：" + UtilsExtend::GetDay(3 * kDay));
-    EXPECT_TRUE(ActiveAt(Row(1), "Icon/Readed"));
+    EXPECT_TRUE(ShownAt(Row(1), "Icon/Readed"));
     EXPECT_FALSE(ActiveAt(Row(1), "Append"));
     EXPECT_EQ(TextAt(Row(2), "Title"), "过期的礼物 <color=#C33535>已过期</color>");
     EXPECT_FALSE(ActiveAt(Row(2), "Append"));
@@ -134,10 +134,10 @@ TEST_F(Mailbox, OpeningAnUnreadLetterShowsItAtOnceAndTheReadMarkOnceTheServerAns
     EXPECT_TRUE(Detail().ActiveSelf());
     EXPECT_EQ(TextAt(Detail(), "Window/Mail/Title"), "师门来信");
     EXPECT_EQ(TextAt(Detail(), "Window/Mail/Text/Viewport/Content/Text"), "少侠：师门来信");
-    EXPECT_TRUE(ActiveAt(Detail(), "Window/GetAppend"));
+    EXPECT_TRUE(ShownAt(Detail(), "Window/GetAppend"));
     Pump([&] { return ServerData::mailBox[0]->Read; }, "the read mark");
     game.StepSeconds(0.3);
-    EXPECT_TRUE(ActiveAt(Row(0), "Icon/Readed"));
+    EXPECT_TRUE(ActiveAt(Row(0), "Icon/Readed"));  // on the row, under the open letter
     Shot("mail-letter");
 
     const int64_t gold = Held(3000);

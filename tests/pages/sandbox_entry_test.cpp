@@ -4,8 +4,11 @@
 
 #include "engine/controls/input_field.h"
 #include "entry_fixture.h"
+#include "net/presenter.h"
 #include "sandbox.h"
 #include "toolkit/player_cache.h"
+#include "toolkit/seam.h"
+#include "ui/tips_presenter.h"
 #include "ui/ui_manager.h"
 #include "world/world.h"
 
@@ -79,6 +82,14 @@ TEST_F(SandboxEntry, ANewcomerSignsUpSignsInCreatesARoleAndStandsOnTheMainScreen
     EXPECT_EQ(PlayerCache::RestoreInLocal<int64_t>("Recently_RoleID"), created);
 }
 
+// The scene composed as the module composes it, before any stand-in of these tests: every call up the house is
+// filled, the connections speak through the game's own interface, and entering the game leaves nothing empty.
+TEST_F(SandboxEntry, TheGamesCompositionFillsEverySeamWithItsOwnImplementation) {
+    EXPECT_THAT(emptySeams, ::testing::IsEmpty());
+    ASSERT_NE(gamePresenter, nullptr);
+    EXPECT_EQ(&net::CurrentPresenter(), gamePresenter);
+}
+
 TEST_F(SandboxEntry, AReturningPlayerGoesFromTheServerChoiceStraightToTheMainScreen) {
     servers->Inspect([](sandbox::World& world) {
         auto& account = world.Register("wanderer", "plum-blossom", "test-device", "Linux");
@@ -95,6 +106,7 @@ TEST_F(SandboxEntry, AReturningPlayerGoesFromTheServerChoiceStraightToTheMainScr
     EXPECT_FALSE(game.Find("UIManager/loginNode").ActiveSelf());
     EXPECT_NE(game.Find(At(kRoles, "")).anchoredPosition.x, 0);  // the role list never slid in
     EXPECT_EQ(passwords["server_pwd"], "plum-blossom");
+    EXPECT_THAT(toolkit::EmptySeams(), ::testing::IsEmpty());
 }
 
 TEST_F(SandboxEntry, AWrongPasswordIsRefusedInTheServersWordsAndNothingIsKept) {

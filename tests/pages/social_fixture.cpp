@@ -35,6 +35,10 @@ bool SocialTest::ActiveAt(const engine::Node& node, std::string_view child) {
     return ChildOf(node, child).ActiveInHierarchy();
 }
 
+::testing::AssertionResult SocialTest::ShownAt(const engine::Node& node, std::string_view child) {
+    return game.OnScreen(ChildOf(node, child));
+}
+
 namespace {
 
 engine::Node* InputWindow(driver::GameDriver& game) {

@@ -17,7 +17,9 @@ class SocialTest : public ShopsTest {
     static engine::Node& ChildOf(const engine::Node& node, std::string_view child);
     void TapOn(const engine::Node& node, std::string_view child = {});
     std::string TextAt(const engine::Node& node, std::string_view child);
+    // Whether that child of the node is shown in the tree, and whether the player sees it now.
     bool ActiveAt(const engine::Node& node, std::string_view child);
+    ::testing::AssertionResult ShownAt(const engine::Node& node, std::string_view child);
     // The input window on top: whether one shows, and typing into it and confirming; throws when none shows.
     bool InputWindowOpen();
     void TypeAndConfirm(const std::string& text);

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/controls/graphic.h"
 #include "engine/controls/text.h"
 #include "platform/log.h"
 
@@ -130,12 +131,82 @@ void GameDriver::WaitForServer(const std::function<bool()>& condition, double ti
 // Through the node's own space, so that a turned node is pressed where it shows.
 engine::Vec2 GameDriver::CentreOf(engine::Node& node) { return node.LocalToWorld(node.LocalRect().Center()); }
 
+std::string GameDriver::OutOfView(engine::Node& node) {
+    if (!node.ActiveInHierarchy()) return "is hidden";
+    const engine::Vec2 centre = CentreOf(node);
+    if (!engine::Rect{0, 0, engine::kCanvasSize.x, engine::kCanvasSize.y}.Contains(centre)) return "is off screen";
+    const engine::Vec2 scale = node.WorldScale();
+    if (scale.x == 0 || scale.y == 0) return "is scaled to nothing";
+    for (engine::Node* up = node.Parent(); up; up = up->Parent())
+        if (auto* mask = up->GetComponent<engine::RectMask>();
+            mask && mask->Enabled() && !up->WorldRect().Contains(centre))
+            return "is clipped away by \"" + up->Path() + "\"";
+    return {};
+}
+
+namespace {
+
+bool Drawn(const engine::Graphic& graphic) { return graphic.Enabled() && graphic.color.a > 0; }
+
+// Whether the node or something active below it draws a colour that is not transparent.
+bool ShowsSomething(const engine::Node& node) {
+    if (!node.ActiveInHierarchy()) return false;
+    for (const auto& component : node.Components())
+        if (auto* graphic = dynamic_cast<const engine::Graphic*>(component.get()); graphic && Drawn(*graphic))
+            return true;
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+        if (ShowsSomething(*node.Child(i))) return true;
+    return false;
+}
+
+// Walks in draw order, through the clips as drawing does, for the last graphic drawn after the whole of target
+// that catches the pointer at the point and is not transparent.
+void FindCover(engine::Node& at, const engine::Node& target, engine::Vec2 point, const engine::Rect* clip, bool& passed,
+               engine::Node*& cover) {
+    if (!at.ActiveInHierarchy()) return;
+    if (&at == &target) {
+        passed = true;  // what lies below it is its own
+        return;
+    }
+    engine::Rect narrowed;
+    if (auto* mask = at.GetComponent<engine::RectMask>(); mask && mask->Enabled()) {
+        narrowed = clip ? clip->Intersect(at.WorldRect()) : at.WorldRect();
+        clip = &narrowed;
+    }
+    if (passed && (!clip || clip->Contains(point)))
+        for (const auto& component : at.Components()) {
+            auto* graphic = dynamic_cast<engine::Graphic*>(component.get());
+            if (graphic && Drawn(*graphic) && graphic->raycastTarget && graphic->Hit(point)) cover = &at;
+        }
+    for (size_t i = 0; i < at.ChildCount(); ++i) FindCover(*at.Child(i), target, point, clip, passed, cover);
+}
+
+}  // namespace
+
+::testing::AssertionResult GameDriver::OnScreen(std::string_view path) {
+    for (engine::Node* root : {&Scene().Root(), &Scene().PersistentRoot()})
+        if (engine::Node* node = root->Find(path)) return OnScreen(*node);
+    return ::testing::AssertionFailure() << "no node \"" << path << "\"";
+}
+
+::testing::AssertionResult GameDriver::OnScreen(engine::Node& node) {
+    const std::string path = node.Path();
+    if (const std::string why = OutOfView(node); !why.empty())
+        return ::testing::AssertionFailure() << "\"" << path << "\" " << why;
+    if (!ShowsSomething(node)) return ::testing::AssertionFailure() << "\"" << path << "\" draws nothing that shows";
+    const engine::Vec2 centre = CentreOf(node);
+    bool passed = false;
+    engine::Node* cover = nullptr;
+    for (engine::Node* root : {&Scene().Root(), &Scene().PersistentRoot()})
+        FindCover(*root, node, centre, nullptr, passed, cover);
+    if (cover) return ::testing::AssertionFailure() << "\"" << path << "\" is covered by \"" << cover->Path() << "\"";
+    return ::testing::AssertionSuccess() << "\"" << path << "\" is on screen";
+}
+
 void GameDriver::CheckReachable(engine::Node& node) {
     const std::string path = node.Path();
-    if (!node.ActiveInHierarchy()) throw DriverError("\"" + path + "\" is hidden");
+    if (const std::string why = OutOfView(node); !why.empty()) throw DriverError("\"" + path + "\" " + why);
     const engine::Vec2 centre = CentreOf(node);
-    if (!engine::Rect{0, 0, engine::kCanvasSize.x, engine::kCanvasSize.y}.Contains(centre))
-        throw DriverError("\"" + path + "\" is off screen");
     engine::Node* hit = engine->Events().Raycast(centre);
     if (!hit) throw DriverError("nothing at \"" + path + "\" catches the pointer");
     if (hit != &node && !hit->IsChildOf(&node))

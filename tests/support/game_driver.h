@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/engine.h"
 #include "engine/package_asset_source.h"
 #include "engine/render/offscreen_surface.h"
@@ -73,6 +75,11 @@ class GameDriver {
     // The centre of a node in canvas units, and a check that a tap there reaches it.
     engine::Vec2 CentreOf(engine::Node& node);
     void CheckReachable(engine::Node& node);
+    // Whether a player sees the node now: shown, its centre on the canvas and inside its clips, something of it
+    // drawn that is not transparent, and nothing that catches the pointer drawn over its centre. "Active" is not
+    // enough: a page can be active and sit beside the canvas or under a window. The failure says why.
+    ::testing::AssertionResult OnScreen(std::string_view path);
+    ::testing::AssertionResult OnScreen(engine::Node& node);
 
     // Lets log errors containing this text pass without failing the test; each is expected once or more.
     void ExpectError(std::string text) { expected.push_back(std::move(text)); }
@@ -82,6 +89,9 @@ class GameDriver {
 
   private:
     void Start(engine::AssetSource& source);
+    // Why neither a tap nor a look reaches the node's centre (hidden, off the canvas, clipped away); empty when both
+    // do.
+    std::string OutOfView(engine::Node& node);
     bool Expected(const std::string& problem);
     void Press(engine::InputEvent::Kind kind, engine::Vec2 canvas);
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/controls/image.h"
 #include "engine/engine.h"
+#include "platform/resource_store.h"
 #include "support/game_driver.h"
 #include "toolkit/log_capture.h"
 
@@ -31,6 +33,23 @@ class Animator : public ::testing::Test {
     engine::Node* node = nullptr;
     SrcAnimator* anim = nullptr;
 };
+
+TEST_F(Animator, APathPlaysTheBuiltInFramesStoredUnderItTwiceASecond) {
+    platform::InstallResources(nullptr);  // the store shipped with the program
+    engine::Node* holder = engine::Node::Create("holder", &game.Scene().Root());
+    holder->SetActive(false);
+    auto* waiting = engine::Node::Create("waiting", holder)->AddComponent<SrcAnimator>();
+    waiting->SetPath("loading");
+    holder->SetActive(true);  // the path takes effect as the component initialises
+    game.Step();
+    ASSERT_EQ(waiting->FrameCount(), 8);
+    EXPECT_FLOAT_EQ(waiting->speedTime, 1.f / 16);
+    const auto* shown = waiting->GetNode().GetComponent<engine::Image>();
+    ASSERT_TRUE(shown && shown->sprite);
+    const auto first = shown->sprite;
+    game.StepSeconds(0.2);
+    EXPECT_NE(shown->sprite, first);
+}
 
 TEST_F(Animator, ASpeedOfZeroPlaysOneCycleASecond) {
     anim->SetClips(frames);

@@ -58,7 +58,7 @@ TEST_F(ItemWindows, ListTheItemsTheChangeKeepsAndOpenTheTappedOne) {
     EXPECT_EQ(opened, (std::vector<int32_t>{2005}));
     game.Tap(PathIn(window, "window/confirmBtn"));
     game.WaitFor([&] { return after; }, 1, "the closing action");
-    EXPECT_FALSE(Shown(window));
+    EXPECT_FALSE(Held(window));
 }
 
 TEST_F(ItemWindows, OnlyRemovalsOrNoListShowNoRows) {
@@ -93,7 +93,7 @@ TEST_F(ItemWindows, APickAsksForAnItemFirstThenHandsOnTheOnePicked) {
     game.WaitFor([&] { return !picked.empty(); }, 1, "the pick");
     EXPECT_EQ(picked, (std::vector<int32_t>{3002}));
     EXPECT_EQ(marks, (std::vector<std::string>{"item_0 on", "item_0 off", "item_1 on", "item_1 off"}));
-    EXPECT_FALSE(Shown(window));
+    EXPECT_FALSE(Held(window));
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(Pages, APageOpenedAgainWhileItSlidesOutStaysShown) {
     UIManager::OpenSecondaryPage(PageType::InstanceBattle, none);
     Settle();
     EXPECT_EQ(Navigator().OpenCount(), 1u);
-    EXPECT_TRUE(frame.ActiveInHierarchy());
+    EXPECT_TRUE(game.OnScreen(frame));
     EXPECT_EQ(frame.anchoredPosition.x, 0);
 }
 

@@ -3,13 +3,11 @@
 #include "boot/assets/hu_resources.h"
 #include "boot/plugins/gmu_delegate.h"
 #include "engine/engine.h"
-#include "pages/components.h"
+#include "pages/game_scene.h"
 #include "platform/clock.h"
 #include "platform/package.h"
 #include "support/screenshot_folder.h"
-#include "toolkit/components.h"
 #include "toolkit/player_cache.h"
-#include "ui/components.h"
 
 namespace {
 
@@ -40,9 +38,9 @@ ShellTest::ShellTest() : folder(FreshFolder()), game({std::filesystem::path(DORV
     RegisterShippedPackages();
     // The shell asks the advertising plug-in for its rewarded video; the desktop stand-in answers.
     GroMoreBridge::DesktopAdvert::Register();
-    toolkit::RegisterComponents();
-    ui::RegisterComponents();
-    pages::RegisterComponents();  // the root template holds the top bar
+    // Every component and every seam, as the game registers them: the root template holds the top bar, and the shell
+    // calls up into the battle and the item views.
+    pages::RegisterGameComponents();
     engine::Node* node = engine::Node::Create("UIManager", &game.Scene().Root());
     node->anchorMin = {0, 0};
     node->anchorMax = {1, 1};
@@ -64,6 +62,10 @@ std::string ShellTest::PathIn(const TipsHandle& handle, std::string_view child) 
 }
 
 bool ShellTest::Shown(const TipsHandle& handle) {
+    return handle.Showing() && game.OnScreen(handle.Window()->GetNode());
+}
+
+bool ShellTest::Held(const TipsHandle& handle) {
     return handle.Showing() && handle.Window()->GetNode().ActiveInHierarchy();
 }
 

@@ -19,7 +19,9 @@ class ShellTest : public ::testing::Test {
     // The path of a pooled window's child, for tapping it.
     std::string PathIn(const TipsHandle& handle, std::string_view child) const;
     // Whether the window of that use is on screen.
-    static bool Shown(const TipsHandle& handle);
+    bool Shown(const TipsHandle& handle);
+    // Whether the use holds its window, shown or not: a mask draws nothing and only takes the taps.
+    static bool Held(const TipsHandle& handle);
     void Shot(const std::string& name);
 
     std::filesystem::path folder;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "boot/plugins/gmu_delegate.h"
 #include "engine/controls/image.h"
 #include "engine/engine.h"
 #include "net/presenter.h"
@@ -84,6 +85,30 @@ TEST_F(Shell, TheConnectionsToastsAlertsAndQuestionsShowOnScreen) {
     presenter.ItemShowWindows({}, "获得物品", {});
     game.Step();
     EXPECT_TRUE(game.Find("UIManager/tipPage/window/itemList").ActiveSelf());
+}
+
+// The plug-in answers on its own thread while the frames go on, as on the device: nothing here waits for that
+// thread, so an answer that touched the main thread's timers from there would race the frame (and the scheduler
+// says so in the log).
+TEST_F(Shell, ARewardedVideoAnsweredWhileTheGamePlaysEndsItsMaskAndReachesTheCaller) {
+    using GroMoreBridge::DesktopAdvert;
+    const struct {
+        DesktopAdvert::Outcome outcome;
+        bool played;
+    } cases[] = {{DesktopAdvert::Outcome::Rewarded, true}, {DesktopAdvert::Outcome::LoadFails, false}};
+    for (const auto& c : cases) {
+        DesktopAdvert::SetOutcome(c.outcome);
+        bool played = false;
+        std::string failure;
+        shell->GetAd([&] { played = true; }, [&](const std::string& text) { failure = text; });
+        game.WaitForServer([&] { return played || !failure.empty(); }, 10, "the advert's answer");
+        game.Step();
+        EXPECT_EQ(played, c.played);
+        EXPECT_EQ(failure.empty(), c.played);
+        EXPECT_FALSE(game.Find("UIManager/tipPage").ActiveSelf());  // the mask closed well before its 5 s
+        game.Clock().Advance(61);
+    }
+    DesktopAdvert::Join();
 }
 
 }  // namespace

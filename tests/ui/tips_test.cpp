@@ -53,7 +53,7 @@ TEST_F(Tips, AnAlertShowsItsLineAndItsButtonClosesItBeforeTheAction) {
     Shot("alert");
     game.Tap(PathIn(alert, "window/confirmBtn"));
     game.WaitFor([&] { return closedFirst; }, 1, "the alert's action");
-    EXPECT_FALSE(Shown(alert));
+    EXPECT_FALSE(Held(alert));
     EXPECT_EQ(TipsManager::GetInstance().IdleWindows(), 1u);
 }
 
@@ -85,7 +85,7 @@ TEST_F(Tips, AConfirmationRunsTheActionOfTheButtonTapped) {
     game.Tap(PathIn(question, "window/noBtn"));
     game.WaitFor([&] { return !answer.empty(); }, 1, "an answer");
     EXPECT_EQ(answer, "no");
-    EXPECT_FALSE(Shown(question));
+    EXPECT_FALSE(Held(question));
 
     answer.clear();
     question = ExtentOfTips::Confirm("再问一次", [&] { answer = "yes"; });
@@ -97,17 +97,17 @@ TEST_F(Tips, AConfirmationRunsTheActionOfTheButtonTapped) {
 
 TEST_F(Tips, MasksCountWholeSecondsAndTakeEveryTap) {
     TipsHandle mask = TipsManager::GetInstance().Mask(0.5);
-    EXPECT_TRUE(Shown(mask));
+    EXPECT_TRUE(Held(mask));
     EXPECT_FALSE(game.Find(PathIn(mask, "window")).ActiveSelf());
     EXPECT_FALSE(game.Find(PathIn(mask, "bg")).ActiveSelf());
     game.Step();
-    EXPECT_FALSE(Shown(mask));  // 0.5 s counts as none: gone at the next run
+    EXPECT_FALSE(Held(mask));  // 0.5 s counts as none: gone at the next run
 
     TipsHandle longer = TipsManager::GetInstance().Mask(2.9);
     game.StepSeconds(1.9);
-    EXPECT_TRUE(Shown(longer));
+    EXPECT_TRUE(Held(longer));
     game.StepSeconds(0.2);
-    EXPECT_FALSE(Shown(longer));
+    EXPECT_FALSE(Held(longer));
 }
 
 TEST_F(Tips, ALoadingShowsItsTextAfterHalfASecondUnlessEndedFirst) {
@@ -115,7 +115,7 @@ TEST_F(Tips, ALoadingShowsItsTextAfterHalfASecondUnlessEndedFirst) {
     game.StepSeconds(0.3);
     early.EndMask();
     game.StepSeconds(0.5);
-    EXPECT_FALSE(Shown(early));
+    EXPECT_FALSE(Held(early));
     EXPECT_FALSE(game.Find(PathIn(early, "loading")).ActiveSelf());
 
     TipsHandle loading = TipsManager::GetInstance().Loading("连接中...", 1);
@@ -126,7 +126,7 @@ TEST_F(Tips, ALoadingShowsItsTextAfterHalfASecondUnlessEndedFirst) {
     EXPECT_EQ(game.TextOf(PathIn(loading, "loading/msg")), "连接中...");
     Shot("loading");
     game.StepSeconds(0.5);
-    EXPECT_FALSE(Shown(loading));  // closed by itself: an answer that never comes cannot lock the screen
+    EXPECT_FALSE(Held(loading));  // closed by itself: an answer that never comes cannot lock the screen
 
     // A late end of a timed-out use leaves the next use of the same window alone.
     TipsHandle next = ExtentOfTips::Alert("新的消息");
@@ -159,7 +159,7 @@ TEST_F(Tips, AnInputWindowStaysOpenWhileItsCheckRefusesAndEmptiesOnAcceptance) {
     game.Tap(PathIn(window, "window/yesBtn"));
     game.WaitFor([&] { return offered.size() == 2; }, 1, "the check");
     EXPECT_EQ(offered.back(), "XIA123");
-    EXPECT_FALSE(Shown(window));
+    EXPECT_FALSE(Held(window));
     EXPECT_EQ(field->GetText(), "");
 }
 

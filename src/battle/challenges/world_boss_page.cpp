@@ -17,7 +17,7 @@ namespace {
 net::SocketTcp* Net() { return LogicService::instance ? LogicService::instance->net.get() : nullptr; }
 
 void OpenAwardList(const std::string& listType) {
-    if (const auto set = WorldBossPage::SetAwardListType) set(listType);
+    WorldBossPage::SetAwardListType(listType);
     PageArgs args;
     args._buttonPlace = ButtonPlace::None;
     args._showBack = false;

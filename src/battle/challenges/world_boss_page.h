@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "protocol/protocol.h"
 #include "tables/tables.h"
+#include "toolkit/seam.h"
 
 class WorldBossPage final : public engine::ComponentOf<WorldBossPage> {
   public:
@@ -24,7 +25,7 @@ class WorldBossPage final : public engine::ComponentOf<WorldBossPage> {
     // The boss shown, for the whole run; the reward list page reads it too.
     static inline int32_t _bossIndex = 0;
     // Tells the reward list page which list to show ("Rank" or "Harm") before it opens; the page installs it.
-    static inline std::function<void(const std::string& listType)> SetAwardListType;
+    static inline toolkit::Seam<void(const std::string& listType)> SetAwardListType{"WorldBossPage::SetAwardListType"};
 
     engine::Ref<engine::Image> _bossIcon, _prev, _next, _start;
     std::vector<const PlanTable::WorldBoss*> _bossList;

@@ -70,7 +70,6 @@ void BattleManager::RemapRefs(const engine::RefRemap& remap) {
 void BattleManager::Awake() {
     instance = this;
     engine::Node& self = GetNode();
-    engine::Ref<BattleManager> me = this;
 
     BindDropList();
     progress_bar = Utils::FindQuietly<ProgressBarInvoker>(self, "progressBar");
@@ -92,10 +91,6 @@ void BattleManager::Awake() {
     danYaoText = Utils::FindQuietly<engine::Text>(self, "danyao");
     idleReward();
     FlashDanYao();
-
-    ReplaySeams::PutInPlacementRewardList = [me](std::span<const ServerData::ItemPtr> items) {
-        if (me) me->PutInPlacementRewardList(items);
-    };
 }
 
 void BattleManager::OnDestroy() {
@@ -104,7 +99,6 @@ void BattleManager::OnDestroy() {
     if (idleCooldownTask) idleCooldownTask->Cancel();
     if (instance.Get() == this) {
         instance = nullptr;
-        ReplaySeams::PutInPlacementRewardList = nullptr;
     }
 }
 
@@ -290,6 +284,11 @@ void BattleManager::flashMapBg() {
             sprite = *loaded;
     }
     scene->SetBattleMapBg(sprite, bg->NeedTree);
+}
+
+bool BattleManager::MainLineMuted() {
+    const auto found = battleTypeMap.find(BattleType::MainLine);
+    return found != battleTypeMap.end() && found->second && found->second->mute;
 }
 
 void BattleManager::SetMuted(bool muted) {

@@ -91,6 +91,8 @@ class BattleManager final : public engine::ComponentOf<BattleManager> {
     void flashMapBg();
     // Mutes the main-line scene while another tab covers it.
     void SetMuted(bool muted);
+    // Whether the main-line battle exists with its combat view hidden.
+    static bool MainLineMuted();
 
     // The potion in use: its item id and the main-line battles it still lasts. Setting it redraws the label.
     const Shared<LogicSer::SimpleItem>& danYao() const { return danYao_; }

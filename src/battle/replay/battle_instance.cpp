@@ -189,7 +189,7 @@ void BattleInstance::HandleEntry(const Shared<LogicSer::BattleData>& entry, int3
     if (!data.DropItem.empty()) {
         const std::span<const ServerData::ItemPtr> items(data.DropItem.data(), data.DropItem.size());
         ServerData::AddItemToPackage(items, !mute);
-        if (const auto put = ReplaySeams::PutInPlacementRewardList) put(items);
+        ReplaySeams::PutInPlacementRewardList(items);
     }
     if (data.BattlePerSecData) {
         const auto& perSecond = *data.BattlePerSecData;

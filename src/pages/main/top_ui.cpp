@@ -19,7 +19,6 @@
 #include "toolkit/number_format.h"
 #include "toolkit/player_cache.h"
 #include "ui/page_args.h"
-#include "ui/top_bar_hooks.h"
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
 
@@ -80,29 +79,12 @@ void TopUI::Awake() {
     }
     UIManager::SetUI(bar, UIManager::UIType::TopUI, true);
     EventManager::Add("AttributeChange", this, &TopUI::Show);
-    engine::Ref<TopUI> self = this;
-    TopBar::Install({
-        [self] {
-            if (self) self->Show();
-        },
-        [self] {
-            if (self) self->FlashRoleLevel();
-        },
-        [self](int32_t itemId, int64_t count) {
-            if (self) self->GoodsAnimation(itemId, count);
-        },
-        [](const LogicSer::Attribute& attribute) {
-            if (auto* popup = BattleCntFly::instance.Get()) popup->Show(attribute);
-        },
-        [](const LogicSer::Attribute& attribute) { BattleCntFly::SetBaseline(attribute); },
-    });
 }
 
 void TopUI::OnDestroy() {
     EventManager::Remove("AttributeChange", this, &TopUI::Show);
     if (instance.Get() == this) {
         instance = nullptr;
-        TopBar::Install({});
     }
 }
 

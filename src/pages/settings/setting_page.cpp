@@ -180,7 +180,7 @@ void SettingPage::BindVolumes() {
     });
     soundBar->onValueChanged.AddListener([self](float value) {
         PlayerCache::StoreInLocal("gameVolume", static_cast<double>(value));
-        if (const auto setVolume = UIManager::SetBattleVolume) setVolume(value);
+        UIManager::SetBattleVolume(value);
         if (self && self->soundToggle) self->soundToggle->SetIsOnWithoutNotify(value > 0);
     });
 }
