@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -75,6 +76,13 @@ class AnswerServer {
     std::string answer;
 };
 
+// Names what the client reported before stopping, for the crash report.
+[[noreturn]] void Wrong(const char* what, const platform::HttpResponse& r) {
+    std::fprintf(stderr, "%s: ok %d, status %ld, error \"%s\", %zu bytes, length %lld\n", what, int(r.ok), r.status,
+                 r.error.c_str(), r.body.size(), static_cast<long long>(r.contentLength));
+    std::abort();
+}
+
 AnswerServer* server = nullptr;
 platform::HttpClient* client = nullptr;
 
@@ -141,9 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (reports != 1 || client->Pending() != 0) std::abort();
 
     const auto& r = *response;
-    if (r.ok != r.error.empty()) std::abort();
-    if (r.ok && (r.status < 100 || r.status >= 400)) std::abort();
-    if (limit > 0 && int64_t(r.body.size()) > limit) std::abort();
-    if (head && !r.body.empty()) std::abort();
+    if (r.ok != r.error.empty()) Wrong("an outcome both ok and failed", r);
+    if (r.ok && (r.status < 200 || r.status >= 400)) Wrong("a success without a final status below 400", r);
+    if (limit > 0 && int64_t(r.body.size()) > limit) Wrong("a body past its limit", r);
+    if (head && !r.body.empty()) Wrong("a body for a HEAD", r);
     return 0;
 }
