@@ -1,8 +1,8 @@
 // The game-logic module's one entry point: its logic classes by name and the registry's calls for the host.
 #include "boot/assets/hu_resources.h"
 #include "boot/host/module_interface.h"
-#include "module/game_main.h"
 #include "boot/update/hot_update.h"
+#include "module/game_main.h"
 
 #ifndef DORVAN_MODULE_EDITION
 #define DORVAN_MODULE_EDITION "first"
