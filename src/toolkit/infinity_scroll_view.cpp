@@ -28,15 +28,7 @@ void InfinityScrollView::SetUpOnce() {
         if (engine::Node* parent = content.Get()) {
             if (auto* column = parent->GetComponent<engine::LayoutGroup>()) column->SetEnabled(false);
             if (auto* fit = parent->GetComponent<engine::ContentFit>()) fit->SetEnabled(false);
-            // A scroll view's content spans its width from the top; a sideways list grows from the left edge
-            // instead, over the whole height.
-            if (!Vertical()) {
-                parent->anchorMin = {0, 0};
-                parent->anchorMax = {0, 1};
-                parent->pivot = {0, 1};
-                parent->anchoredPosition = {0, 0};
-                parent->sizeDelta = {0, 0};
-            }
+            AnchorContent(*parent);
         }
         scrollListener = scroll->onValueChanged.AddListener([this](engine::Vec2 v) { OnScrollChange(v); });
     }
@@ -136,6 +128,26 @@ void InfinityScrollView::Setup() {
         fixed->SetLocalPosition(GetLocationAppear(start, p + placed));
         ++placed;
     }
+}
+
+void InfinityScrollView::AnchorContent(engine::Node& parent) const {
+    // The rows are placed from the content's pivot, so the pivot sits on the edge the list grows from, and the
+    // content rests against the same edge of the view: a scroll view's content spans its width from the top.
+    if (Vertical()) {
+        if (verticalType == VerticalType::TopToBottom) return;
+        parent.anchorMin = {0, 0};
+        parent.anchorMax = {1, 0};
+        parent.pivot = {0.5f, 0};
+        parent.anchoredPosition = {0, 0};
+        return;
+    }
+    // A sideways list spans the whole height.
+    const float edge = horizontalType == HorizontalType::LeftToRight ? 0.f : 1.f;
+    parent.anchorMin = {edge, 0};
+    parent.anchorMax = {edge, 1};
+    parent.pivot = {edge, 1};
+    parent.anchoredPosition = {0, 0};
+    parent.sizeDelta = {0, 0};
 }
 
 void InfinityScrollView::Anchor(engine::Node& row) const {

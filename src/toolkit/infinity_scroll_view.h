@@ -60,6 +60,7 @@ class InfinityScrollView : public engine::ComponentOf<InfinityScrollView> {
     bool Measure();  // the row size and the pool size, from the template; false when they cannot be had
     int32_t GetCurrentIndex() const;
     engine::Vec2 GetLocationAppear(engine::Vec2 initVec, int32_t location) const;
+    void AnchorContent(engine::Node& parent) const;
     void Anchor(engine::Node& row) const;
     float itemSize() const { return itemSize_ + itemGap; }  // the step along the axis
     bool Vertical() const { return type == InfinityType::Vertical; }

@@ -1,6 +1,8 @@
 #include "toolkit/log_push.h"
 
-#include <algorithm>
+#include <locale.h>
+#include <utf8.h>
+#include <wctype.h>
 
 #include "platform/log.h"
 #include "toolkit/json_convert.h"
@@ -18,6 +20,33 @@ Setup& Current() {
 LoadingMask& Mask() {
     static LoadingMask mask;
     return mask;
+}
+
+// Every letter in lower case, by the simple Unicode mappings of the C library's UTF-8 character classes: the Latin,
+// Greek, Cyrillic and full-width capitals that names and messages can hold, and none that a Chinese text has. A byte
+// that starts no valid sequence is kept as it is.
+std::string LowerCase(std::string_view text) {
+    static const locale_t unicode = [] {
+        const locale_t found = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+        if (!found) platform::log::Error("no UTF-8 character classes: usage events lower-case only A to Z");
+        return found;
+    }();
+    std::string out;
+    out.reserve(text.size());
+    auto it = text.begin();
+    while (it != text.end()) {
+        const auto start = it;
+        try {
+            const char32_t cp = utf8::next(it, text.end());
+            const auto lower = unicode ? towlower_l(wint_t(cp), unicode)
+                                       : (cp >= U'A' && cp <= U'Z' ? wint_t(cp - U'A' + U'a') : wint_t(cp));
+            utf8::append(char32_t(lower), std::back_inserter(out));
+        } catch (const utf8::exception&) {
+            it = start + 1;
+            out += *start;
+        }
+    }
+    return out;
 }
 
 UtilsExtend::Json Text(const std::optional<std::string>& text) {
@@ -79,10 +108,7 @@ void NewLog(LogType logType, const std::function<void(LogBean&)>& dataCall, int 
         bean.GameName = std::string(gameName);
         bean.Type = std::string(NameOf(logType));
         if (dataCall) dataCall(bean);
-        std::string text = ToJsonText(bean);
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-        form.emplace_back("log", std::move(text));
+        form.emplace_back("log", LowerCase(ToJsonText(bean)));
     };
     auto retry = [logType, dataCall, failedTime](const std::string& err) {
         const int delay = failedTime * 5000;

@@ -22,6 +22,15 @@ std::string WithoutCommas(std::string text) {
     return text;
 }
 
+// The number the text shows, without its ","; a text that is no number throws std::invalid_argument.
+double ShownNumber(const engine::Text& text) {
+    const std::string digits = WithoutCommas(text.text);
+    size_t used = 0;
+    const double start = std::stod(digits, &used);  // throws std::invalid_argument for no number
+    if (used != digits.size()) throw std::invalid_argument("\"" + text.text + "\" is no number");
+    return start;
+}
+
 }  // namespace
 
 engine::Vec2 CalculateCubicBezierPoint(float t, engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2) {
@@ -80,11 +89,18 @@ float AngleByVector(engine::Vec2 startPoint, engine::Vec2 endPoint) {
 
 engine::Tween SizeTo(engine::Scrollbar& bar, float endVal, float duration) {
     engine::Image* fill = bar.handleRect ? bar.handleRect->GetComponent<engine::Image>() : nullptr;
+    const engine::Ref<engine::Scrollbar> target = &bar;
     if (fill && fill->type == engine::Image::Type::Filled) {
         bar.SetSize(1);
-        return engine::TweenFill(*fill, endVal, duration);
+        // The bar's tween, though the fill moves: stopping the bar's tweens stops it.
+        const engine::Ref<engine::Image> image = fill;
+        return engine::TweenFloat(
+            fill->fillAmount, endVal, duration,
+            [image](float v) {
+                if (image) image->fillAmount = v;
+            },
+            &bar);
     }
-    const engine::Ref<engine::Scrollbar> target = &bar;
     return engine::TweenFloat(
         bar.Size(), endVal, duration,
         [target](float v) {
@@ -115,11 +131,23 @@ engine::Tween NumTo(engine::Text& text, int64_t endVal, float duration) {
         });
 }
 
+void NumTo(engine::Text& text, float endVal, float duration) {
+    const float start = static_cast<float>(ShownNumber(text));
+    if (start == endVal) return;
+    const engine::Ref<engine::Text> target = &text;
+    engine::TweenFloat(
+        start, endVal, duration,
+        [target](float v) {
+            if (target) target->text = GeneralText(v, 7);
+        },
+        &text)
+        .OnComplete([target, endVal] {
+            if (target) target->text = GeneralText(endVal, 7);
+        });
+}
+
 void NumTo(engine::Text& text, double endVal, float duration) {
-    const std::string digits = WithoutCommas(text.text);
-    size_t used = 0;
-    const double start = std::stod(digits, &used);  // throws std::invalid_argument for no number
-    if (used != digits.size()) throw std::invalid_argument("\"" + text.text + "\" is no number");
+    const double start = ShownNumber(text);
     if (start == endVal) return;
     const engine::Ref<engine::Text> target = &text;
     engine::TweenFloat(

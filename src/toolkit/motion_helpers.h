@@ -46,7 +46,9 @@ float AngleByVector(engine::Vec2 startPoint, engine::Vec2 endPoint);
 engine::Tween SizeTo(engine::Scrollbar& bar, float endVal, float duration);
 // Counts the number shown (read without its ","; 0 when it is none) to endVal, grouped by thousands.
 engine::Tween NumTo(engine::Text& text, int64_t endVal, float duration);
-// The same without grouping, in general form; a text that is no number throws std::invalid_argument.
+// The same without grouping, in general form (7 significant digits for a float, 15 for a double); a text that is no
+// number throws std::invalid_argument.
+void NumTo(engine::Text& text, float endVal, float duration);
 void NumTo(engine::Text& text, double endVal, float duration);
 // Scrolls vertically so that 0 is the top and 1 the bottom; horizontally 0 is the left.
 engine::Tween ScrollToY(engine::ScrollView& rect, float endVal, float duration);

@@ -53,8 +53,8 @@ void ForEachCodePoint(std::string_view text, F&& visit) {
 
 }  // namespace
 
-std::string GeneralText(double value) {
-    std::string text = fmt::format("{:.15g}", value);
+std::string GeneralText(double value, int significant) {
+    std::string text = fmt::format("{:.{}g}", value, significant);
     return text == "-0" ? "0" : text;
 }
 
@@ -161,7 +161,7 @@ engine::Color HexToColor(std::string_view hex) {
     if (text.size() < 8) throw std::invalid_argument(fmt::format("\"{}\" is no colour", hex));
     float channels[4];
     for (size_t i = 0; i < 4; ++i) {
-        int byte = 0;
+        unsigned byte = 0;  // unsigned: a minus sign is no hexadecimal digit
         const char* begin = text.data() + 2 * i;
         const auto [ptr, ec] = std::from_chars(begin, begin + 2, byte, 16);
         if (ec != std::errc() || ptr != begin + 2) throw std::invalid_argument(fmt::format("\"{}\" is no colour", hex));

@@ -59,8 +59,9 @@ std::string replaceAllDigt(std::string_view line);
 // do not fit, and std::invalid_argument when they include digits other than "0" to "9".
 int32_t FindDigit(std::string_view name);
 
-// The general text of a value: 15 significant digits, no trailing zeros, no point for a whole value.
-std::string GeneralText(double value);
+// The general text of a value: 15 significant digits (7 for a single-precision one), no trailing zeros, no point for
+// a whole value.
+std::string GeneralText(double value, int significant = 15);
 
 }  // namespace UtilsExtend
 

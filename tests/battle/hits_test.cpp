@@ -28,7 +28,7 @@ TEST_F(ReplayTest, EachFieldOfAHitShowsItsOwnTextInItsOwnColour) {
     } cases[] = {
         {"physical", kMe, [](auto& h) { h.TargetDmg = 300; }, " -300", kOrange, {}},
         {"critical", kMe, [](auto& h) { h.TargetDmg = 300, h.Critical = true; }, " -300暴击", kOrange, {}},
-        {"magic", kMe, [](auto& h) { h.TargetMagicDmg = 120; }, " -120", kBlue, {}},
+        {"magic", kMe, [](auto& h) { h.TargetMagicDmg = 120; }, " -120", kBlue, {"治愈 +0"}},
         {"dodged, true damage left out", kMe, [](auto& h) { h.RealDmg = 50; }, "闪避", kBlue, {"真实伤害 -50"}},
         {"true damage", kMe, [](auto& h) { h.TargetDmg = 1, h.RealDmg = 50; }, "真实伤害 -50", kWhite, {}},
         {"a heal as negative damage", kMe, [](auto& h) { h.TargetDmg = -250; }, "治愈 +250", kGreen, {}},

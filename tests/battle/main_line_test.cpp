@@ -134,6 +134,32 @@ TEST_F(MainLine, StoppingEndsTheRevivalThePendingRequestTheUnitsAndTheDrops) {
     AwaitFight();
 }
 
+TEST_F(MainLine, AStartWhileARequestIsPendingOrTheRoleRevivesSendsNothingAndTheLoopGoesOn) {
+    const auto* map = extendOfConfig::GetConfigById<PlanTable::GameMap>(1);
+    ASSERT_TRUE(map);
+    Battle().StartBattle();
+    ASSERT_TRUE(Battle().battleSend);
+    Battle().StartBattle();  // as the shell does when the main screen loads again
+    AwaitFight();
+    FinishFight();
+    AwaitFight();
+    // The server counts a fight for each request: one each time.
+    EXPECT_EQ(Label("progressBar/value"), fmt::format("关卡进度  2/{}", map->ProgressMax));
+
+    MoveRoleTo(45);
+    FinishFight();
+    AwaitFight();
+    FinishFight();
+    ASSERT_TRUE(Battle().mainRoleDeadInMainBattle);
+    Battle().StartBattle();
+    EXPECT_FALSE(Battle().battleSend) << "the revival runs on";
+    Wait(5.2);
+    EXPECT_FALSE(Battle().mainRoleDeadInMainBattle);
+    EXPECT_FALSE(Battle().deadProgress->GetNode().ActiveSelf());
+    EXPECT_TRUE(Asked());
+    AwaitFight();
+}
+
 TEST_F(MainLine, AnActionForTheBattleEndRunsOnceAtTheEndOfTheNextFightTheLaterReplacingTheEarlier) {
     Battle().StartBattle();
     AwaitFight();

@@ -75,6 +75,20 @@ TEST_F(ReplayTest, AReappliedBuffKeepsItsNewAuraUntilItsOwnTimeAndItDiesWithTheU
     EXPECT_FALSE(lasting) << "death ends every aura";
 }
 
+TEST_F(ReplayTest, AnAuraWithNoTimeLeftGoesAtTheNextFrame) {
+    Replay(RecordBuilder().Unit(kMe, kPerson, 1000, 1000, -200, 0).Round(60).Build(true));
+    Role* me = Unit(kMe);
+    for (const int32_t mills : {0, -500}) {
+        SCOPED_TRACE(mills);
+        me->BuffEffect(kShield, mills, scene->battleRoundUid);
+        ASSERT_EQ(me->buffList.count(kShield), 1u);
+        const engine::Ref<engine::Node> aura = me->buffList.at(kShield);
+        Watch(0.1);
+        EXPECT_TRUE(me->buffList.empty());
+        EXPECT_FALSE(aura);
+    }
+}
+
 TEST_F(ReplayTest, BuffsOfAnotherReplayOrOnADeadUnitAreIgnored) {
     Replay(TwoOnAField(kFoe));
     Role* foe = Unit(kFoe);

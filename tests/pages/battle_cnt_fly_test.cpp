@@ -87,6 +87,21 @@ TEST_F(Popup, AFallShowsTheDownArrowAndALaterChangeKeepsThePopupUp) {
     EXPECT_EQ(BattleCntFly::oldCnt, Power(70));
 }
 
+TEST_F(Popup, AChangeDuringTheCountStopsItAndShowsThePowerItStartsFrom) {
+    BattleCntFly::SetBaseline(WithAttack(60));
+    BattleCntFly::instance->Show(WithAttack(90));
+    Run(BattleCntFly::kPunchSeconds + BattleCntFly::kFoldSeconds + BattleCntFly::kCountSeconds / 2);
+    ASSERT_NE(game.TextOf("battleCnt/val"), UtilsExtend::NumSplit(Power(60))) << "counting";
+    BattleCntFly::instance->Show(WithAttack(120));
+    const std::string from = UtilsExtend::NumSplit(Power(90));
+    for (int frame = 0; frame < int(BattleCntFly::kPunchSeconds * 60); ++frame) {
+        Run(1.0 / 60);
+        ASSERT_EQ(game.TextOf("battleCnt/val"), from) << "frame " << frame;
+    }
+    Run(BattleCntFly::kFoldSeconds + BattleCntFly::kCountSeconds + 0.2);
+    EXPECT_EQ(game.TextOf("battleCnt/val"), UtilsExtend::NumSplit(Power(120)));
+}
+
 TEST_F(Popup, APowerAtAnEndOfTheRangeShowsADifferenceThatStopsThere) {
     BattleCntFly::oldCnt = std::numeric_limits<int64_t>::min();  // from attributes no honest server sends
     BattleCntFly::instance->Show(WithAttack(60));

@@ -174,6 +174,104 @@ TEST_F(List, ReversedListsGrowFromTheOtherEdge) {
     EXPECT_FLOAT_EQ(Content(left).Size().x, 2000);
 }
 
+// Every direction, from what the player sees: row 0 at the list's start edge inside the view, the rows stepping away
+// from it inside the content, a drag of just over a row moving the window by one row, and a jump to the far end
+// showing the last row in the view; and a list shorter than its view resting against its start edge.
+TEST_F(List, EveryDirectionPlacesScrollsAndRecyclesInsideTheView) {
+    // Distance of a row's leading edge from the content's (or the view's) start edge.
+    using Edge = float (*)(const engine::Rect& content, const engine::Rect& row);
+    const Edge fromTop = [](const engine::Rect& c, const engine::Rect& r) { return c.Max().y - r.Max().y; };
+    const Edge fromBottom = [](const engine::Rect& c, const engine::Rect& r) { return r.y - c.y; };
+    const Edge fromLeft = [](const engine::Rect& c, const engine::Rect& r) { return r.x - c.x; };
+    const Edge fromRight = [](const engine::Rect& c, const engine::Rect& r) { return c.Max().x - r.Max().x; };
+    const struct Case {
+        const char* name;
+        const char* fields;
+        const char* rowSize;
+        engine::Vec2 dragOn;  // reveals the rows that follow
+        engine::Vec2 farEnd;  // normalised position of the last row
+        Edge fromStart;
+    } cases[] = {
+        {"top to bottom", "", "400 100", {0, 130}, {0, 0}, fromTop},
+        {"bottom to top", R"(verticalType="1")", "400 100", {0, -130}, {0, 1}, fromBottom},
+        {"left to right", R"(infinityType="1")", "100 400", {-130, 0}, {1, 0}, fromLeft},
+        {"right to left", R"(infinityType="1" horizontalType="1")", "100 400", {130, 0}, {0, 0}, fromRight},
+    };
+    const auto inside = [](const engine::Rect& outer, const engine::Rect& inner) {
+        constexpr float slack = 0.01f;
+        return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.Max().x <= outer.Max().x + slack &&
+               inner.Max().y <= outer.Max().y + slack;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& list = Make(c.fields, c.rowSize);
+        const bool vertical = list.type == InfinityType::Vertical;
+        list.scrollRect->vertical = vertical;
+        list.scrollRect->horizontal = !vertical;
+        list.Setup(20);
+        list.InternalReload();
+        game.Step();
+        const engine::Rect view = list.scrollRect->viewport->WorldRect();
+        const auto rows = [&] {
+            std::map<int, engine::Rect> shownRows;
+            for (const auto& ref : list.PoolRows()) {
+                if (ref->ActiveSelf()) shownRows[std::stoi(ref->name.substr(5))] = ref->WorldRect();
+            }
+            return shownRows;
+        };
+
+        auto at = rows();
+        ASSERT_EQ(at.size(), size_t(list.PoolSize()));
+        const engine::Rect content = Content(list).WorldRect();
+        for (const auto& [index, rect] : at) {
+            EXPECT_NEAR(c.fromStart(content, rect), 100.f * index, 0.01f) << index;
+            EXPECT_TRUE(inside(content, rect)) << index;
+        }
+        EXPECT_NEAR(c.fromStart(view, at.at(0)), 0, 0.01f);
+
+        fills = 0;
+        game.Drag("list", c.dragOn, 0.5);
+        EXPECT_EQ(fills, 1);
+        at = rows();
+        EXPECT_EQ(at.begin()->first, 1);
+        EXPECT_EQ(at.rbegin()->first, list.PoolSize());
+        EXPECT_TRUE(inside(Content(list).WorldRect(), at.rbegin()->second));
+
+        list.scrollRect->SetNormalizedPosition(c.farEnd);
+        game.Step();
+        at = rows();
+        EXPECT_EQ(at.begin()->first, 20 - list.PoolSize());
+        ASSERT_EQ(at.rbegin()->first, 19);
+        EXPECT_TRUE(inside(view, at.rbegin()->second));
+
+        list.Setup(3);
+        list.InternalReload();
+        game.Drag("list", c.dragOn, 0.5);
+        game.StepSeconds(1);
+        at = rows();
+        ASSERT_EQ(at.size(), 3u);
+        EXPECT_NEAR(c.fromStart(view, at.at(0)), 0, 0.5f);
+        list.scrollRect->GetNode().Destroy();  // the next case's list takes the name
+        game.Step();
+    }
+}
+
+TEST_F(List, AnOverriddenStartSetsTheCrossAxisOfDataAndFixedRows) {
+    auto& list = Make(R"(locationType="1" overrideX="25" overrideY="-40")", "300 100");
+    engine::Node* banner = engine::Node::Create("banner", &game.Scene().Root());
+    banner->sizeDelta = {300, 100};
+    list.list_skip_Index = {1};
+    list.list_skip_Object = {banner};
+    list.Setup(4);
+    for (const auto& ref : list.PoolRows()) {
+        if (!ref->ActiveSelf()) continue;
+        const int index = std::stoi(ref->name.substr(5));
+        EXPECT_FLOAT_EQ(ref->LocalPosition().x, 25) << index;
+        EXPECT_FLOAT_EQ(ref->LocalPosition().y, -100.f * list.GetLocaltionWithSkip(index)) << index;
+    }
+    EXPECT_EQ(banner->LocalPosition(), engine::Vec2(25, -100));
+}
+
 TEST_F(List, NoTemplateOrNoSizeWarnsAndLaysNothingOut) {
     auto& flat = Make("", "400 0");
     LogCapture log;

@@ -108,6 +108,21 @@ TEST_F(UsageLog, AnEmptyFillerPostsNullsAndZeros) {
               "\"devicename\":\"name\",\"message\":null,\"rolelevel\":0}");
 }
 
+TEST_F(UsageLog, EveryScriptsCapitalsArriveInLowerCase) {
+    LogServer server(0, clock);
+    LogPush::Configure({server.Origin(), "ÉCRAN-Ω", "ПК Дома"});
+    LogPush::NewLog(LogPush::LogType::StoreBuy, [](LogPush::LogBean& bean) {
+        bean.SdkName = "ÀÖØÞ ĀŽ";
+        bean.Message = "世界ＢＯＳＳ ΑΩ 李寻欢";
+    });
+    Run();
+    ASSERT_EQ(server.posts.size(), 1u);
+    EXPECT_EQ(server.posts[0],
+              "{\"gamename\":\"qmrknet\",\"type\":\"storebuy\",\"timesec\":0,\"sdkname\":\"àöøþ āž\","
+              "\"device\":\"écran-ω\",\"devicename\":\"пк дома\",\"message\":\"世界ｂｏｓｓ αω 李寻欢\","
+              "\"rolelevel\":0}");
+}
+
 TEST_F(UsageLog, AnUnreachableServerCallsTheErrorCallbackBeforeLogging) {
     int port;
     {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/controls/image.h"
 #include "engine/controls/slider.h"
 #include "engine/controls/text.h"
@@ -78,6 +81,25 @@ TEST_F(Tweened, NumbersCountUpGroupedFromWhatTheTextShows) {
     EXPECT_EQ(text->text, "4.25");
     text->text = "x";
     EXPECT_THROW(UtilsExtend::NumTo(*text, 1.0, 1), std::invalid_argument);
+
+    // A float counts in its own precision: no digit past the seventh, on the way or at the end.
+    text->text = "1";
+    UtilsExtend::NumTo(*text, 2.3f, 1);
+    std::string longest;
+    for (int frame = 0; frame < 70; ++frame) {
+        game.Step();
+        if (text->text.size() > longest.size()) longest = text->text;
+    }
+    EXPECT_LE(std::count_if(longest.begin(), longest.end(), ::isdigit), 7) << longest;
+    EXPECT_EQ(text->text, "2.3");
+    text->text = "1";
+    UtilsExtend::NumTo(*text, double(2.3f), 0.2f);
+    game.StepSeconds(0.3);
+    EXPECT_EQ(text->text, "2.29999995231628");
+
+    UtilsExtend::NumTo(*text, int64_t{12345}, 0);  // no time: the end at the next frame
+    game.Step();
+    EXPECT_EQ(text->text, "12,345");
 }
 
 TEST_F(Tweened, BarsRunTheirSizeOrTheirHandlesFill) {
@@ -97,6 +119,20 @@ TEST_F(Tweened, BarsRunTheirSizeOrTheirHandlesFill) {
     EXPECT_FLOAT_EQ(bar->Size(), 1);
     game.StepSeconds(0.6);
     EXPECT_FLOAT_EQ(image->fillAmount, 0.3f);
+    EXPECT_FLOAT_EQ(bar->Size(), 1);
+
+    // Stopping the bar's tweens stops either kind.
+    UtilsExtend::SizeTo(*bar, 0.9f, 0.5f);
+    game.StepSeconds(0.1);
+    const float stopped = image->fillAmount;
+    EXPECT_GT(stopped, 0.3f);
+    EXPECT_EQ(engine::KillTweens(*bar), 1);
+    game.StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(image->fillAmount, stopped);
+    image->type = engine::Image::Type::Simple;
+    UtilsExtend::SizeTo(*bar, 0.5f, 0.5f);
+    EXPECT_EQ(engine::KillTweens(*bar), 1);
+    game.StepSeconds(0.6);
     EXPECT_FLOAT_EQ(bar->Size(), 1);
 }
 

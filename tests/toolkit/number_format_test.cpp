@@ -151,7 +151,7 @@ TEST(NumberFormat, ColoursAsHexadecimalText) {
     EXPECT_EQ(UtilsExtend::ColorToHex(UtilsExtend::HexToColor("E58911ff00")), "E58911FF");  // the rest is ignored
     EXPECT_EQ(UtilsExtend::ColorToHex({0.5f, 0, 0, 1}), "800000FF");  // 127.5 goes to the even 128
     EXPECT_EQ(UtilsExtend::ColorToHex({2, -1, 0, 1}), "FF0000FF");
-    for (const char* bad : {"", "FFF", "FFFFFFF", "GG0000", "#FFFFFF"}) {
+    for (const char* bad : {"", "FFF", "FFFFFFF", "GG0000", "#FFFFFF", "-1FFFFFF", "FFFF-F", "+FFFFFFF"}) {
         EXPECT_THROW(UtilsExtend::HexToColor(bad), std::invalid_argument) << bad;
     }
 }

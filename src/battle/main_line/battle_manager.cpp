@@ -134,7 +134,8 @@ void BattleManager::StartBattle() {
         me->SendBattleRequest();
     });
     EventManager::Add(LogicService::kDisconnectEvent, this, &BattleManager::OnDisconnect);
-    ++loopEpoch;
+    // Only a stop ends what the loop has under way: a start meanwhile leaves a pending answer and a running revival
+    // to carry the loop on.
     SendBattleRequest();
 
     if (battleInit) return;

@@ -134,7 +134,8 @@ class BattleManager final : public engine::ComponentOf<BattleManager> {
     TaskHelper::Cell idleCooldownTask, reviveTask;
     std::vector<Shared<LogicSer::Item>> rewardShown;
     std::vector<Shared<LogicSer::Item>> dropRows;
-    // Counts the loop's starts and stops, so an answer to a request sent before a stop is not replayed.
+    // Counts the loop's stops, so that neither an answer to a request sent before a stop nor a revival running then
+    // carries the stopped loop on.
     int64_t loopEpoch = 0;
 };
 

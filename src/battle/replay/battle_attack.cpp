@@ -179,9 +179,10 @@ void BattleInstance::targetDmageFunc(const ::Serializer::List<Shared<LogicSer::B
         if (int64_t(hit->TargetDmg) + hit->TargetMagicDmg == 0) {
             target->GetHitText(kDodgeColor, "闪避");
         } else {
+            // Negative damage is a heal; a hit of magic alone has none of either.
             if (hit->TargetDmg > 0)
                 target->roleDecHp(hit->TargetDmg, hit->TargetCurHp, false, hit->Critical, "");
-            else
+            else if (hit->TargetDmg < 0)
                 target->roleAddHp(hit->TargetDmg, hit->TargetCurHp, false);
             target->roleDecHp(hit->TargetMagicDmg, hit->TargetCurHp, true, hit->Critical, "");
             target->roleDecHpRealDmg(hit->RealDmg, hit->TargetCurHp);

@@ -284,10 +284,9 @@ void Role::BuffEffect(int32_t id, int32_t delayMills, int64_t battleUid) {
     animator->SetClips(frames, kBuffFrameRate, true).setNativeSize({buff->EffectScale, buff->EffectScale});
     const engine::Ref<engine::Node> own = node;
     buffList[id] = own;
-    // A buff without an end (0 or less) lasts until the unit dies or is refreshed.
-    if (delayMills <= 0) return;
+    // A buff with no time left (0 or less) goes at the next frame.
     const engine::Ref<Role> self = this;
-    UIManager::NewTask(delayMills, [self, id, own] {
+    UIManager::NewTask(std::max(delayMills, 0), [self, id, own] {
         // Only this buff's own animation: a replacement made meanwhile has a timer of its own.
         if (self) {
             const auto found = self->buffList.find(id);

@@ -43,18 +43,24 @@ Vec2 ScrollView::Offset(Vec2 delta) const {
     Rect c = ContentBounds();
     c.x += delta.x;
     c.y += delta.y;
+    // Content smaller than the view rests against the edge its pivot is on: the top and the left unless the pivot
+    // is on the bottom or the right, as a list that grows from there has it.
+    const Node* node = content.Get();
+    const bool fromRight = node && node->pivot.x >= 1, fromBottom = node && node->pivot.y <= 0;
     Vec2 offset;
     if (horizontal) {
-        // Content narrower than the view keeps its left edge at the view's.
-        if (c.x > view.x)
+        if (fromRight && c.w < view.w)
+            offset.x = view.x + view.w - (c.x + c.w);
+        else if (c.x > view.x)
             offset.x = view.x - c.x;
         else if (c.x + c.w < view.x + view.w)
             offset.x = std::min(view.x + view.w - (c.x + c.w), view.x - c.x);
     }
     if (vertical) {
-        // Content shorter than the view keeps its top at the view's.
         const float cTop = c.y + c.h, vTop = view.y + view.h;
-        if (cTop < vTop)
+        if (fromBottom && c.h < view.h)
+            offset.y = view.y - c.y;
+        else if (cTop < vTop)
             offset.y = vTop - cTop;
         else if (c.y > view.y)
             offset.y = std::max(view.y - c.y, vTop - cTop);

@@ -61,6 +61,8 @@ void BattleCntFly::Show(const LogicSer::Attribute& attribute) {
     if (!add || !val) return;
     engine::KillTweens(*add);
     engine::KillTweens(*val);
+    // The count runs on the number's text.
+    if (auto* number = val->GetComponent<engine::Text>()) engine::KillTweens(*number);
     add->SetLocalPosition({150, 0});
     add->SetActive(true);
     const int32_t shown = ++funcId;
