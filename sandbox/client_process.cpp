@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 namespace sandbox {
@@ -130,6 +131,13 @@ int ClientProcess::Wait(double seconds) {
     waitpid(pid, &raw, 0);
     status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
     return status;
+}
+
+int64_t ClientProcess::PeakResidentBytes() const {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(file, line);)
+        if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) * 1024;  // given in kB
+    return 0;
 }
 
 }  // namespace sandbox

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -34,6 +35,8 @@ class ClientProcess {
     void Kill();       // SIGKILL, then waits for the end
     // The exit status once the child has ended, -1 before.
     int Wait(double seconds);
+    // The most of the child's memory that was ever resident, in bytes, as the kernel counts it; 0 once it has ended.
+    int64_t PeakResidentBytes() const;
 
   private:
     // Drains the child's output from the start, so that a child that logs a lot never blocks on a full pipe while

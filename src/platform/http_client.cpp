@@ -80,6 +80,13 @@ struct Transfer {
             t.tooLarge = true;
             return 0;  // makes the transfer fail with a write error
         }
+        if (t.body.empty() && t.request.maxBytes > 0) {
+            // Made room for once rather than doubled up to it, which would take up to twice a package's size; only
+            // within the limit, so a length that lies reserves no more than the limit allows.
+            curl_off_t announced = -1;
+            curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+            if (announced > 0 && announced <= t.request.maxBytes) t.body.reserve(size_t(announced));
+        }
         t.body.insert(t.body.end(), data, data + bytes);
         t.received = static_cast<int64_t>(t.body.size());
         t.lastByte = std::chrono::steady_clock::now();

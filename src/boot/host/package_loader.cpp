@@ -1,5 +1,7 @@
 #include "boot/host/package_loader.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 
 #include "engine/scene/routine.h"
@@ -19,24 +21,63 @@ LoaderState& State() {
     return state;
 }
 
-// One request in flight: the routine polls the client each frame until its completion has run.
+// One request in flight: the routine polls the client each frame until its completion has run, or a bound of
+// time has passed and the request was given up.
 struct Pending {
+    platform::HttpClient::Id id = 0;
     std::optional<platform::HttpResponse> response;
     int64_t received = 0;
+    TransferBounds bounds;
+    bool timed = false;       // a network transfer, held to the bounds of time
+    double started = 0;       // the engine's real time at the start
+    double paceFrom = 0;      // and when the bytes last kept the pace
+    int64_t bytesAtPace = 0;  // how many had come then
 };
 
-std::shared_ptr<Pending> Start(platform::HttpRequest request, bool counting = false) {
+bool IsNetworkAddress(const std::string& address) {
+    return address.starts_with("http://") || address.starts_with("https://");
+}
+
+std::shared_ptr<Pending> Start(platform::HttpRequest request, TransferBounds bounds) {
     auto pending = std::make_shared<Pending>();
-    PackageLoader::Http().Start(
+    pending->bounds = bounds;
+    pending->timed = IsNetworkAddress(request.url);
+    pending->started = pending->paceFrom = engine::RoutineRealNow();
+    request.maxBytes = bounds.maxBytes;
+    pending->id = PackageLoader::Http().Start(
         std::move(request), [pending](platform::HttpResponse response) { pending->response = std::move(response); },
-        counting
-            ? platform::HttpClient::Progress([pending](int64_t received, int64_t) { pending->received = received; })
-            : platform::HttpClient::Progress());
+        [pending](int64_t received, int64_t) { pending->received = received; });
     return pending;
 }
 
-bool Finished(const Pending& pending) {
+// Why the transfer has passed a bound of time by now; empty while it keeps within them.
+std::string BoundPassed(Pending& pending, double now) {
+    if (!pending.timed) return {};
+    const auto& bounds = pending.bounds;
+    if (pending.received - pending.bytesAtPace >= bounds.paceBytes) {
+        pending.paceFrom = now;
+        pending.bytesAtPace = pending.received;
+    }
+    if (bounds.deadlineSeconds > 0 && now - pending.started >= bounds.deadlineSeconds)
+        return fmt::format("the download did not finish within {:g} s", bounds.deadlineSeconds);
+    if (bounds.paceSeconds > 0 && now - pending.paceFrom >= bounds.paceSeconds) {
+        return pending.received == 0
+                   ? fmt::format("nothing arrived within {:g} s", bounds.paceSeconds)
+                   : fmt::format("fewer than {} bytes arrived in {:g} s", bounds.paceBytes, bounds.paceSeconds);
+    }
+    return {};
+}
+
+// Polls the client; true once the request has its response, which is a failure when a bound was passed.
+bool Finished(Pending& pending) {
     PackageLoader::Http().Poll();
+    if (pending.response) return true;
+    if (auto passed = BoundPassed(pending, engine::RoutineRealNow()); !passed.empty()) {
+        PackageLoader::Http().Cancel(pending.id);
+        platform::HttpResponse givenUp;
+        givenUp.error = std::move(passed);
+        pending.response = std::move(givenUp);
+    }
     return pending.response.has_value();
 }
 
@@ -97,12 +138,26 @@ platform::HttpClient& PackageLoader::Http() {
     return *state.http;
 }
 
+TransferBounds TransferBounds::Manifest() {
+    TransferBounds bounds;
+    bounds.maxBytes = int64_t(1) << 20;
+    bounds.deadlineSeconds = 30;
+    return bounds;
+}
+
+TransferBounds TransferBounds::Package(int64_t size) {
+    TransferBounds bounds;
+    bounds.maxBytes = size;
+    bounds.deadlineSeconds = 60 + double(size) / (16 * 1024);
+    return bounds;
+}
+
 std::string PackageLoader::Join(const std::string& base, const std::string& name) {
     if (base.empty() || base.back() == '/') return base + name;
     return base + "/" + name;
 }
 
-engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, std::string hash, int64_t maxBytes,
+engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, std::string hash, int64_t size,
                                            PackageCheck check, PackageDone done) {
     if (!platform::PackageCache::IsSafeName(name) || !platform::IsContentHash(hash)) {
         done("unsafe package name or hash: " + name + " " + hash, nullptr);
@@ -136,14 +191,12 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
     }
 
     const std::string address = Join(base, name);
-    auto request = platform::HttpRequest::Get(address);
-    request.maxBytes = maxBytes;
-    request.stallSeconds = stallSeconds;
-    auto pending = Start(std::move(request), true);
+    auto pending =
+        Start(platform::HttpRequest::Get(address), size > 0 ? TransferBounds::Package(size) : TransferBounds{});
     double noted = engine::RoutineRealNow();
     while (!pending->response) {
         co_await engine::NextFrame{};
-        PackageLoader::Http().Poll();
+        if (Finished(*pending)) break;
         if (pending->received != DownloadCounters::downloadSize) {
             const double elapsed = engine::RoutineRealNow() - noted;
             if (elapsed > 0)
@@ -159,9 +212,9 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
         co_return;
     }
     DownloadCounters::downloadSize = int64_t(response.body.size());
-    if (maxBytes > 0 && int64_t(response.body.size()) != maxBytes) {
+    if (size > 0 && int64_t(response.body.size()) != size) {
         done("package " + name + ": " + std::to_string(response.body.size()) + " bytes where the manifest says " +
-                 std::to_string(maxBytes) + " (" + address + ")",
+                 std::to_string(size) + " (" + address + ")",
              nullptr);
         co_return;
     }
@@ -201,7 +254,7 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
 
 engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, PackageDone done) {
     const std::string address = Join(base, name);
-    auto pending = Start(platform::HttpRequest::Get(address));
+    auto pending = Start(platform::HttpRequest::Get(address), {});
     engine::WaitUntil until{[pending] { return Finished(*pending); }};
     co_await until;
     if (auto failure = FailureOf(*pending->response, address); !failure.empty()) {
@@ -251,7 +304,7 @@ engine::Routine PackageLoader::LoadPackageIndex(std::string folder, PackageDone 
 }
 
 engine::Routine PackageLoader::LoadPackageSize(std::string address, SizeDone done) {
-    auto pending = Start(platform::HttpRequest::Head(address));
+    auto pending = Start(platform::HttpRequest::Head(address), {});
     engine::WaitUntil until{[pending] { return Finished(*pending); }};
     co_await until;
     const auto& response = *pending->response;
@@ -262,8 +315,8 @@ engine::Routine PackageLoader::LoadPackageSize(std::string address, SizeDone don
     done({}, response.contentLength < 0 ? 0 : response.contentLength);
 }
 
-engine::Routine PackageLoader::LoadTextAsset(std::string address, TextDone done) {
-    auto pending = Start(platform::HttpRequest::Get(address));
+engine::Routine PackageLoader::LoadTextAsset(std::string address, TextDone done, TransferBounds bounds) {
+    auto pending = Start(platform::HttpRequest::Get(address), bounds);
     engine::WaitUntil until{[pending] { return Finished(*pending); }};
     co_await until;
     const auto& response = *pending->response;
@@ -275,7 +328,7 @@ engine::Routine PackageLoader::LoadTextAsset(std::string address, TextDone done)
 }
 
 engine::Routine PackageLoader::LoadByteAsset(std::string address, BytesDone done) {
-    auto pending = Start(platform::HttpRequest::Get(address));
+    auto pending = Start(platform::HttpRequest::Get(address), {});
     engine::WaitUntil until{[pending] { return Finished(*pending); }};
     co_await until;
     auto& response = *pending->response;

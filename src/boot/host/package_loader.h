@@ -25,6 +25,22 @@ struct DownloadCounters {
     static inline int64_t curDataSize = 0;    // the manifest size of the package being downloaded; 0 before
 };
 
+// What one transfer from a server may take before it is given up. The time bounds are read from the engine's clock
+// each frame, so that a run under another clock keeps them by that clock; they hold only for network addresses,
+// since a file on the disk cannot hang or trickle.
+struct TransferBounds {
+    int64_t maxBytes = 0;        // the body may not grow past this; 0 has no limit
+    double paceSeconds = 15;     // fails when fewer than paceBytes arrive in this long (no answer at all included)
+    int64_t paceBytes = 1024;    // so a trickle of a byte now and then cannot hold the screen for ever
+    double deadlineSeconds = 0;  // for the whole transfer; 0 has none
+
+    // A manifest: at most 1 MiB (the game's own are a few kilobytes), within 30 s.
+    static TransferBounds Manifest();
+    // A package of a manifest's Size: exactly that many bytes, within a minute and the time the bytes take at
+    // 16 KiB a second.
+    static TransferBounds Package(int64_t size);
+};
+
 class PackageLoader {
   public:
     using PackageDone = std::function<void(const std::string& error, PackagePtr package)>;
@@ -39,16 +55,15 @@ class PackageLoader {
     static void SetCacheFolder(std::filesystem::path folder);
     static platform::PackageCache& Cache();
     static platform::HttpClient& Http();
-    // How long a download may go without a byte before it fails.
-    static inline double stallSeconds = 15;
 
     // base joined with name: one "/" between them unless base ends with one.
     static std::string Join(const std::string& base, const std::string& name);
 
-    // Served from the cache when it holds that name and hash; else fetched, refused when it fails, grows past
-    // maxBytes (when not 0), stalls, or does not have the hash or pass the check; stored whole, and only then are
-    // the name's other versions dropped. The hashing, checking and storing run off the frame.
-    static engine::Routine LoadPackage(std::string base, std::string name, std::string hash, int64_t maxBytes,
+    // Served from the cache when it holds that name and hash; else fetched, refused when it fails, passes the bounds
+    // of a package of that size (a size of 0 keeps only the pace), is not as large as the size given, or does not
+    // have the hash or pass the check; stored whole, and only then are the name's other versions dropped. The
+    // hashing, checking and storing run off the frame.
+    static engine::Routine LoadPackage(std::string base, std::string name, std::string hash, int64_t size,
                                        PackageCheck check, PackageDone done);
     // At base joined with name, outside the cache.
     static engine::Routine LoadPackage(std::string base, std::string name, PackageDone done);
@@ -58,7 +73,7 @@ class PackageLoader {
     static engine::Routine LoadPackageIndex(std::string folder, PackageDone done);
     // HEAD: the announced length, 0 when none is announced; -1 with the error on failure.
     static engine::Routine LoadPackageSize(std::string address, SizeDone done);
-    static engine::Routine LoadTextAsset(std::string address, TextDone done);
+    static engine::Routine LoadTextAsset(std::string address, TextDone done, TransferBounds bounds = {});
     static engine::Routine LoadByteAsset(std::string address, BytesDone done);
 };
 

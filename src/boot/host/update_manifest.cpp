@@ -54,11 +54,12 @@ ManifestResult ParseManifest(std::string_view text) {
         item.Hash = hash->get<std::string>();
         if (auto crc = value.find("CRC"); crc != value.end() && crc->is_number_unsigned())
             item.CRC = uint32_t(crc->get<uint64_t>());
-        if (auto size = value.find("Size"); size != value.end()) {
-            if (!size->is_number_integer() || size->get<int64_t>() < 0)
-                return {std::nullopt, "the manifest entry " + key + " has no size"};
-            item.Size = size->get<int64_t>();
-        }
+        const auto size = value.find("Size");
+        if (size == value.end() || !size->is_number_integer() || size->get<int64_t>() <= 0)
+            return {std::nullopt, "the manifest entry " + key + " has no size"};
+        if (size->get<int64_t>() > kLargestPackage)
+            return {std::nullopt, "the manifest entry " + key + " is larger than any package can be"};
+        item.Size = size->get<int64_t>();
         if (manifest.Find(item.Name)) return {std::nullopt, "the manifest lists " + key + " twice"};
         manifest.Items.push_back(std::move(item));
     }

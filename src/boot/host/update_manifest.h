@@ -11,11 +11,15 @@
 
 namespace HotfixHost {
 
+// The largest package a manifest may name. The largest of the game's own is under 30 MiB, and a package is held
+// whole in memory while it is checked, so a Size past this is a server's mistake or a lie, not content.
+inline constexpr int64_t kLargestPackage = int64_t(256) << 20;
+
 struct UpdateItem {
     std::string Name;  // lower-case, one safe path segment
     std::string Hash;  // 32 hexadecimal digits: the content hash
     uint32_t CRC = 0;  // carried, never checked
-    int64_t Size = 0;
+    int64_t Size = 0;  // bytes, from 1 to kLargestPackage: what a download of it may take
 
     // The hash as its 128-bit value; two hashes are the same value whatever the case of their digits.
     std::array<uint8_t, 16> GetHash() const;
@@ -33,7 +37,7 @@ struct UpdateManifest {
 
 // The manifest, or none with the reason. Names and hashes come from servers and become paths, so a name that is
 // not one safe segment, a key that differs from its name, or a hash that is not 32 hexadecimal digits makes the
-// whole text unreadable.
+// whole text unreadable; so does a Size that is missing or out of its range, since it bounds the download.
 struct ManifestResult {
     std::optional<UpdateManifest> manifest;
     std::string error;

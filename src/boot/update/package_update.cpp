@@ -151,10 +151,13 @@ engine::Routine PackageUpdate::LoadConfig(std::string address, ErrorCallback err
                                           std::function<void(UpdateManifest)> done) {
     for (;;) {
         std::string failure, text;
-        auto read = PackageLoader::LoadTextAsset(address, [&](const std::string& e, const std::string& t) {
-            failure = e;
-            text = t;
-        });
+        auto read = PackageLoader::LoadTextAsset(
+            address,
+            [&](const std::string& e, const std::string& t) {
+                failure = e;
+                text = t;
+            },
+            TransferBounds::Manifest());
         co_await read;
         if (failure.empty()) {
             auto parsed = ParseManifest(text);
