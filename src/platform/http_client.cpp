@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <strings.h>
 
 #include <atomic>
 #include <chrono>
@@ -24,6 +25,13 @@ void InitialiseCurlOnce() {
 }
 
 bool IsAddress(std::string_view url) { return url.find("://") != std::string_view::npos; }
+
+// Whether the transfer, after any redirect, spoke HTTP; a local file has no status.
+bool IsHttp(CURL* easy) {
+    const char* scheme = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_SCHEME, &scheme);
+    return scheme && strncasecmp(scheme, "http", 4) == 0;
+}
 
 // A local path as a file:// address: absolute, with every byte outside the unreserved set and "/" escaped.
 std::string FileAddress(std::string_view path) {
@@ -212,6 +220,9 @@ struct HttpClient::Worker {
             response.error = t.errorText[0] ? t.errorText : curl_easy_strerror(result);
         } else if (response.status >= 400) {
             response.error = fmt::format("HTTP error {}", response.status);
+        } else if (response.status < 200 && IsHttp(t.easy)) {
+            // A garbled status line reads as a status of a digit or two; no such answer is a success.
+            response.error = fmt::format("the server's answer has no valid status ({})", response.status);
         }
         response.ok = response.error.empty();
         return response;

@@ -62,7 +62,7 @@ SettingsResult ParseSettings(std::string_view json) {
     Json root;
     try {
         root = Json::parse(json);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // a syntax error, or a number too large for any type
         std::string reason = e.what();
         if (const auto at = reason.find("] "); at != std::string::npos) reason.erase(0, at + 2);
         return {std::nullopt, "not JSON: " + reason};
@@ -71,7 +71,8 @@ SettingsResult ParseSettings(std::string_view json) {
     try {
         for (const auto& [key, value] : root.items()) {
             if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
-                throw SettingError(fmt::format("unknown setting \"{}\"", key));
+                // Quoted as JSON quotes it, so that a line break in the name cannot break the one line.
+                throw SettingError(fmt::format("unknown setting {}", Json(key).dump()));
             }
         }
         Settings s;

@@ -120,6 +120,44 @@ uint16_t ClosedPort() {
     return ntohs(address.sin_port);
 }
 
+// Answers one connection with the given bytes as they stand, as no well-behaved server would, and closes it.
+class RawServer {
+  public:
+    explicit RawServer(std::string answer) {
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(listener, reinterpret_cast<sockaddr*>(&address), length);
+        ::listen(listener, 1);
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        thread = std::thread([this, answer = std::move(answer)] {
+            const int connection = ::accept(listener, nullptr, nullptr);
+            std::string request;
+            char buffer[1024];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const auto got = ::recv(connection, buffer, sizeof buffer, 0);
+                if (got <= 0) break;
+                request.append(buffer, size_t(got));
+            }
+            ::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+            ::close(connection);
+        });
+    }
+    ~RawServer() {
+        thread.join();
+        ::close(listener);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+
+  private:
+    int listener = -1;
+    uint16_t port = 0;
+    std::thread thread;
+};
+
 class Http : public testing::Test {
   protected:
     Server server;
@@ -170,6 +208,16 @@ TEST_F(Http, FailuresCarryTheStatusOrTheClientsWords) {
     EXPECT_FALSE(unreachable.ok);
     EXPECT_EQ(unreachable.status, 0);
     EXPECT_FALSE(unreachable.error.empty());
+}
+
+// A status line that does not parse reads as a status of a digit or two, which must not pass for a success.
+TEST_F(Http, AnAnswerWithoutAValidStatusFails) {
+    for (const std::string answer : {"HTTP/2 0 460 O\n", "HTTP/21.1 240\r\n\r\n0123"}) {
+        const RawServer raw(answer);
+        const auto got = Fetch(client, HttpRequest::Get(raw.Url()));
+        EXPECT_FALSE(got.ok) << answer;
+        EXPECT_FALSE(got.error.empty()) << answer;
+    }
 }
 
 TEST_F(Http, LocalPathsGoThroughTheSameCalls) {

@@ -53,7 +53,9 @@ TEST(Settings, EachBadFileGivesOneLineNamingTheSetting) {
          "not JSON: parse error at line 1, column 1: syntax error while parsing value - unexpected end of input; "
          "expected '[', '{', or a literal"},
         {"[1]", "the settings must be one JSON object"},
+        {With("login_port", "1E400"), "not JSON: number overflow parsing '1E400'"},
         {With("login_prot", "9001"), "unknown setting \"login_prot\""},
+        {With("login\\r\\nport", "9001"), "unknown setting \"login\\r\\nport\""},
         {With("login_host", ""), "login_host is missing"},
         {With("login_host", "\"login.example\""),
          "login_host must be an IPv4 or IPv6 address: the login server is reached without name lookup"},
