@@ -19,11 +19,17 @@ using namespace entrypaths;
 
 class Entry : public EntryTest {
   protected:
+    // The answer comes in real time, which a loaded machine holds back: a new bulletin is waited for until it has
+    // slid in and the mask that guards the slide has gone, as a player waits before closing it.
     void AnswerBulletin(const std::string& line) {
         Expect(login, static_cast<int32_t>(LoginSer::MsgId::Bulletin));
         LoginSer::ResBulletin bulletin;
         bulletin.Line = Text(line);
         login.Send(LoginSer::MsgId::Bulletin, bulletin);
+        if (!line.empty())
+            game.WaitForServer(
+                [&] { return game.Find(At(kLogin, "NoticeDialog")).anchoredPosition.y == 0 && !WindowOpen(); }, 10,
+                "the bulletin to slide in");
         Settle();
     }
     void CloseNotice() {
@@ -46,6 +52,12 @@ class Entry : public EntryTest {
             [&] { return game.Find(kServers).ActiveInHierarchy() && game.Find(kServers).anchoredPosition.x == 0; }, 10,
             "the servers to slide in");
         game.StepSeconds(1);
+    }
+    // The same for the role list, which the game server's answer to the game login brings.
+    void AwaitTheRoles() {
+        game.WaitForServer([&] { return game.Find(kRoles).anchoredPosition.x == 0 && !WindowOpen(); }, 10,
+                           "the role list to slide in");
+        Settle();
     }
     // Signs in, chooses the first server for an account with one role, and takes the request to enter with it.
     void AskToEnterWithTheFirstRole() {
@@ -87,7 +99,7 @@ TEST_F(Entry, ANewAccountSignsInCreatesARoleAndStandsOnTheMainScreen) {
     Shot("servers");
 
     ChooseServer(Account(0, 2));
-    Settle();
+    AwaitTheRoles();
     EXPECT_FALSE(game.Find("UIManager/loginNode/ServerSelect").ActiveSelf());
     EXPECT_EQ(game.TextOf(At(kRoles, "Paper/Tip")), "最大角色数量：2");
     EXPECT_TRUE(OnScreen(At(kRoles, "CreateRole")));
@@ -154,8 +166,8 @@ TEST_F(Entry, AReturningAccountEntersWithItsFirstRoleAndNeverSeesTheRoleList) {
     LogicSer::ResSelectRoleEnterGame role;
     role.PlayerInfo = Player(7001);
     gameServer.Send(LogicSer::MsgId::SelectRoleEnterGame, role);
+    game.WaitForServer([&] { return game.Find("UIManager/Root/loadingPage").ActiveSelf(); }, 10, "the loading page");
     game.StepSeconds(0.1);
-    EXPECT_TRUE(game.Find("UIManager/Root/loadingPage").ActiveSelf());
     Shot("loading");
     AnswerLoading();
     game.WaitForServer([&] { return battleStarts == 1; }, 10, "the battle to start");
