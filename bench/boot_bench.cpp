@@ -42,7 +42,7 @@ void BM_ProcessStartToGameScene(benchmark::State& state) {
             break;
         }
     }
-    state.SetLabel("target: under 500 ms");
+    state.SetLabel("target: under 300 ms");
     fs::remove_all(folder);
 }
 BENCHMARK(BM_ProcessStartToGameScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

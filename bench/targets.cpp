@@ -31,7 +31,7 @@ const std::vector<Target>& Targets() {
         {"DecodeBattle/9000", "ten times the record", "ratio:DecodeBattle/900", 12, "times"},
         {"EncodeBattle", "encode 900 actions", "time", 0, "us"},
         {"ScrollOneRowAtATime/100000", "scroll 100,000 rows", "ratio:ScrollOneRowAtATime/100", 1.2, "times 100 rows"},
-        {"BM_ProcessStartToGameScene", "process start to game scene", "time", 500, "ms"},
+        {"BM_ProcessStartToGameScene", "process start to game scene", "time", 300, "ms"},
         {"UpdateEveryPackage", "resident peak, an update of every package", "peak_mb", 0, "MB"},
         // A package is held twice while it is checked: what comes, and the package opened from it.
         {"UpdateEveryPackage", "what that update adds to a start from the cache", "update_adds_mb", 64, "MB"},

@@ -7,7 +7,9 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kBulletin =
-    "少侠，欢迎来到江湖！\n本服为单机试玩服：账号与角色只保存在这台电脑上。\n祝你刀剑如梦，早日名动天下。";
+    "少侠，欢迎来到江湖！\n"
+    "本服为<color=red>单机试玩服</color>：账号与角色只保存在这台电脑上。\n"
+    "祝你刀剑如梦，早日名动天下。";
 
 AccountRecord& SignedIn(Exchange& exchange) {
     auto* account = exchange.world.Account(exchange.session.accountId);

@@ -253,13 +253,16 @@ void TcpNet::CloseAll() {
     std::unique_ptr<platform::TcpSocket> socket;
     {
         std::lock_guard guard(lock);
-        if (!current || !current->socket) return;
+        if (!current) return;
         socket = std::move(current->socket);
         current.reset();
     }
     // Removed at the end of the tick, so that a dispatch step running now still hands on the frames it has taken.
     if (auto* updater = lastComponent.Get()) engine::Node::DestroyComponent(updater);
     lastComponent = nullptr;
+    // An attempt that timed out has dropped its socket already; its dispatcher goes all the same, or every
+    // reopen after a time-out would leave one behind.
+    if (!socket) return;
     if (const auto error = socket->Shutdown())
         platform::log::Warning("shutting down {}: {}", GetNetUrl(), error.message());
     socket->Close();
@@ -319,6 +322,8 @@ void TcpNet::Updater::ReportLoss(TcpNet& net) {
         if (auto call = connected) call();
     }
     if (init) net.StartToReadMsg();
+    // A notice that closed the connection (level 3) ends this attempt on purpose: that is no loss.
+    if (net.Current() != attempt) return;
     auto call = std::move(disconnected);
     disconnected = nullptr;
     if (call) call();

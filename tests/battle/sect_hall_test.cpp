@@ -91,8 +91,8 @@ TEST_F(SectHall, AnElderSeesTheKeepersOnTheirSeatsAndWinsAGuardiansSeatAsTheServ
     WaitForToast("暂无挑战资格");
     Press(Seat("Elder01"));
     WaitForToast("不能同级别对战");
-    Press(Seat("Disciple02"));
-    WaitForToast("不能与自己对战");
+    Press(Seat("Disciple02"));  // the role's own seat: a role of the account, before any rank is compared
+    WaitForToast("不能与自己账号下的角色对战");
 
     const int64_t guardian = game.Find(Seat("Protect01")).GetComponent<::Seat>()->RoleUID();
     Challenge("Protect01");

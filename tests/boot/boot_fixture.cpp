@@ -83,6 +83,29 @@ std::vector<uint8_t> ModuleForAnotherHost() {
     return ModulePackage(std::move(module), {signature.begin(), signature.end()});
 }
 
+std::vector<uint8_t> SignedModuleThatCannotMap() {
+    const std::string text = "no module at all";
+    std::vector<uint8_t> module(text.begin(), text.end());
+    auto message = module;
+    message.insert(message.end(), HotfixHost::kHostInterfaceId.begin(), HotfixHost::kHostInterfaceId.end());
+    const auto signature = platform::crypto::Ed25519Sign(BuildKey(), message);
+    return ModulePackage(std::move(module), {signature.begin(), signature.end()});
+}
+
+std::vector<uint8_t> Rewritten(const std::vector<uint8_t>& package, const std::string& entry,
+                               const std::function<std::optional<std::string>(std::string)>& change) {
+    const auto original = platform::Package::FromBytes(package);
+    platform::PackageWriter writer(original->Name());
+    for (const auto& item : original->Entries()) {
+        if (item.name != entry) {
+            writer.Add(item.name, item.Bytes());
+            continue;
+        }
+        if (auto changed = change(item.Text())) writer.Add(item.name, *changed);
+    }
+    return writer.Finish();
+}
+
 void Boot::SetUp() {
     // One folder per process too: two checkouts may run these tests at once, each with clients of its own.
     folder =

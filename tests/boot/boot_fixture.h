@@ -41,6 +41,12 @@ std::vector<uint8_t> SecondModulePackage();
 std::vector<uint8_t> AlteredModulePackage();
 // A module signed with the build's key, but for another host.
 std::vector<uint8_t> ModuleForAnotherHost();
+// Bytes that are no module at all, signed with the build's key for this host: they pass the check, and fail to map.
+std::vector<uint8_t> SignedModuleThatCannotMap();
+// A content package with one entry changed: the function gets the entry's text and returns the new one, or none to
+// leave the entry out.
+std::vector<uint8_t> Rewritten(const std::vector<uint8_t>& package, const std::string& entry,
+                               const std::function<std::optional<std::string>(std::string)>& change);
 std::vector<uint8_t> ReadBytes(const fs::path& file);
 HotfixHost::UpdateManifest ShippedManifest();
 

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "boot/assets/hu_resources.h"
+#include "boot/host/content_assets.h"
 #include "platform/log.h"
 #include "platform/package_writer.h"
 
@@ -98,14 +99,19 @@ TEST_F(Registry, LoadAllMatchesAnywhereButNeverThePathItself) {
     EXPECT_EQ(names, (std::vector<std::string>{"common_p/item/slot.png", "common_p/itemBox.png", "-"}));
 }
 
-TEST_F(Registry, BackupRemoveAndRemoveAll) {
+TEST_F(Registry, BackupRemoveAndRemoveAllAndTheEngineReadsOnlyWhatIsHeld) {
+    auto& engineReads = HotfixHost::ContentAssets();
     EXPECT_EQ(HUResources::Backup().size(), 2u);
+    EXPECT_TRUE(engineReads.Read("headImg_p/headImg"));
     HUResources::RemovePackage("absent_p", false);
     EXPECT_EQ(HUResources::Backup().size(), 2u);
     HUResources::RemovePackage("headimg_p", false);
     EXPECT_FALSE(HUResources::Contains("headimg_p"));
+    EXPECT_FALSE(engineReads.Read("headImg_p/headImg"));
+    EXPECT_TRUE(engineReads.Read("common_p/status"));
     HUResources::RemoveAllPackage(false);
     EXPECT_TRUE(HUResources::Backup().empty());
+    EXPECT_FALSE(engineReads.Read("common_p/status"));
     EXPECT_EQ(HUResources::ParsePath("common_p/status"), nullptr);
     EXPECT_EQ(Errors(), (std::vector<std::string>{"common_p Package Not Found(common_p/status)"}));
 }

@@ -9,25 +9,26 @@
 namespace boottest {
 namespace {
 
-class InterruptedUpdate : public Boot, public testing::WithParamInterface<const char*> {};
-
-// The update's requests: the manifest, the changed game logic and a package new in this update. The client is
-// killed while the request of the parameter is half answered.
-TEST_P(InterruptedUpdate, StartsProperlyNextTime) {
-    const std::string killedAt = GetParam();
-    auto newer = CopyShipped(folder / "newer", 1);
-    newer.Put("scripts_p", SecondModulePackage());
-    platform::PackageWriter extra("extra_p");
-    extra.Add("extra_p/note.txt", "a package new in this update");
-    newer.Put("extra_p", extra.Finish());
-    newer.Save();
-    {
+class InterruptedUpdate : public Boot, public testing::WithParamInterface<const char*> {
+  protected:
+    // The update: the changed game logic and a package new in it.
+    Content Newer() {
+        auto newer = CopyShipped(folder / "newer", 1);
+        newer.Put("scripts_p", SecondModulePackage());
+        platform::PackageWriter extra("extra_p");
+        extra.Add("extra_p/note.txt", "a package new in this update");
+        newer.Put("extra_p", extra.Finish());
+        newer.Save();
+        return newer;
+    }
+    // Kills the client while a server of the content holds the request for the path half answered.
+    void KillWhileHeld(const Content& content, const std::string& path) {
         // Read before the client starts: the server must answer at once, however slow the build.
-        const auto bytes = ReadBytes(*sandbox::ServedFile(newer.folder, killedAt));
+        const auto bytes = ReadBytes(*sandbox::ServedFile(content.folder, path));
         const std::string held(bytes.begin(), bytes.end());
         HostileServer* holder = nullptr;
-        HostileServer server(newer.folder, [&](const std::string& rest, int, httplib::Response& response) {
-            if (rest != killedAt) return false;
+        HostileServer server(content.folder, [&](const std::string& rest, int, httplib::Response& response) {
+            if (rest != path) return false;
             holder->HoldAfterHalf(response, held);
             return true;
         });
@@ -37,13 +38,22 @@ TEST_P(InterruptedUpdate, StartsProperlyNextTime) {
         ASSERT_TRUE(server.WaitUntilHeld(kClientPatience)) << client->Output();
         client->Kill();
     }
-    Serve(newer.folder);
-    std::unique_ptr<sandbox::ClientProcess> client;
-    ASSERT_EQ(BootToGame(&client), "");
-    EXPECT_TRUE(client->Saw("game logic \"second\""));
-    auto stored = StoredVersion();
-    ASSERT_TRUE(stored);
-    EXPECT_EQ(*stored, newer.manifest.ToJson());
+    // The next start against an honest server finishes the update and enters with its game logic.
+    void ExpectTheNextStartToFinish(const Content& newer) {
+        Serve(newer.folder);
+        std::unique_ptr<sandbox::ClientProcess> client;
+        ASSERT_EQ(BootToGame(&client), "");
+        EXPECT_TRUE(client->Saw("game logic \"second\""));
+        EXPECT_EQ(StoredVersion(), newer.manifest.ToJson());
+    }
+};
+
+// The update's requests on a first start: the manifest, the changed game logic and the new package. The client is
+// killed while the request of the parameter is half answered.
+TEST_P(InterruptedUpdate, StartsProperlyNextTime) {
+    const auto newer = Newer();
+    KillWhileHeld(newer, GetParam());
+    ExpectTheNextStartToFinish(newer);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachRequest, InterruptedUpdate,
@@ -51,6 +61,40 @@ INSTANTIATE_TEST_SUITE_P(AtEachRequest, InterruptedUpdate,
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::to_string(info.index + 1);
                          });
+
+}  // namespace
+}  // namespace boottest
+
+namespace boottest {
+namespace {
+
+// Killed at each stage of an update over a stored one: while a package comes, once it is stored and the next one
+// comes, and at the hand-over to the new game logic.
+class KilledUpdate : public InterruptedUpdate {};
+
+TEST_P(KilledUpdate, LeavesAStartThatWorks) {
+    Serve(DORVAN_SHIPPED);
+    ASSERT_EQ(BootToGame(), "");
+    const auto newer = Newer();
+    if (std::string(GetParam()) == "hand-over") {
+        Serve(newer.folder);
+        auto client = StartClient();
+        ASSERT_TRUE(client->WaitForLine("Reread Assembly", kClientPatience)) << client->Output();
+        client->Kill();
+    } else {
+        KillWhileHeld(newer, GetParam());
+    }
+    ExpectTheNextStartToFinish(newer);
+}
+
+std::string StageName(size_t index) {
+    static const char* const kStages[] = {"Fetch", "Store", "HandOver"};
+    return kStages[index];
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStage, KilledUpdate,
+                         testing::Values("AssetBundles/scripts_p", "AssetBundles/extra_p", "hand-over"),
+                         [](const testing::TestParamInfo<const char*>& info) { return StageName(info.index); });
 
 }  // namespace
 }  // namespace boottest

@@ -9,6 +9,7 @@
 #include "engine/controls/image.h"
 #include "engine/controls/text.h"
 #include "engine/package_asset_source.h"
+#include "engine/templates/content_changed.h"
 #include "platform/log.h"
 #include "support/game_driver.h"
 
@@ -215,6 +216,34 @@ TEST(AssetSources, ADamagedPackageIsLoggedAndLeftOutAndPathsStayInTheirFolder) {
     EXPECT_FALSE(loose.Read("../secret"));
     EXPECT_TRUE(engine::DirectoryAssetSource(folder).Read("secret"));
     std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChangedContent, HasTemplatesReadAgainWithTheStylesHeldNow) {
+    engine::MemoryAssetSource content;
+    content.Put("prefab_p/styles", R"(<styles><style name="old" size="10 10"/></styles>)", "xml");
+    content.Put("prefab_p/page", R"(<node name="page" style="old"/>)", "xml");
+    engine::PackageAssetSource font;
+    font.Add(platform::Package::FromFile(std::filesystem::path(DORVAN_SHIPPED_PACKAGES) / "font_p"));
+    engine::LayeredAssetSource assets;
+    assets.Add(content);
+    assets.Add(font);
+    driver::GameDriver game(assets);
+    auto& templates = game.Engine().GetTemplates();
+    auto* root = &game.Scene().Root();
+    EXPECT_EQ(templates.Build("page", root)->Size(), (engine::Vec2{10, 10}));
+
+    // New content: a template that uses a style only the new sheet has.
+    content.Put("prefab_p/styles", R"(<styles><style name="new" size="30 20"/></styles>)", "xml");
+    content.Put("prefab_p/page", R"(<node name="page" style="new"/>)", "xml");
+    EXPECT_EQ(templates.Build("page", root)->Size(), (engine::Vec2{10, 10}));  // read once, until forgotten
+    engine::TemplatesContentChanged();
+    EXPECT_EQ(templates.Build("page", root)->Size(), (engine::Vec2{30, 20}));
+    EXPECT_TRUE(templates.HasStyle("new"));
+    EXPECT_FALSE(templates.HasStyle("old"));
 }
 
 }  // namespace

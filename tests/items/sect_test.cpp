@@ -157,6 +157,11 @@ TEST_F(Sect, TheDoorsOpenTheirPagesOnceTheirSystemIsOpenAndTheHallsInMistAreNotY
     });
     Hub();
     EXPECT_FALSE(ListShown());
+    // The grounds have the six buildings of the sect; the chest loft's door is on the martial-arts panel.
+    std::vector<std::string> buildings;
+    for (const engine::Node* building : game.Find(HubPath("bg")).Children()) buildings.push_back(building->name);
+    EXPECT_THAT(buildings, ::testing::UnorderedElementsAre("chuangongtai", "liandanlu", "shizunju", "zhujiange",
+                                                           "zhenbaoge", "yanwuchang"));
     // The workshop has no gate; the furnace waits for its stage.
     Press(HubPath("bg/zhujiange"));
     game.StepSeconds(2.1);
@@ -190,13 +195,12 @@ TEST_F(Sect, TheWelfarePaysTheRanksGoldOnceADayAndNothingOnceTheRoleHasLeft) {
     WaitForRefusal("今日福利已领取");
     EXPECT_EQ(ServerHeld(kGold), before + 250000);
 
+    // The client checks nothing: a claim without a sect goes out, and the server refuses it.
     ServerData::LeaveMenPai();
     ChangeServerRole([](LogicSer::GamePlayer& role) { role.RoleMenPaiData = {}; });
     Press(dialog + "/OK");
-    game.StepSeconds(1);
-    EXPECT_TRUE(TipsManager::GetInstance().ShowingToasts().empty() ||
-                TipsManager::GetInstance().ShowingToasts().back()->GetComponent<engine::Text>()->text !=
-                    "尚未加入门派");
+    WaitForRefusal("尚未加入门派");
+    EXPECT_EQ(ServerHeld(kGold), before + 250000);
     EXPECT_EQ(ClientHeld(kGold), before + 250000);
 }
 

@@ -1,6 +1,6 @@
 // The martial-arts panel played against the sandbox: choosing a training kind behind its power gate, the reward
-// every 11 s on the injected clock while the panel is shown or hidden, and the story event when a kind's level
-// reaches its threshold.
+// every 11 s on the injected clock while the panel is shown or hidden, the story event when a kind's level
+// reaches its threshold, and the door to the chest loft behind its stage.
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -8,10 +8,14 @@
 
 #include "engine/controls/image.h"
 #include "items/rules/battle_power.h"
+#include "items/shops/box_loft_page.h"
 #include "net/server_data.h"
+#include "net/system_type.h"
 #include "skills_fixture.h"
 #include "tables/tables.h"
 #include "toolkit/number_format.h"
+#include "ui/page_frame.h"
+#include "ui/secondary_page.h"
 #include "world/world.h"
 
 namespace {
@@ -149,6 +153,25 @@ TEST_F(Training, AnAnswerInALaterRoundedSecondLetsTheNextCountdownEndPass) {
     game.StepSeconds(11);  // the end at W + 33 asks
     Settled();
     EXPECT_EQ(takenAt(), int64_t(whole) + 33);
+}
+
+// The panel is the chest loft's one door, shut until its stage is passed.
+TEST_F(Training, TheChestDoorOpensTheChestLoftOnceItsStageIsPassed) {
+    const std::string door = PathOf(Panel().GetNode()) + "/bg/cangbaoge";
+    const auto* gate = ServerData::GetSystemUnlockCnf(static_cast<int32_t>(SystemType::CangeBaoGe));
+    ServerData::GetRoleData()->PassMap.erase(gate->OpenCross);
+    game.Tap(door);
+    game.StepSeconds(0.2);  // the press, then the action
+    EXPECT_THAT(Toasts(), Contains(gate->UnlockDesc));
+    EXPECT_EQ(UIManager::GetInstance().secondaryPage->OpenCount(), 0u);
+
+    ServerData::GetRoleData()->PassMap[gate->OpenCross] = true;
+    game.Tap(door);
+    game.StepSeconds(2.1);
+    const PageFrame* top = UIManager::GetInstance().secondaryPage->Top();
+    ASSERT_TRUE(top && top->childPage);
+    EXPECT_TRUE(top->childPage->GetComponent<BoxLoftPage>());
+    EXPECT_TRUE(top->childPage->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ void WorkshopTest::EnterWith(const std::function<void(sandbox::World&, sandbox::
         [&](const auto& answer) { created = answer; });
     Until([&] { return bool(created); }, "the new role");
     const int64_t roleUid = created->Info->Roles.front()->RoleUid;
+    ServerData::userInfo = created->Info;  // the account with its new role, as the role page keeps it
     servers->Inspect([&](sandbox::World& world) {
         auto* role = world.Role(roleUid);
         if (role && stock) stock(world, *role);

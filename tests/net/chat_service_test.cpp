@@ -140,6 +140,21 @@ TEST_F(ChatSession, AServerThatStaysDownGetsANewAttemptEveryFiveSeconds) {
     EXPECT_TRUE(presenter.questions.empty());
 }
 
+TEST_F(ChatSession, ALevelThreeNoticeBeforeTheServersCloseIsNoLossToReopenAfter) {
+    auto& session = StartWithRole();
+    Join();
+    chat.SendError(0, 3, "服务器维护");
+    chat.Drop();
+    ASSERT_TRUE(QueuedBeforeTheClose(session.net, 1));
+    for (int i = 0; i < 10; ++i) Tick();
+    clock.Advance(5);
+    for (int i = 0; i < 10; ++i) Tick();
+    EXPECT_TRUE(presenter.masks.empty());
+    ASSERT_EQ(presenter.questions.size(), 1u);
+    EXPECT_EQ(presenter.questions[0].text, "服务器维护");
+    EXPECT_FALSE(chat.Accept(std::chrono::milliseconds(200)));
+}
+
 TEST_F(ChatSession, AFirstConnectThatFailsLeavesTheJoinToTheFirstThatSucceeds) {
     sessiontest::ScriptedServer dead;
     ServerData::SetRoleData(Role(kRoleUid, 1));

@@ -235,6 +235,17 @@ TEST_F(GameSession, ALevelThreeNoticeClosesAndAsksThenReopensWithoutLoggingIn) {
     EXPECT_EQ(presenter.quits, 1);
 }
 
+TEST_F(GameSession, ALevelThreeNoticeAndThenTheServersCloseAskOnlyTheNoticesQuestion) {
+    SignInAndLogIn(true);
+    auto& session = *LogicService::GetInstance();
+    game.SendError(0, 3, "服务器维护");
+    game.Drop();
+    ASSERT_TRUE(QueuedBeforeTheClose(session.net, 1));
+    for (int i = 0; i < 10; ++i) Tick();
+    ASSERT_EQ(presenter.questions.size(), 1u);
+    EXPECT_EQ(presenter.questions[0].text, "服务器维护");
+}
+
 TEST_F(GameSession, PushesChangeTheClientState) {
     SignInAndLogIn(true);
     EnterRole(3);

@@ -266,6 +266,17 @@ class SessionTest : public ::testing::Test {
         return result == 1;
     }
 
+    // Waits, without a tick, until the connection holds this many frames and has seen the server close: what the
+    // next tick hands on arrived together with the loss.
+    bool QueuedBeforeTheClose(const std::shared_ptr<net::SocketTcp>& connection, std::size_t frames) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (connection->Net().QueuedFrames() != frames || connection->Net().IsConnected()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
     // Accepts the connection on the server and ticks until the client knows it is up.
     bool Connect(ScriptedServer& server, const std::shared_ptr<net::SocketTcp>& connection) {
         return server.Accept() && PumpUntil([&] { return connection->Net().IsConnected(); });

@@ -37,6 +37,19 @@ class Transport : public nettest::NetTest {
     bool Tick(const std::function<bool()>& done) {
         return PumpUntil([&] { Step(); }, done);
     }
+    std::size_t Dispatchers() {
+        std::vector<Net::Updater*> found;
+        Owner().GetComponentsInChildren(found, true);
+        return found.size();
+    }
+    // Connections that fill the listener's queue, so that a further connect to it stays unanswered.
+    std::vector<std::shared_ptr<Net>> FillTheQueueOf(nettest::LoopbackServer& full) {
+        std::vector<std::shared_ptr<Net>> fillers;
+        for (int i = 0; i < 3; ++i)
+            fillers.push_back(Net::NewInstance("127.0.0.1", full.Port(), Owner(), {}, QuietHeartbeat()));
+        for (int i = 0; i < 20; ++i) Step();
+        return fillers;
+    }
 
     int connected = 0;
     int disconnected = 0;
@@ -103,6 +116,22 @@ TEST_F(Transport, TheServersLastNoticeIsHandedOnBeforeTheLoss) {
     EXPECT_EQ(disconnected, 1);
 }
 
+TEST_F(Transport, ALastNoticeThatClosesTheConnectionLeavesNoLossToReport) {
+    auto connection = OpenConnected();
+    connection->RegistFunc(100, [&](const Net::ReceiveData&) {
+        order.push_back("100");
+        connection->CloseAll();
+    });
+    server.Send(Frame(100, Encrypt({3})));
+    server.CloseClient();
+    // Both the notice and the server's close are in before the tick that hands the notice on.
+    ASSERT_TRUE(PumpUntil([] {}, [&] { return connection->QueuedFrames() == 1 && !connection->IsConnected(); }));
+    for (int i = 0; i < 10; ++i) Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"100"}));
+    EXPECT_EQ(disconnected, 0);
+    EXPECT_EQ(Dispatchers(), 0u);
+}
+
 TEST_F(Transport, AFrameLongerThanTheBufferEndsTheConnection) {
     Net::Options options = QuietHeartbeat();
     options.receiveBufferSize = 64;
@@ -137,12 +166,7 @@ TEST_F(Transport, ReconnectKeepsHandlersAndFramesStillQueued) {
 
 TEST_F(Transport, EachConnectAttemptHasItsOwnDispatcherOnTheOwnersObject) {
     auto connection = OpenConnected();
-    auto dispatchers = [&] {
-        std::vector<Net::Updater*> found;
-        Owner().GetComponentsInChildren(found, true);
-        return found.size();
-    };
-    EXPECT_EQ(dispatchers(), 1u);
+    EXPECT_EQ(Dispatchers(), 1u);
     EXPECT_EQ(Owner().Parent(), &scene->PersistentRoot());  // a root object outlives the scene it was opened in
 
     // A failure marked on the dispatcher is one loss, reported on the next tick.
@@ -153,15 +177,15 @@ TEST_F(Transport, EachConnectAttemptHasItsOwnDispatcherOnTheOwnersObject) {
 
     connection->CloseAll();
     Step();
-    EXPECT_EQ(dispatchers(), 0u);
+    EXPECT_EQ(Dispatchers(), 0u);
     connection->Reconnect([] {});
-    EXPECT_EQ(dispatchers(), 1u);
+    EXPECT_EQ(Dispatchers(), 1u);
     ASSERT_TRUE(server.Accept());
     ASSERT_TRUE(Tick([&] { return connection->IsConnected(); }));
 
     connection.reset();  // dropping the connection ends its dispatch
     Step();
-    EXPECT_EQ(dispatchers(), 0u);
+    EXPECT_EQ(Dispatchers(), 0u);
 }
 
 TEST_F(Transport, AHandlerMayCloseTheConnectionAndReplaceItself) {
@@ -247,12 +271,8 @@ TEST_F(Transport, HeartbeatsFromTheirThreadNeverInterleaveWithFrames) {
 }
 
 TEST_F(Transport, NoHeartbeatBeforeTheConnectAndATenSecondConnectIsALoss) {
-    // A listener whose queue is full leaves further connects unanswered.
     nettest::LoopbackServer full(0);
-    std::vector<std::shared_ptr<Net>> fillers;
-    for (int i = 0; i < 3; ++i)
-        fillers.push_back(Net::NewInstance("127.0.0.1", full.Port(), Owner(), {}, QuietHeartbeat()));
-    for (int i = 0; i < 20; ++i) Step();
+    const auto fillers = FillTheQueueOf(full);
     auto connection = Net::NewInstance(
         "127.0.0.1", full.Port(), Owner(), [this] { ++connected; }, QuietHeartbeat());
     connection->OnDisconnected([this] { ++disconnected; });
@@ -268,6 +288,29 @@ TEST_F(Transport, NoHeartbeatBeforeTheConnectAndATenSecondConnectIsALoss) {
     EXPECT_EQ(disconnected, 1);
     for (int i = 0; i < 10; ++i) Step();
     EXPECT_EQ(disconnected, 1);
+    EXPECT_EQ(connected, 0);
+}
+
+// A server that never answers: each reopen, as the chat session's every five seconds, replaces the timed-out
+// attempt's dispatcher instead of adding one.
+TEST_F(Transport, ReopeningAfterConnectTimeOutsKeepsOneDispatcher) {
+    nettest::LoopbackServer full(0);
+    const auto fillers = FillTheQueueOf(full);
+    const auto before = Dispatchers();
+    auto connection = Net::NewInstance(
+        "127.0.0.1", full.Port(), Owner(), [this] { ++connected; }, QuietHeartbeat());
+    connection->OnDisconnected([this] { ++disconnected; });
+    Step();
+    if (connection->IsConnected()) GTEST_SKIP() << "this kernel answered the connect at once";
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        clock.Advance(Net::kConnectTimeoutSeconds);
+        Step();
+        EXPECT_EQ(disconnected, attempt);
+        connection->Reconnect([this] { ++connected; });
+        Step();
+        EXPECT_EQ(Dispatchers(), before + 1);
+    }
     EXPECT_EQ(connected, 0);
 }
 

@@ -19,17 +19,14 @@ using namespace entrypaths;
 
 class Entry : public EntryTest {
   protected:
-    // The answer comes in real time, which a loaded machine holds back: a new bulletin is waited for until it has
-    // slid in and the mask that guards the slide has gone, as a player waits before closing it.
     void AnswerBulletin(const std::string& line) {
         Expect(login, static_cast<int32_t>(LoginSer::MsgId::Bulletin));
         LoginSer::ResBulletin bulletin;
         bulletin.Line = Text(line);
         login.Send(LoginSer::MsgId::Bulletin, bulletin);
-        if (!line.empty())
-            game.WaitForServer(
-                [&] { return game.Find(At(kLogin, "NoticeDialog")).anchoredPosition.y == 0 && !WindowOpen(); }, 10,
-                "the bulletin to slide in");
+        // The answer comes in real time: the slide starts only once it is in (an empty one changes nothing to see).
+        const auto* page = game.Find(At(kLogin, "")).GetComponent<NewLoginPage>();
+        game.WaitForServer([&] { return page->LastNotice() == line; }, 10, "the bulletin");
         Settle();
     }
     void CloseNotice() {
@@ -79,8 +76,17 @@ class Entry : public EntryTest {
 
 TEST_F(Entry, ANewAccountSignsInCreatesARoleAndStandsOnTheMainScreen) {
     ExpectUsageLogAndItemWindow();
-    AnswerBulletin("春风又绿江南岸，英雄会于此间。");
+    AnswerBulletin("<color=red>春风</color>又绿江南岸，英雄会于此间。");
     EXPECT_EQ(game.Find(At(kLogin, "NoticeDialog")).anchoredPosition.y, 0);  // a new bulletin shows by itself
+    // The operator writes the bulletin in markup: its tags colour the words and are not printed.
+    auto& notice =
+        *game.Find(At(kLogin, "NoticeDialog/Scroll View/Viewport/Content/Notice")).GetComponent<engine::Text>();
+    std::u32string drawn;
+    for (const auto& glyph : notice.Layout().glyphs) drawn += glyph.codepoint;
+    EXPECT_EQ(drawn, U"春风又绿江南岸，英雄会于此间。");
+    ASSERT_FALSE(notice.Layout().glyphs.empty());
+    EXPECT_TRUE(notice.Layout().glyphs.front().ownColor);
+    EXPECT_FALSE(notice.Layout().glyphs.back().ownColor);
     Shot("signin_notice");
     CloseNotice();
     Shot("signin");

@@ -225,14 +225,12 @@ void MasterHome::OnSeatClick(int32_t seatId) {
     if (!holder) return;
     if (ServerData::userInfo)
         for (const auto& role : ServerData::userInfo->Roles)
-            if (role && role->RoleUid == seat.roleUID && seat.roleUID != ServerData::UUID())
-                return ExtentOfTips::Fly("不能与自己账号下的角色对战");
+            if (role && role->RoleUid == seat.roleUID) return ExtentOfTips::Fly("不能与自己账号下的角色对战");
     switch (ChallengeOf(static_cast<int32_t>(holder->TypeOfPerson), static_cast<int32_t>(standing->MenPaiLv))) {
         case SeatChallenge::SameRank:
             return ExtentOfTips::Fly(seat.roleUID == ServerData::UUID() ? "不能与自己对战" : "不能同级别对战");
         case SeatChallenge::Lower: return ExtentOfTips::Fly("不能挑战比自身低的级别");
         case SeatChallenge::TooHigh: return ExtentOfTips::Fly("暂无挑战资格");
-        case SeatChallenge::Self: return ExtentOfTips::Fly("不能与自己对战");
         case SeatChallenge::Allowed: break;
     }
     engine::Ref<MasterHome> self = this;

@@ -19,7 +19,7 @@ class BattleInstance;
 Shared<LogicSer::MenPaiPerson> FindMenPaiPerson(int64_t uid);
 
 // What a tap on a held seat may do, by the player's rank and the holder's: challenge only one rank up.
-enum class SeatChallenge { Allowed, Self, SameRank, Lower, TooHigh };
+enum class SeatChallenge { Allowed, SameRank, Lower, TooHigh };
 SeatChallenge ChallengeOf(int32_t holderRank, int32_t ownRank);
 
 // One seat of the hall: empty, or its holder's head and name with the seat's title.

@@ -39,13 +39,16 @@ void HUResources::AddRangePackage(const PackageList* packages) {
     for (const auto& package : *packages) AddPackage(package);
 }
 
+// Packages are immutable and shared, so closing one never invalidates an asset already taken from it: the flag
+// asks for nothing more here. The engine's own reads stop with the registry's.
 void HUResources::RemovePackage(std::string_view name, bool) {
-    std::erase_if(mPackages, [&](const auto& entry) { return entry.first == name; });
+    if (std::erase_if(mPackages, [&](const auto& entry) { return entry.first == name; })) ContentAssets().Remove(name);
 }
 
-// Packages are immutable and shared, so closing one never invalidates an asset already taken from it: the flag
-// asks for nothing more here.
-void HUResources::RemoveAllPackage(bool) { mPackages.clear(); }
+void HUResources::RemoveAllPackage(bool) {
+    for (const auto& [name, package] : mPackages) ContentAssets().Remove(name);
+    mPackages.clear();
+}
 
 bool HUResources::Contains(std::string_view name) {
     return std::any_of(mPackages.begin(), mPackages.end(), [&](const auto& entry) { return entry.first == name; });

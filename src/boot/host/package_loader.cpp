@@ -2,18 +2,30 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <atomic>
+#include <map>
 #include <optional>
+#include <thread>
 
 #include "engine/scene/routine.h"
+#include "platform/background_work.h"
 #include "platform/log.h"
 #include "platform/package.h"
 
 namespace HotfixHost {
 namespace {
 
+// Cached packages opened ahead of the requests that will ask for them, by name and lower-case hash.
+using OpenedAhead = std::map<std::pair<std::string, std::string>, PackagePtr>;
+
 struct LoaderState {
     std::unique_ptr<platform::HttpClient> http;
     std::unique_ptr<platform::PackageCache> cache;
+    OpenedAhead kept;
+    // The opening started by OpenAhead while it runs, and what it opens.
+    std::shared_ptr<OpenedAhead> coming;
+    std::unique_ptr<platform::BackgroundWork> ahead;
 };
 
 LoaderState& State() {
@@ -88,20 +100,23 @@ std::string FailureOf(const platform::HttpResponse& response, const std::string&
 }
 
 // Opens and checks a package, made by `open` from bytes (which the package keeps) or a file (which it reads from);
-// the error, or empty with the package set.
+// the error with the package null, or empty with the package set.
 template <class Open>
 std::string OpenChecked(Open open, const std::string& name, const PackageLoader::PackageCheck& check,
                         PackagePtr& package) {
+    std::string refused;
     try {
         package = open();
+        if (package->Name() != name)
+            refused = "package " + name + " calls itself " + package->Name();
+        else if (check)
+            refused = check(*package);
     } catch (const std::exception& e) {
-        package = nullptr;
-        return "package " + name + ": " + e.what();
+        refused = "package " + name + ": " + e.what();
     }
-    if (package->Name() != name) return "package " + name + " calls itself " + package->Name();
-    if (check)
-        if (auto refused = check(*package); !refused.empty()) return refused;
-    return {};
+    // A package that fails is never handed out, whichever caller forgets to look at the error.
+    if (!refused.empty()) package = nullptr;
+    return refused;
 }
 
 std::string Open(std::vector<uint8_t> bytes, const std::string& name, const PackageLoader::PackageCheck& check,
@@ -157,6 +172,121 @@ std::string PackageLoader::Join(const std::string& base, const std::string& name
     return base + "/" + name;
 }
 
+namespace {
+
+// The cached copy of a version, opened and checked; null when the cache has none that passes. A copy that fails is
+// dropped, so that it is fetched again. Runs off the frame.
+PackagePtr OpenCachedCopy(platform::PackageCache& cache, const std::string& name, const std::string& hash,
+                          const PackageLoader::PackageCheck& check, int64_t* size = nullptr) {
+    auto file = cache.CheckedFile(name, hash);
+    if (!file) return nullptr;
+    PackagePtr package;
+    if (auto error = Open(*file, name, check, package); !error.empty()) {
+        platform::log::Error("cached {}: {}", name, error);
+        cache.DropOtherVersions(name, "");
+        return nullptr;
+    }
+    if (size) {
+        std::error_code unknown;
+        const auto bytes = std::filesystem::file_size(*file, unknown);
+        *size = unknown ? 0 : int64_t(bytes);
+    }
+    return package;
+}
+
+}  // namespace
+
+namespace {
+
+// Opens the requests that are safe on a few threads, into packages (null where the cache cannot serve one).
+void OpenSideBySide(platform::PackageCache& cache, const std::vector<PackageLoader::CachedRequest>& requests,
+                    std::vector<PackagePtr>& packages) {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < requests.size();) {
+            const auto& request = requests[i];
+            if (packages[i] || !platform::PackageCache::IsSafeName(request.name) ||
+                !platform::IsContentHash(request.hash))
+                continue;
+            packages[i] = OpenCachedCopy(cache, request.name, request.hash, request.check);
+        }
+    };
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<std::jthread> helpers;
+    for (size_t t = 1; t < std::min(threads, requests.size()); ++t) helpers.emplace_back(work);
+    work();
+}
+
+std::pair<std::string, std::string> KeyOf(const std::string& name, const std::string& hash) {
+    return {name, Lower(hash)};
+}
+
+// What was opened ahead for a request, taken out of the kept ones; none when the cache has let go of that version
+// since (another version of the name was stored), so that it is stored again and the cache holds what is used.
+PackagePtr TakeKept(const std::string& name, const std::string& hash) {
+    auto& state = State();
+    auto found = state.kept.find(KeyOf(name, hash));
+    if (found == state.kept.end()) return nullptr;
+    auto package = std::move(found->second);
+    state.kept.erase(found);
+    return state.cache->Contains(name, hash) ? package : nullptr;
+}
+
+}  // namespace
+
+void PackageLoader::OpenAhead(std::vector<CachedRequest> requests) {
+    auto& state = State();
+    if (state.ahead) return;
+    auto coming = std::make_shared<OpenedAhead>();
+    state.coming = coming;
+    state.ahead =
+        std::make_unique<platform::BackgroundWork>([&cache = Cache(), requests = std::move(requests), coming] {
+            std::vector<PackagePtr> packages(requests.size());
+            OpenSideBySide(cache, requests, packages);
+            for (size_t i = 0; i < requests.size(); ++i)
+                if (packages[i]) (*coming)[KeyOf(requests[i].name, requests[i].hash)] = std::move(packages[i]);
+        });
+}
+
+void PackageLoader::Keep(const std::string& name, const std::string& hash, PackagePtr package) {
+    if (package) State().kept[KeyOf(name, hash)] = std::move(package);
+}
+
+void PackageLoader::ForgetKept() {
+    auto& state = State();
+    state.ahead.reset();  // waits for an opening still running
+    state.coming.reset();
+    state.kept.clear();
+}
+
+engine::Routine PackageLoader::WaitForOpenedAhead() {
+    auto& state = State();
+    if (!state.ahead) co_return;
+    engine::WaitUntil opened{[&state] { return !state.ahead || state.ahead->Done(); }};
+    co_await opened;
+    if (!state.ahead) co_return;
+    state.ahead.reset();
+    for (auto& [key, package] : *state.coming) state.kept.emplace(key, std::move(package));
+    state.coming.reset();
+}
+
+engine::Routine PackageLoader::LoadCachedPackages(std::vector<CachedRequest> requests,
+                                                  std::function<void(std::vector<PackagePtr>)> done) {
+    auto& cache = Cache();
+    std::vector<PackagePtr> packages(requests.size());
+    {
+        auto ahead = WaitForOpenedAhead();
+        co_await ahead;
+    }
+    for (size_t i = 0; i < requests.size(); ++i) packages[i] = TakeKept(requests[i].name, requests[i].hash);
+    if (std::any_of(packages.begin(), packages.end(), [](const PackagePtr& p) { return !p; })) {
+        // Each copy is read and hashed whole: a few threads share them, so the frame waits for none of it.
+        auto open = engine::InBackground([&] { OpenSideBySide(cache, requests, packages); });
+        co_await open;
+    }
+    done(std::move(packages));
+}
+
 engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, std::string hash, int64_t size,
                                            PackageCheck check, PackageDone done) {
     if (!platform::PackageCache::IsSafeName(name) || !platform::IsContentHash(hash)) {
@@ -169,20 +299,13 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
     PackagePtr package;
     int64_t cachedSize = 0;
     {
-        auto read = engine::InBackground([&] {
-            auto file = cache.CheckedFile(name, hash);
-            if (!file) return;
-            if (auto error = Open(*file, name, check, package); !error.empty()) {
-                // A cached copy that no longer opens or passes the check is dropped and fetched again.
-                platform::log::Error("cached {}: {}", name, error);
-                cache.DropOtherVersions(name, "");
-                return;
-            }
-            std::error_code unknown;
-            const auto size = std::filesystem::file_size(*file, unknown);
-            cachedSize = unknown ? 0 : int64_t(size);
-        });
-        co_await read;
+        auto ahead = WaitForOpenedAhead();
+        co_await ahead;
+        package = TakeKept(name, hash);
+        if (!package) {
+            auto read = engine::InBackground([&] { package = OpenCachedCopy(cache, name, hash, check, &cachedSize); });
+            co_await read;
+        }
     }
     if (package) {
         DownloadCounters::downloadSize = cachedSize;
@@ -264,32 +387,6 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, P
     PackagePtr package;
     if (auto error = Open(std::move(pending->response->body), name, {}, package); !error.empty()) {
         done(error + " (" + address + ")", nullptr);
-        co_return;
-    }
-    done({}, std::move(package));
-}
-
-engine::Routine PackageLoader::LoadCachedPackage(std::string name, std::string hash, PackageCheck check,
-                                                 PackageDone done) {
-    auto& cache = Cache();
-    const bool safe = platform::PackageCache::IsSafeName(name) && platform::IsContentHash(hash);
-    std::optional<std::filesystem::path> file;
-    PackagePtr package;
-    std::string error;
-    {
-        // Off the frame: checking the copy reads and hashes its whole file.
-        auto read = engine::InBackground([&] {
-            if (safe) file = cache.CheckedFile(name, hash);
-            if (file) error = Open(*file, name, check, package);
-        });
-        co_await read;
-    }
-    if (!file) {
-        done("Load " + name + " Failed " + cache.Folder().string(), nullptr);
-        co_return;
-    }
-    if (!error.empty()) {
-        done("Load " + name + " Failed " + cache.Folder().string() + ": " + error, nullptr);
         co_return;
     }
     done({}, std::move(package));

@@ -65,16 +65,35 @@ class PackageLoader {
     // hashing, checking and storing run off the frame.
     static engine::Routine LoadPackage(std::string base, std::string name, std::string hash, int64_t size,
                                        PackageCheck check, PackageDone done);
+    // Only the cache can serve this (the boot's reading of the packages of the last applied update, and the content
+    // update's from the cache). Opens the cached versions of many packages side by side, off the frame, each checked as
+    // LoadPackage checks a cached copy (a copy that fails is dropped). `done` gets one package per request, in order,
+    // null where the cache cannot serve it.
+    struct CachedRequest {
+        std::string name, hash;
+        PackageCheck check;
+    };
+    static engine::Routine LoadCachedPackages(std::vector<CachedRequest> requests,
+                                              std::function<void(std::vector<PackagePtr>)> done);
+    // Starts opening cached versions aside, at once, for the requests that will ask for them soon; LoadCachedPackages
+    // and LoadPackage take what it opened instead of opening it again. One opening a run.
+    static void OpenAhead(std::vector<CachedRequest> requests);
+    // Offers a package already opened and checked from the cache to the next request for it.
+    static void Keep(const std::string& name, const std::string& hash, PackagePtr package);
+    // Lets go of what was opened ahead and not asked for.
+    static void ForgetKept();
     // At base joined with name, outside the cache.
     static engine::Routine LoadPackage(std::string base, std::string name, PackageDone done);
-    // Only the cache can serve this: the boot's reading of the packages of the last applied update.
-    static engine::Routine LoadCachedPackage(std::string name, std::string hash, PackageCheck check, PackageDone done);
     // The index package of a folder: the file named like the folder's last segment, inside it.
     static engine::Routine LoadPackageIndex(std::string folder, PackageDone done);
     // HEAD: the announced length, 0 when none is announced; -1 with the error on failure.
     static engine::Routine LoadPackageSize(std::string address, SizeDone done);
     static engine::Routine LoadTextAsset(std::string address, TextDone done, TransferBounds bounds = {});
     static engine::Routine LoadByteAsset(std::string address, BytesDone done);
+
+  private:
+    // Until an opening ahead has ended; then what it opened is kept.
+    static engine::Routine WaitForOpenedAhead();
 };
 
 }  // namespace HotfixHost

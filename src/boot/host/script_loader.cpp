@@ -1,5 +1,6 @@
 #include "boot/host/script_loader.h"
 
+#include "boot/host/content_assets.h"
 #include "boot/host/host_context.h"
 #include "boot/host/package_loader.h"
 #include "boot/host/script_domain.h"
@@ -7,6 +8,7 @@
 #include "engine/controls/text.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/templates/content_changed.h"
 #include "engine/templates/templates.h"
 #include "platform/log.h"
 #include "toolkit/player_cache.h"
@@ -18,6 +20,8 @@ constexpr const char* kVersionKey = "Version";
 int unloadedListener = 0;
 bool handedOver = false;
 std::string failureText;
+// The boot component of this run, told when the update screen cannot run.
+engine::Ref<ScriptLoader> current;
 
 // The module of the game-logic package the update registered, checked ahead of the hand-over.
 struct CheckedAhead {
@@ -57,7 +61,10 @@ void ScriptLoader::OnEnable() {
 
 void ScriptLoader::OnDisable() {}
 
-void ScriptLoader::Start() { GetNode().StartRoutine(Boot(), "boot"); }
+void ScriptLoader::Start() {
+    current = this;
+    GetNode().StartRoutine(Boot(), "boot");
+}
 
 engine::Routine ScriptLoader::Boot() {
     co_await engine::NextFrame{};
@@ -66,6 +73,19 @@ engine::Routine ScriptLoader::Boot() {
     Updateable::Attach();
     auto ahead = CheckUpdateAhead();
     co_await ahead;
+    if (screenFailure.empty() || handedOver) co_return;
+    if (!fromCache) {
+        ShowFailure("the update screen cannot run: " + screenFailure);
+        co_return;
+    }
+    ForgetStoredUpdate("the update screen cannot run: " + screenFailure);
+    screenFailure.clear();
+    ready = false;
+    auto shipped = LoadFromShipped();
+    co_await shipped;
+    auto again = CheckUpdateAhead();
+    co_await again;
+    if (!screenFailure.empty()) ShowFailure("the update screen cannot run: " + screenFailure);
 }
 
 engine::Routine ScriptLoader::CheckAside(PackagePtr package, ScriptDomain::CheckedModule& module) {
@@ -74,9 +94,10 @@ engine::Routine ScriptLoader::CheckAside(PackagePtr package, ScriptDomain::Check
 }
 
 engine::Routine ScriptLoader::CheckUpdateAhead() {
-    // The package the boot mapped is checked again too: with no newer one, the hand-over maps it once more.
-    PackagePtr checked;
-    while (ready && !handedOver) {
+    // The package the boot mapped is checked again too, unless the boot kept its check: with no newer one, the
+    // hand-over maps it once more.
+    PackagePtr checked = Ahead().module ? Ahead().package.lock() : nullptr;
+    while (ready && !handedOver && screenFailure.empty()) {
         if (auto script = RegisteredScriptPackage(); script && script != checked) {
             checked = script;
             ScriptDomain::CheckedModule module;
@@ -131,36 +152,18 @@ engine::Routine ScriptLoader::LoadShipped(std::string name, PackagePtr& package)
     if (!package) platform::log::Error("Load {} Failed {}: {}", name, address, failure);
 }
 
-engine::Routine ScriptLoader::LoadCache(std::string name, std::string hash, PackagePtr& package) {
-    PackageLoader::PackageCheck check;
-    if (name == ScriptPackage) check = [](const platform::Package& p) { return CheckModulePackage(p); };
-    std::string failure;
-    auto read = PackageLoader::LoadCachedPackage(name, hash, check, [&](const std::string& e, PackagePtr p) {
-        failure = e;
-        package = std::move(p);
-    });
-    co_await read;
-    if (!package) platform::log::Error("{}", failure);
-}
-
-bool ScriptLoader::LoadScript(const PackagePtr& package, ScriptDomain::CheckedModule module) {
-    if (auto refused = ScriptDomain::LoadModule(std::move(module)); !refused.empty()) {
-        ShowFailure(refused);
-        return false;
-    }
+std::string ScriptLoader::LoadScript(const PackagePtr& package, ScriptDomain::CheckedModule module) {
+    if (auto refused = ScriptDomain::LoadModule(std::move(module)); !refused.empty()) return refused;
     ScriptDomain::Call("HotfixHost", "HUResources", "SetPackageFolder", {PackageFolder()});
     ScriptDomain::Call("HotfixHost", "HUResources", "AddPackage", {package});
-    return true;
+    return {};
 }
 
-bool ScriptLoader::LoadTemplate(const PackagePtr& package) {
+std::string ScriptLoader::LoadTemplate(const PackagePtr& package) {
     ScriptDomain::Call("HotfixHost", "HUResources", "AddPackage", {package});
-    auto* screen = engine::Templates::Current().Instantiate(UpdateScriptName, &GetNode());
-    if (!screen) {
-        ShowFailure("the update screen " + std::string(TemplatePackage) + "/" + UpdateScriptName + " is missing");
-        return false;
-    }
-    return true;
+    screen = engine::Templates::Current().Instantiate(UpdateScriptName, &GetNode());
+    if (!screen) return "the update screen " + std::string(TemplatePackage) + "/" + UpdateScriptName + " is missing";
+    return {};
 }
 
 engine::Routine ScriptLoader::Load() {
@@ -190,31 +193,70 @@ engine::Routine ScriptLoader::Load() {
         if (!parsed.manifest) {
             ForgetStoredUpdate("the stored Version cannot be read: " + parsed.error);
         } else if (parsed.manifest->Version >= shipped.manifest->Version) {
-            const auto* script = parsed.manifest->Find(std::string(ScriptPackage));
-            const auto* templates = parsed.manifest->Find(std::string(TemplatePackage));
-            PackagePtr scriptPackage, templatePackage;
-            if (script) {
-                auto read = LoadCache(script->Name, script->Hash, scriptPackage);
-                co_await read;
-            }
-            if (templates && scriptPackage) {
-                auto read = LoadCache(templates->Name, templates->Hash, templatePackage);
-                co_await read;
-            }
-            if (scriptPackage && templatePackage) {
-                ScriptDomain::CheckedModule module;
-                auto check = CheckAside(scriptPackage, module);
-                co_await check;
-                if (LoadScript(scriptPackage, std::move(module)) && LoadTemplate(templatePackage)) ready = true;
-                co_return;
-            }
-            // A cache that lost, damaged or was handed an unauthentic package must not stop every later start.
-            ForgetStoredUpdate("the last update's packages are not all in the cache");
+            auto load = LoadStored(std::move(*parsed.manifest));
+            co_await load;
+            if (ready) co_return;
         } else {
             PackageLoader::Cache().Clear();
         }
     }
+    auto load = LoadFromShipped();
+    co_await load;
+}
 
+engine::Routine ScriptLoader::LoadStored(UpdateManifest stored) {
+    const auto* script = stored.Find(ScriptPackage);
+    const auto* templates = stored.Find(TemplatePackage);
+    // Both packages are opened side by side, aside, and the module is checked as the game-logic package's check.
+    ScriptDomain::CheckedModule module;
+    std::vector<PackagePtr> opened;
+    {
+        auto check = [&module](const platform::Package& package) {
+            module = ScriptDomain::CheckModule(package);
+            return module.Refusal();
+        };
+        auto open = PackageLoader::LoadCachedPackages(
+            {{script->Name, script->Hash, check}, {templates->Name, templates->Hash, {}}},
+            [&opened](std::vector<PackagePtr> packages) { opened = std::move(packages); });
+        co_await open;
+    }
+    // The update will ask for every other package of the stored update from the cache: they are opened while the
+    // module maps and the update screen reads the manifests.
+    std::vector<PackageLoader::CachedRequest> others;
+    for (const auto& item : stored.Items)
+        if (&item != script && &item != templates) others.push_back({item.Name, item.Hash, {}});
+    PackageLoader::OpenAhead(std::move(others));
+    for (size_t i = 0; i < opened.size(); ++i)
+        if (!opened[i]) platform::log::Error("Load {} Failed {}", i == 0 ? ScriptPackage : TemplatePackage, GetCache());
+    if (!opened[0] || !opened[1]) {
+        // A cache that lost, damaged or was handed an unauthentic package must not stop every later start.
+        ForgetStoredUpdate("the last update's packages are not all in the cache");
+        co_return;
+    }
+    // A module or an update screen that the last update brought and that cannot run is a publisher's slip: the
+    // shipped files still can.
+    // The update takes the same two packages from the cache, and the hand-over maps the same module once more.
+    Ahead() = {opened[0], module};
+    auto refused = LoadScript(opened[0], std::move(module));
+    if (refused.empty()) refused = LoadTemplate(opened[1]);
+    if (!refused.empty()) {
+        Ahead() = {};
+        ForgetStoredUpdate(refused);
+        co_return;
+    }
+    PackageLoader::Keep(script->Name, script->Hash, opened[0]);
+    PackageLoader::Keep(templates->Name, templates->Hash, opened[1]);
+    fromCache = true;
+    ready = true;
+}
+
+engine::Routine ScriptLoader::LoadFromShipped() {
+    // Whatever an earlier attempt left is given up: the shipped packages replace it, read afresh.
+    if (screen) screen->Destroy();
+    screen = {};
+    ContentAssets().Clear();
+    engine::TemplatesContentChanged();
+    fromCache = false;
     PackagePtr scriptPackage, templatePackage;
     {
         auto read = LoadShipped(std::string(ScriptPackage), scriptPackage);
@@ -228,7 +270,10 @@ engine::Routine ScriptLoader::Load() {
         ScriptDomain::CheckedModule module;
         auto check = CheckAside(scriptPackage, module);
         co_await check;
-        if (!LoadScript(scriptPackage, std::move(module))) co_return;
+        if (auto refused = LoadScript(scriptPackage, std::move(module)); !refused.empty()) {
+            ShowFailure(refused);
+            co_return;
+        }
     }
     {
         auto read = LoadShipped(std::string(TemplatePackage), templatePackage);
@@ -238,7 +283,17 @@ engine::Routine ScriptLoader::Load() {
         ShowFailure("the shipped package " + std::string(TemplatePackage) + " cannot be read");
         co_return;
     }
-    if (LoadTemplate(templatePackage)) ready = true;
+    if (auto refused = LoadTemplate(templatePackage); !refused.empty()) {
+        ShowFailure(refused);
+        co_return;
+    }
+    ready = true;
+}
+
+void ScriptLoader::UpdateScreenFailed(const std::string& why) {
+    platform::log::Error("the update screen cannot run: {}", why);
+    if (!current) return ShowFailure("the update screen cannot run: " + why);
+    current->screenFailure = why;
 }
 
 void ScriptLoader::OnSceneUnloaded(const std::string& scene) {
@@ -262,6 +317,7 @@ void ScriptLoader::OnSceneUnloaded(const std::string& scene) {
     std::optional<ScriptDomain::CheckedModule> checked;
     if (ahead.module && ahead.package.lock() == script) checked = std::move(ahead.module);
     ahead = {};
+    PackageLoader::ForgetKept();
     const auto refused = checked ? ScriptDomain::LoadModule(std::move(*checked)) : ScriptDomain::LoadModule(*script);
     if (!refused.empty()) {
         // The stored update is what brought this module: the next start goes on from the shipped files.
@@ -272,6 +328,8 @@ void ScriptLoader::OnSceneUnloaded(const std::string& scene) {
     platform::log::Info("Reread Assembly");
     ScriptDomain::Call("HotfixHost", "HUResources", "SetPackageFolder", {PackageFolder()});
     ScriptDomain::Call("HotfixHost", "HUResources", "AddRangePackage", {packages});
+    // The game scene's templates and styles are read from the packages the update applied, not those of the boot.
+    engine::TemplatesContentChanged();
 }
 
 }  // namespace HotfixHost

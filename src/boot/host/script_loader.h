@@ -38,6 +38,9 @@ class ScriptLoader final : public engine::ComponentOf<ScriptLoader> {
 
     // Shows why the game cannot start, on whatever scene runs, and logs it. The boot goes no further.
     static void ShowFailure(const std::string& why);
+    // Told by the update screen when it cannot run. A screen from the last update's packages is given up for the
+    // shipped files' own; a shipped one that cannot run stops the boot.
+    static void UpdateScreenFailed(const std::string& why);
     // Why the boot stopped, or empty. The game scene shows it when the hand-over failed.
     static const std::string& Failure();
     // Whether the boot reached the update screen.
@@ -45,20 +48,25 @@ class ScriptLoader final : public engine::ComponentOf<ScriptLoader> {
 
   private:
     engine::Routine Boot();
+    // The two packages from the cache, as the stored update names them; on any failure the stored update is
+    // forgotten and nothing is left ready.
+    engine::Routine LoadStored(UpdateManifest stored);
+    engine::Routine LoadFromShipped();
     engine::Routine LoadShipped(std::string name, PackagePtr& package);
-    engine::Routine LoadCache(std::string name, std::string hash, PackagePtr& package);
     // Reads and checks the module of a package off the frame.
     static engine::Routine CheckAside(PackagePtr package, ScriptDomain::CheckedModule& module);
     // While the update runs, checks off the frame each game-logic package it registers, for the hand-over to map.
     engine::Routine CheckUpdateAhead();
-    // Both false when the package failed; the failure has been shown.
-    bool LoadScript(const PackagePtr& package, ScriptDomain::CheckedModule module);
-    bool LoadTemplate(const PackagePtr& package);
+    // Why the module or the update screen could not be made; empty when it was.
+    std::string LoadScript(const PackagePtr& package, ScriptDomain::CheckedModule module);
+    std::string LoadTemplate(const PackagePtr& package);
     // Forgets the last applied update, so this start and the next go on from the shipped files.
     static void ForgetStoredUpdate(const std::string& why);
 
     bool ready = false;
-    bool failed = false;
+    bool fromCache = false;     // the running module and the update screen came from the last update's packages
+    std::string screenFailure;  // why the update screen cannot run
+    engine::Ref<engine::Node> screen;
 };
 
 }  // namespace HotfixHost

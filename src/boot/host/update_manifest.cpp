@@ -63,6 +63,9 @@ ManifestResult ParseManifest(std::string_view text) {
         if (manifest.Find(item.Name)) return {std::nullopt, "the manifest lists " + key + " twice"};
         manifest.Items.push_back(std::move(item));
     }
+    // Without the game logic and the update screen's templates no start can follow the manifest.
+    for (std::string_view required : {"scripts_p", "prefab_p"})
+        if (!manifest.Find(required)) return {std::nullopt, "the manifest does not list " + std::string(required)};
     return {std::move(manifest), {}};
 }
 

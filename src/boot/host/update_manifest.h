@@ -37,7 +37,8 @@ struct UpdateManifest {
 
 // The manifest, or none with the reason. Names and hashes come from servers and become paths, so a name that is
 // not one safe segment, a key that differs from its name, or a hash that is not 32 hexadecimal digits makes the
-// whole text unreadable; so does a Size that is missing or out of its range, since it bounds the download.
+// whole text unreadable; so does a Size that is missing or out of its range, since it bounds the download. Every
+// manifest lists scripts_p and prefab_p.
 struct ManifestResult {
     std::optional<UpdateManifest> manifest;
     std::string error;

@@ -4,6 +4,7 @@
 
 #include "boot/host/host_context.h"
 #include "boot/host/package_loader.h"
+#include "boot/host/script_loader.h"
 #include "engine/controls/button.h"
 #include "engine/controls/image.h"
 #include "engine/controls/text.h"
@@ -30,12 +31,25 @@ std::string HotUpdate::Convert(int64_t v) {
 }
 
 void HotUpdate::Start() {
+    // A template without what the screen needs is reported to the boot, which may still start from the shipped
+    // files; nothing of the update starts.
+    engine::Button* ok = nullptr;
+    engine::Button* cancel = nullptr;
+    try {
+        auto& root = GetNode();
+        root.Require("pgsDownloader/txtProgress");
+        root.Require("pgsDownloader/txtSpeed");
+        progressImage = root.Require("pgsDownloader/val").GetComponent<engine::Image>();
+        dialog = &root.Require("Dialog");
+        ok = root.Require("Dialog/btnOk").GetComponent<engine::Button>();
+        cancel = root.Require("Dialog/btnCancel").GetComponent<engine::Button>();
+        if (!ok || !cancel) throw std::runtime_error("the dialog's buttons are not buttons");
+    } catch (const std::exception& e) {
+        ScriptLoader::UpdateScreenFailed(e.what());
+        return;
+    }
     auto& root = GetNode();
-    progressImage = root.Require("pgsDownloader/val").GetComponent<engine::Image>();
     if (progressImage) progressImage->fillAmount = 0;
-    dialog = &root.Require("Dialog");
-    auto* ok = root.Require("Dialog/btnOk").GetComponent<engine::Button>();
-    auto* cancel = root.Require("Dialog/btnCancel").GetComponent<engine::Button>();
     ok->onClick.Set([this] {
         tryContinue = true;
         if (dialog) dialog->SetActive(false);

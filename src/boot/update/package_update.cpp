@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 #include "boot/assets/hu_resources.h"
 #include "boot/host/host_context.h"
 #include "boot/host/package_loader.h"
@@ -101,7 +103,25 @@ engine::Routine PackageUpdate::Start(Progress progress, Completion complete, Err
         done = true;
         if (complete) complete();
     };
-    if (!stored) {
+    bool lost = false;
+    if (stored && stored->Version >= local.Version && remote.Version <= stored->Version) {
+        platform::log::Info("Load From Cache");
+        auto path = LoadCachePackage(*stored, progress, finish, error, lost);
+        co_await path;
+        applied = &*stored;
+        storeApplied = false;
+        if (lost) {
+            // The stored update names a version that neither the cache nor the server holds (a server rolled back
+            // after the cache lost a package): it is given up for the shipped files and the server's manifest.
+            platform::log::Error(
+                "the cache and the server cannot serve the stored update; going on from the shipped "
+                "files");
+            PlayerCache::RemoveKey(kVersionKey);
+            stored.reset();
+            storeApplied = true;
+        }
+    }
+    if (lost || !stored) {
         if (remote.Version > local.Version) {
             auto first = LoadLocalPackage(
                 local, progress, [] {}, error);
@@ -117,6 +137,8 @@ engine::Routine PackageUpdate::Start(Progress progress, Completion complete, Err
             co_await path;
             applied = &local;
         }
+    } else if (applied) {
+        // Done from the cache above.
     } else if (stored->Version < local.Version) {
         platform::log::Info("ClearCache");
         PackageLoader::Cache().Clear();
@@ -132,12 +154,6 @@ engine::Routine PackageUpdate::Start(Progress progress, Completion complete, Err
             co_await path;
             applied = &local;
         }
-    } else if (remote.Version <= stored->Version) {
-        platform::log::Info("Load From Cache");
-        auto path = LoadCachePackage(*stored, progress, finish, error);
-        co_await path;
-        applied = &*stored;
-        storeApplied = false;
     } else {
         platform::log::Info("Load From Remote");
         auto path = LoadRemotePackage(remote, progress, finish, error);
@@ -221,15 +237,47 @@ engine::Routine PackageUpdate::LoadLocalPackage(const UpdateManifest& manifest, 
 }
 
 engine::Routine PackageUpdate::LoadCachePackage(const UpdateManifest& manifest, Progress progress, Completion complete,
-                                                ErrorCallback error) {
+                                                ErrorCallback error, bool& lost) {
     HUResources::RemoveAllPackage(false);
+    // Every package is opened and checked at once, aside; the queue then registers them in order.
+    std::vector<PackageLoader::CachedRequest> requests;
+    for (const auto& item : manifest.Items) requests.push_back({item.Name, item.Hash, CheckFor(item.Name)});
+    std::vector<PackagePtr> opened;
+    {
+        auto open = PackageLoader::LoadCachedPackages(std::move(requests),
+                                                      [&opened](std::vector<PackagePtr> p) { opened = std::move(p); });
+        co_await open;
+    }
+    std::map<std::string, PackagePtr, std::less<>> byName;
+    for (size_t i = 0; i < opened.size(); ++i)
+        if (opened[i]) byName[manifest.Items[i].Name] = std::move(opened[i]);
     const UpdateManifest* entries = &manifest;
-    auto queue = CreateFixedLoading(manifest, progress, complete,
-                                    [this, entries, folder = GetCache(), error](const UpdateItem& item, Result result) {
-                                        return LoadPackage(folder, item.Name, entries, std::move(result), error);
-                                    });
+    Queue* running = nullptr;
+    auto queue = CreateFixedLoading(
+        manifest, progress, complete,
+        [this, entries, &byName, &lost, &running, folder = GetCache(), error](const UpdateItem& item, Result result) {
+            return TakeCached(item, byName, folder, entries, std::move(result), error, [&lost, &running] {
+                lost = true;
+                running->Cancel();
+            });
+        });
+    running = queue.get();
     auto run = queue->Handle();
     co_await run;
+}
+
+engine::Routine PackageUpdate::TakeCached(UpdateItem item, std::map<std::string, PackagePtr, std::less<>>& opened,
+                                          std::string folder, const UpdateManifest* entries, Result result,
+                                          ErrorCallback error, std::function<void()> lost) {
+    if (auto found = opened.find(item.Name); found != opened.end() && !HUResources::Contains(item.Name)) {
+        HUResources::AddPackage(found->second);
+        if (result) result(std::move(found->second));
+        co_return;
+    }
+    // What the cache cannot serve is asked of the server under the same hash; a server that has it no longer
+    // cannot help, and the update goes back to the shipped files instead of asking the player again and again.
+    auto load = LoadPackage(std::move(folder), item.Name, entries, std::move(result), error, std::move(lost));
+    co_await load;
 }
 
 engine::Routine PackageUpdate::LoadRemotePackage(const UpdateManifest& manifest, Progress progress, Completion complete,
@@ -257,7 +305,7 @@ engine::Routine PackageUpdate::Download(UpdateItem entry, Result result, ErrorCa
 }
 
 engine::Routine PackageUpdate::LoadPackage(std::string folder, std::string name, const UpdateManifest* entries,
-                                           Result result, ErrorCallback error) {
+                                           Result result, ErrorCallback error, std::function<void()> giveUp) {
     if (HUResources::Contains(name)) {
         if (result) result(nullptr);
         co_return;
@@ -284,6 +332,10 @@ engine::Routine PackageUpdate::LoadPackage(std::string folder, std::string name,
             // What the shipped files or the cache cannot give is fetched from the server at once.
             folder = RemotePackage;
             continue;
+        }
+        if (giveUp) {
+            giveUp();
+            co_return;
         }
         if (error) error(failure);
         auto retry = WaitForRetry();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -45,13 +46,18 @@ class PackageUpdate {
     engine::Routine LoadConfig(std::string address, ErrorCallback error, std::function<void(UpdateManifest)> done);
     engine::Routine LoadLocalPackage(const UpdateManifest& manifest, Progress progress, Completion complete,
                                      ErrorCallback error);
+    // `lost` is set, and nothing completes, when a package is neither in the cache nor on the server.
     engine::Routine LoadCachePackage(const UpdateManifest& manifest, Progress progress, Completion complete,
-                                     ErrorCallback error);
+                                     ErrorCallback error, bool& lost);
+    engine::Routine TakeCached(UpdateItem item, std::map<std::string, PackagePtr, std::less<>>& opened,
+                               std::string folder, const UpdateManifest* entries, Result result, ErrorCallback error,
+                               std::function<void()> lost);
     engine::Routine LoadRemotePackage(const UpdateManifest& manifest, Progress progress, Completion complete,
                                       ErrorCallback error);
     engine::Routine Download(UpdateItem entry, Result result, ErrorCallback error);
+    // giveUp, when set, is called in place of asking the player when the server fails too.
     engine::Routine LoadPackage(std::string folder, std::string name, const UpdateManifest* entries, Result result,
-                                ErrorCallback error);
+                                ErrorCallback error, std::function<void()> giveUp = {});
     // The entry's dependencies from the index, then the entry, from the shipped folder.
     engine::Routine LoadDependencies(UpdateItem entry, Result result, const nlohmann::json* index,
                                      const UpdateManifest* entries, ErrorCallback error);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include <atomic>
 #include <charconv>
 #include <set>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "engine/controls/text.h"
 #include "engine/controls/toggle.h"
 #include "engine/render/assets.h"
+#include "engine/templates/content_changed.h"
 #include "platform/log.h"
 
 namespace engine {
@@ -120,9 +122,16 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
     return it == Factories().end() ? nullptr : it->second();
 }
 
+namespace {
+std::atomic<uint64_t> contentGeneration{0};
+}  // namespace
+
+void TemplatesContentChanged() { contentGeneration.fetch_add(1); }
+
 struct Templates::Impl {
     Assets& assets;
     std::string prefix;
+    uint64_t readAt = contentGeneration.load();  // the content the cached styles and templates were read from
     bool stylesLoaded = false;
     std::map<std::string, Attributes, std::less<>> styles;
     std::map<std::string, Ref<Node>, std::less<>> prototypes;
@@ -130,7 +139,19 @@ struct Templates::Impl {
 
     Impl(Assets& assets, std::string prefix) : assets(assets), prefix(std::move(prefix)) {}
 
+    void ForgetWhenChanged() {
+        const uint64_t now = contentGeneration.load();
+        if (now == readAt) return;
+        readAt = now;
+        for (auto& [path, prototype] : prototypes)
+            if (prototype) prototype->Destroy();
+        prototypes.clear();
+        styles.clear();
+        stylesLoaded = false;
+    }
+
     void LoadStyles() {
+        ForgetWhenChanged();
         if (stylesLoaded) return;
         stylesLoaded = true;
         auto asset = assets.Source().Read(prefix + "styles");
@@ -193,6 +214,7 @@ struct Templates::Impl {
     };
 
     Node* Prototype(std::string_view path) {
+        ForgetWhenChanged();
         if (auto it = prototypes.find(path); it != prototypes.end() && it->second) return it->second.Get();
         const std::string assetPath = prefix + std::string(path);
         auto asset = assets.Source().Read(assetPath);

@@ -30,7 +30,6 @@ constexpr Door kDoors[] = {
     {"bg/zhujiange", std::nullopt, PageType::ZHUJIANTAI},
     {"bg/zhenbaoge", SystemType::ZhenBaoGe, PageType::ZhenBaoGe},
     {"bg/yanwuchang", SystemType::YanWuChange, PageType::YanWuChange},
-    {"bg/cangbaoge", SystemType::CangeBaoGe, PageType::CangBaoGe},
 };
 
 net::SocketTcp* Net() { return LogicService::instance ? LogicService::instance->net.get() : nullptr; }

@@ -17,9 +17,9 @@ void GetWelfareDialog::Awake() {
     if (engine::Node* close = self.Find("Close")) Utils::Btn(*close, [] { UIManager::CloseSecondaryPage(); });
     if (engine::Node* ok = self.Find("OK"))
         Utils::Btn(*ok, [] {
-            // After leaving, a dialog still open has no standing to claim for.
-            if (!ServerData::menPaiData || !LogicService::instance || !LogicService::instance->net) return;
-            // The server refuses a second claim of the day; the answer changes nothing here.
+            if (!LogicService::instance || !LogicService::instance->net) return;
+            // The client checks nothing: the server refuses a second claim of the day, or one without a sect, and
+            // the answer changes nothing here.
             LogicService::instance->net->SendAndListen<LogicSer::ReqMenPaiReward, LogicSer::ResMenPaiReward>(
                 LogicSer::MsgId::MenPaiReward, [](const auto&) {});
         });

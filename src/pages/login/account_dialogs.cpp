@@ -38,10 +38,8 @@ void CloseAfterSuccess(engine::Node& dialog) {
 
 void NoticeDialog::Notice(std::string text) {
     notice = std::move(text);
-    if (auto* shown = Utils::Find<engine::Text>(GetNode(), kNoticePath)) {
-        shown->richText = false;
-        shown->text = notice;
-    }
+    // The operator's text, markup and all: its colour tags colour the words.
+    if (auto* shown = Utils::Find<engine::Text>(GetNode(), kNoticePath)) shown->text = notice;
 }
 
 void SignUpDialog::Start() {
