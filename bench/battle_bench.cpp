@@ -1,6 +1,6 @@
 // The battle replay's budget: with ten combatants fighting, a frame's logic and layout under 0.5 ms at the median and
 // 2 ms at the 99th percentile, under 3 ms with 500 drop icons flying as well, and the whole frame, drawn on the
-// software surface, under 16 ms.
+// software surface, under 8 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -185,7 +185,7 @@ BENCHMARK(FrameLogicOfTenCombatantsAnd500FlyingIcons)->Unit(benchmark::kMillisec
 
 void WholeFrameOfTenCombatants(benchmark::State& state) {
     Measure(state, true);
-    state.SetLabel("target: under 16 ms on the software surface");
+    state.SetLabel("target: under 8 ms on the software surface");
 }
 BENCHMARK(WholeFrameOfTenCombatants)->Unit(benchmark::kMillisecond)->Iterations(600);
 

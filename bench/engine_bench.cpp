@@ -1,6 +1,8 @@
 // The engine's budgets: stepping 5,000 tweens under 1 ms; a frame of a background, 150 sprites and 300 glyphs under
-// 10 ms on the software surface; a still screen under 2 % of a core at 60 frames a second.
+// 10 ms on the software surface; the real frame loop on a still screen under 1 % of a core, drawing nothing again.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <chrono>
 
@@ -31,13 +33,17 @@ BENCHMARK(StepFiveThousandTweens)->Unit(benchmark::kMicrosecond);
 
 // A busy screen: the paper background, 150 sprites and 300 glyphs in ten lines.
 struct BusyScreen {
-    platform::ManualClock clock;
+    platform::ManualClock manualClock;
+    platform::SystemClock systemClock;
+    // The manual clock steps the frames by hand; the system clock serves the real frame loop.
+    platform::Clock& clock;
     OffscreenSurface surface;
     PackageAssetSource packages;
     std::unique_ptr<Engine> engine;
     std::vector<Node*> sprites;
 
-    BusyScreen() {
+    explicit BusyScreen(bool realClock = false)
+        : clock(realClock ? static_cast<platform::Clock&>(systemClock) : manualClock) {
         packages.AddFolder(DORVAN_SHIPPED_PACKAGES);
         EngineOptions options;
         options.audio = false;
@@ -67,13 +73,25 @@ struct BusyScreen {
             text->color = Color::Rgb(0x2b2118);
             text->text = "江湖险恶人心难测少林武当峨眉昆仑华山崆峒丐帮明教天山逍遥古墓全真";  // 30 glyphs
         }
+        engine->GetAssets().FinishDecoding();  // the paper, decoded aside, is up from the first frame
         for (int i = 0; i < 3; ++i) Step();
     }
     void Step() {
-        clock.Advance(1.0 / 60);
+        manualClock.Advance(1.0 / 60);
         engine->Frame();
     }
 };
+
+double ProcessSeconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) + double(spent.tv_nsec) * 1e-9;
+}
+
+Routine QuitAfter(Engine& engine, double seconds) {
+    co_await WaitRealSeconds{seconds};
+    engine.Quit();
+}
 
 void FrameOfBusyScreen(benchmark::State& state) {
     BusyScreen screen;
@@ -89,19 +107,35 @@ void FrameOfBusyScreen(benchmark::State& state) {
 }
 BENCHMARK(FrameOfBusyScreen)->Unit(benchmark::kMillisecond);
 
-void StillScreen(benchmark::State& state) {
+// What one frame of a still screen costs: its logic, and collecting a drawing that turns out the same as the last.
+void StillFrame(benchmark::State& state) {
     BusyScreen screen;
-    double spent = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
         screen.Step();
-        spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (screen.engine->DrewLastFrame()) state.SkipWithError("a still screen was drawn again");
     }
-    // Share of one core at 60 frames a second.
-    state.counters["core_percent"] = spent / double(state.iterations()) * 60 * 100;
-    state.SetLabel("target: under 2 % of a core at 60 fps");
 }
-BENCHMARK(StillScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StillFrame)->Unit(benchmark::kMicrosecond);
+
+// The real frame loop left alone on a still screen for three seconds: the share of a core that the whole process
+// spends, which is what a player's computer sees, and how many frames it ran.
+void StillScreen(benchmark::State& state) {
+    BusyScreen screen(true);
+    constexpr double kSeconds = 3;
+    for (auto _ : state) {
+        const size_t drawn = screen.engine->GetRenderer().FramesDrawn();
+        const int64_t frames = screen.engine->GetTime().FrameCount();
+        Node::Create("watch", &screen.engine->GetScene().Root())->StartRoutine(QuitAfter(*screen.engine, kSeconds));
+        const double cpu = ProcessSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        screen.engine->Run();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["core_percent"] = (ProcessSeconds() - cpu) / wall * 100;
+        state.counters["frames_per_second"] = double(screen.engine->GetTime().FrameCount() - frames) / wall;
+        if (screen.engine->GetRenderer().FramesDrawn() != drawn) state.SkipWithError("a still screen was drawn again");
+    }
+    state.SetLabel("target: under 1 % of a core");
+}
+BENCHMARK(StillScreen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,7 +1,11 @@
-// Decoding a main-line battle record. Target: 900 actions and 1,800 hits decode and are freed in under 0.15 ms, and
-// ten such records take at most twelve times as long.
+// Decoding a main-line battle record. Target: 900 actions and 1,800 hits decode and are freed in under 0.15 ms, ten
+// such records take at most twelve times as long, and the same record takes at most 0.4 times as long as in the
+// Protocol Buffers encoding, decoded and freed by its own library built alongside.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "compare/battle_record.pb.h"
 #include "protocol/protocol.h"
 
 namespace {
@@ -58,6 +62,93 @@ void DecodeBattle(benchmark::State& state) {
     state.SetLabel("900 actions under 0.15 ms; 9000 at most 12x that");
 }
 BENCHMARK(DecodeBattle)->Arg(900)->Arg(9000)->Unit(benchmark::kMicrosecond);
+
+// The same record in the Protocol Buffers encoding, field for field.
+protobuf_record::CleanBattleData InProtocolBuffers(const LogicSer::CleanBattleData& battle) {
+    protobuf_record::CleanBattleData out;
+    for (const auto& role : battle.Roles) {
+        auto* r = out.add_roles();
+        r->set_uid(role->Uid);
+        r->set_hp(role->Hp);
+        r->set_mon_id(role->MonId);
+        r->set_max_hp(role->MaxHp);
+        r->set_kind(static_cast<int32_t>(role->Kind));
+        r->set_camp_type(static_cast<int32_t>(role->CampType));
+        r->set_head_img(role->HeadImg.str());
+        r->set_role_name(role->RoleName.str());
+        r->set_lv(role->Lv);
+        if (role->Position) {
+            r->mutable_position()->set_x(role->Position->X);
+            r->mutable_position()->set_y(role->Position->Y);
+        }
+        r->set_fashion_id(role->FashionId);
+        r->set_is_clone(role->IsClone);
+    }
+    for (const auto& round : battle.Rounds) {
+        auto* o = out.add_rounds();
+        for (const auto& action : round->Data) {
+            auto* a = o->add_data();
+            a->set_self_uid(action->SelfUid);
+            a->set_self_cur_hp(action->SelfCurHp);
+            a->set_use_skill(action->UseSkill);
+            a->set_self_dead(action->SelfDead);
+            a->set_speed(action->Speed);
+            for (const auto& damage : action->BattleDamageInfoList) {
+                auto* d = a->add_battle_damage_info_list();
+                d->set_target_uid(damage->TargetUid);
+                d->set_target_cur_hp(damage->TargetCurHp);
+                d->set_target_dmg(damage->TargetDmg);
+                d->set_target_magic_dmg(damage->TargetMagicDmg);
+                d->set_self_return_dmg(damage->SelfReturnDmg);
+                d->set_critical(damage->Critical);
+                d->set_suck_blood(damage->SuckBlood);
+                d->set_target_dead(damage->TargetDead);
+                d->set_split(damage->Split);
+                d->set_kill_recover(damage->KillRecover);
+                d->set_real_dmg(damage->RealDmg);
+            }
+        }
+    }
+    out.set_succeed(battle.Succeed);
+    return out;
+}
+
+// Both decoders in turn on the same battle, a batch each per step, so that whatever else the machine does weighs on
+// both alike: the figure is the game's time over theirs.
+void DecodeBattleAgainstProtocolBuffers(benchmark::State& state) {
+    const auto ours = BattleRecord(900);
+    const auto decoded = Proto::Unmarshal<LogicSer::CleanBattleData>(ours);
+    std::string theirs;
+    if (!InProtocolBuffers(*decoded).SerializeToString(&theirs)) return state.SkipWithError("no protobuf encoding");
+    using Clock = std::chrono::steady_clock;
+    constexpr int kBatch = 20;
+    Clock::duration oursSpent{}, theirsSpent{};
+    for (auto _ : state) {
+        auto start = Clock::now();
+        for (int i = 0; i < kBatch; ++i) {
+            auto battle = Proto::Unmarshal<LogicSer::CleanBattleData>(ours);
+            benchmark::DoNotOptimize(battle.get());
+        }
+        oursSpent += Clock::now() - start;
+        start = Clock::now();
+        for (int i = 0; i < kBatch; ++i) {
+            protobuf_record::CleanBattleData battle;
+            if (!battle.ParseFromString(theirs)) return state.SkipWithError("protobuf refused its own encoding");
+            benchmark::DoNotOptimize(&battle);
+        }
+        theirsSpent += Clock::now() - start;
+    }
+    const auto perDecode = [&](Clock::duration spent) {
+        return std::chrono::duration<double, std::micro>(spent).count() / double(state.iterations() * kBatch);
+    };
+    state.counters["ours_us"] = perDecode(oursSpent);
+    state.counters["protobuf_us"] = perDecode(theirsSpent);
+    state.counters["times_protobuf"] = perDecode(oursSpent) / perDecode(theirsSpent);
+    state.counters["protobuf_bytes"] = double(theirs.size());
+    state.counters["bytes"] = double(ours.size());
+    state.SetLabel("at most 0.4 times as long as Protocol Buffers");
+}
+BENCHMARK(DecodeBattleAgainstProtocolBuffers)->Unit(benchmark::kMillisecond);
 
 void EncodeBattle(benchmark::State& state) {
     const auto battle = Proto::Unmarshal<LogicSer::CleanBattleData>(BattleRecord(900));

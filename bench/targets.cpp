@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ctime>
+#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
+#include <thread>
 
 namespace bench {
 namespace {
@@ -17,18 +21,44 @@ double Scale(const std::string& unit) {
     return 1;  // a counter is printed as it is
 }
 
+// The first line of a file, or "".
+std::string FirstLine(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+std::string ProcessorName() {
+    std::ifstream in("/proc/cpuinfo");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("model name", 0) == 0) {
+            const auto colon = line.find(':');
+            if (colon != std::string::npos) return line.substr(line.find_first_not_of(' ', colon + 1));
+        }
+    return "an unnamed processor";
+}
+
+// The README's table lies between these two lines.
+constexpr std::string_view kTableBegins = "<!-- figures: written by dorvan-bench --readme, do not edit -->";
+constexpr std::string_view kTableEnds = "<!-- end of figures -->";
+
 }  // namespace
 
 const std::vector<Target>& Targets() {
     static const std::vector<Target> targets{
         {"StepFiveThousandTweens", "step 5,000 tweens", "time", 1, "ms"},
         {"FrameOfBusyScreen", "frame of a background, 150 sprites, 300 glyphs", "time", 10, "ms"},
-        {"StillScreen", "still screen at 60 fps", "core_percent", 2, "% of a core"},
+        {"StillFrame", "a frame of a still screen", "time", 0, "us"},
+        {"StillScreen", "still screen, the real frame loop", "core_percent", 1, "% of a core"},
+        {"StillScreen", "the same: frames a second at rest", "frames_per_second", 0, "frames"},
         {"TablesBuildAll_under_5ms", "build all tables", "time", 5, "ms"},
         {"TablesLookupById_under_30ns", "table lookup by id", "time", 30, "ns"},
         {"TablesLookupRankById_under_30ns", "rank table lookup by id", "time", 30, "ns"},
         {"DecodeBattle/900", "decode and free 900 actions", "time", 0.15, "ms"},
         {"DecodeBattle/9000", "ten times the record", "ratio:DecodeBattle/900", 12, "times"},
+        {"DecodeBattleAgainstProtocolBuffers", "the same 900 actions against Protocol Buffers", "times_protobuf", 0.4,
+         "times"},
         {"EncodeBattle", "encode 900 actions", "time", 0, "us"},
         {"ScrollOneRowAtATime/100000", "scroll 100,000 rows", "ratio:ScrollOneRowAtATime/100", 1.2, "times 100 rows"},
         {"BM_ProcessStartToGameScene", "process start to game scene", "time", 300, "ms"},
@@ -42,7 +72,7 @@ const std::vector<Target>& Targets() {
         {"FrameLogicOfTenCombatantsAnd500FlyingIcons", "battle frame logic with 500 icons, median", "median_ms", 3,
          "ms"},
         {"FrameLogicOfTenCombatantsAnd500FlyingIcons", "the same, 99th percentile", "p99_ms", 0, "ms"},
-        {"WholeFrameOfTenCombatants", "whole battle frame, software surface, median", "median_ms", 16, "ms"},
+        {"WholeFrameOfTenCombatants", "whole battle frame, software surface, median", "median_ms", 8, "ms"},
         {"BagOpenThousandPieces_under_8ms", "open the bag on 1,000 pieces", "time", 8, "ms"},
         {"CharacterGridThousandPieces_under_8ms", "character grid of 1,000 pieces", "time", 8, "ms"},
         {"ItemViewsRedrawBagPage_under_3ms", "redraw a bag page of 100 widgets", "time", 3, "ms"},
@@ -87,7 +117,10 @@ void TargetReporter::Finalize() {
     int missed = 0;
     for (const auto& target : Targets()) {
         const auto found = measured.find(target.benchmark);
-        if (found == measured.end()) continue;  // not run
+        if (found == measured.end()) {
+            ++unmeasured;  // not run
+            continue;
+        }
         // Repetitions print as the range of what they measured.
         std::vector<double> values;
         std::string error;
@@ -108,25 +141,83 @@ void TargetReporter::Finalize() {
             }
             if (value) values.push_back(*value);
         }
-        std::string shown, verdict;
+        Row row{target.what, "-", "", ""};
         if (values.empty()) {
-            shown = "-";
-            verdict = error.empty() ? "not measured" : "not measured: " + error;
+            // A benchmark that ran and gave no figure has failed, whether or not the figure has a target.
+            row.verdict = error.empty() ? "not measured" : "not measured: " + error;
+            ++missed;
         } else {
             const auto [low, high] = std::minmax_element(values.begin(), values.end());
-            shown = *low == *high ? fmt::format("{:.3g}", *low) : fmt::format("{:.3g}-{:.3g}", *low, *high);
-            if (target.limit > 0) {
+            row.shown = *low == *high ? fmt::format("{:.3g}", *low) : fmt::format("{:.3g}-{:.3g}", *low, *high);
+            if (!error.empty()) {
+                row.verdict = "ERROR: " + error;
+                ++missed;
+            } else if (target.limit > 0) {
                 const bool meets = *high < target.limit;
-                verdict = meets ? "meets" : "MISSES";
+                row.verdict = meets ? "meets" : "MISSES";
                 missed += !meets;
             }
         }
-        const std::string limit = target.limit > 0 ? fmt::format("under {:g} {}", target.limit, target.unit)
-                                                   : fmt::format("({})", target.unit);
-        out << fmt::format("{:<52} {:>14} {:>14}  {}\n", target.what, shown, limit, verdict);
+        row.limit = target.limit > 0 ? fmt::format("under {:g} {}", target.limit, target.unit)
+                                     : fmt::format("({})", target.unit);
+        out << fmt::format("{:<52} {:>14} {:>14}  {}\n", row.what, row.shown, row.limit, row.verdict);
+        rows.push_back(std::move(row));
     }
-    out << (missed ? fmt::format("{} figure(s) miss their target\n", missed)
+    failed = missed > 0;
+    out << (missed ? fmt::format("{} figure(s) miss their target or were not measured\n", missed)
                    : "every figure measured meets its target\n");
+}
+
+std::string MachineLine() { return fmt::format("{} cores ({})", std::thread::hardware_concurrency(), ProcessorName()); }
+
+std::string LoadLine() {
+    std::istringstream fields(FirstLine("/proc/loadavg"));
+    std::string one, five, fifteen;
+    fields >> one >> five >> fifteen;
+    return fmt::format("{} / {} / {}", one, five, fifteen);
+}
+
+bool TargetReporter::ReportContext(const Context& context) {
+    loadAtStart = LoadLine();
+    started = std::time(nullptr);
+    return ConsoleReporter::ReportContext(context);
+}
+
+std::string TargetReporter::WriteReadmeTable(const std::filesystem::path& readme, const std::string& commit) const {
+    if (unmeasured > 0)
+        return fmt::format("{} figure(s) were not run; the README's table is written only from a whole run",
+                           unmeasured);
+    std::ifstream in(readme);
+    if (!in) return "cannot read " + readme.string();
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const auto begins = std::find(lines.begin(), lines.end(), kTableBegins);
+    const auto ends = std::find(begins, lines.end(), kTableEnds);
+    if (begins == lines.end() || ends == lines.end())
+        return fmt::format("{} has no lines \"{}\" and \"{}\" around its table", readme.string(), kTableBegins,
+                           kTableEnds);
+    const char* hours = std::getenv("DORVAN_SOAK_HOURS");
+    char when[32];
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M UTC", std::gmtime(&started));
+    std::vector<std::string> table{
+        std::string(kTableBegins),
+        fmt::format("One run of `dorvan-bench` on {}, started {}, on {}; load average (1 / 5 / 15 minutes) {} at the "
+                    "start, {} at the end{}.",
+                    commit.empty() ? "an unnamed build" : "commit " + commit, when, MachineLine(), loadAtStart,
+                    LoadLine(), hours ? fmt::format("; idle fighting over {} simulated hour(s)", hours) : ""),
+        "",
+        "| figure | measured | target | |",
+        "|---|---|---|---|",
+    };
+    for (const auto& row : rows)
+        table.push_back(fmt::format("| {} | {} | {} | {} |", row.what, row.shown, row.limit, row.verdict));
+    table.emplace_back(kTableEnds);
+    lines.erase(begins, ends + 1);
+    lines.insert(begins, table.begin(), table.end());
+    std::ofstream outFile(readme, std::ios::trunc);
+    for (const auto& line : lines) outFile << line << '\n';
+    if (!outFile) return "cannot write " + readme.string();
+    return "";
 }
 
 }  // namespace bench

@@ -1,9 +1,11 @@
 // The targets of the benchmarks, and the console reporter that prints, after Google Benchmark's own table, each
-// figure beside its target and whether it meets it.
+// figure beside its target and whether it meets it, and can write the same as the README's table.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,16 +27,34 @@ const std::vector<Target>& Targets();
 
 class TargetReporter : public benchmark::ConsoleReporter {
   public:
+    bool ReportContext(const Context& context) override;
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
+    // True when a figure errored or missed its target.
+    bool Failed() const { return failed; }
+    // Replaces the table between the README's figure markers with this run's figures, headed by the machine's cores
+    // and load; refuses, with the reason, a run that left a figure unmeasured. Empty on success.
+    std::string WriteReadmeTable(const std::filesystem::path& readme, const std::string& commit) const;
 
   private:
+    struct Row {
+        std::string what, shown, limit, verdict;
+    };
     struct Measured {
         double seconds = 0;  // real time an iteration
         std::map<std::string, double> counters;
         std::string error;
     };
     std::map<std::string, std::vector<Measured>> measured;
+    std::vector<Row> rows;
+    int unmeasured = 0;
+    bool failed = false;
+    std::string loadAtStart;
+    std::time_t started = 0;
 };
+
+// The machine as the README names it: its cores and processor; and its load averages now.
+std::string MachineLine();
+std::string LoadLine();
 
 }  // namespace bench

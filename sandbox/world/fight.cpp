@@ -16,28 +16,41 @@ using LogicSer::BattleDamageInfo;
 using LogicSer::BattleData;
 
 constexpr int64_t kMonsterUidBase = int64_t{1} << 40;  // far above every role id
-constexpr int32_t kPlainRange = 150;
-constexpr int32_t kWalkPerSecond = 400;      // field units a unit walks in a second
-constexpr double kPersonalSpace = 130;       // field units kept between a unit that stops and any other
-constexpr int32_t kBaseDodge = 40;           // tenths of a percent no accuracy removes
-constexpr int32_t kSecondBlow = 80;          // tenths of a percent
-constexpr int32_t kBossSuckBlood = 50;       // a boss drinks 5 % of the damage it deals
-constexpr int32_t kRallyBelow = 300;         // a unit rallies once below 30 % of its health...
-constexpr int32_t kRallyBuff = 202;          // ...by the restoring buff, whose recovery is in tenths
-constexpr int32_t kLastingMillis = 3600000;  // a lasting buff outlives any fight
+constexpr int32_t kPlainRange = 170;                   // reaches a foe a unit's width or height away
+constexpr int32_t kWalkPerSecond = 400;                // field units a unit walks in a second
+constexpr int32_t kBaseDodge = 40;                     // tenths of a percent no accuracy removes
+constexpr int32_t kSecondBlow = 80;                    // tenths of a percent
+constexpr int32_t kBossSuckBlood = 50;                 // a boss drinks 5 % of the damage it deals
+constexpr int32_t kRallyBelow = 300;                   // a unit rallies once below 30 % of its health...
+constexpr int32_t kRallyBuff = 202;                    // ...by the restoring buff, whose recovery is in tenths
+constexpr int32_t kLastingMillis = 3600000;            // a lasting buff outlives any fight
 constexpr int32_t kMinCriticalDmg = 1500;
 
-// Where the foes stand when a fight opens, across from the role at (-200, 0): far enough apart that their heads,
-// names and bars never touch, and clear of the lower right, where the combat screen keeps its buttons.
+// The field the client shows, in its units about its centre: wide enough for three units abreast and two rows
+// with one between them, and clear of the hit texts' drift at the sides and of the combat screen's buttons.
+constexpr double kFieldLeft = -170, kFieldRight = 130, kFieldBottom = -65, kFieldTop = 150;
+// Two units stand apart when they are a unit's width apart across or a unit's height apart up and down, so that
+// neither's head nor name plate touches the other's.
+constexpr double kUnitWidth = 150, kUnitHeight = 165;
+bool Apart(double ax, double ay, double bx, double by) {
+    return std::abs(ax - bx) >= kUnitWidth || std::abs(ay - by) >= kUnitHeight;
+}
+
+// The formation a fight opens in: the role on the left and the foes across from it in two rows, each a unit's
+// width from its neighbours. Up to four foes leave the role its column, halfway up; a fifth takes the foot of it and
+// sends the role to its head. The field holds no more: a sixth foe and on stand on the fifth's place.
 struct Spot {
     double x, y;
 };
-constexpr Spot kFoeSpots[] = {{60, 0}, {190, 110}, {60, -130}, {-40, 150}};
-Spot FoeSpot(int slot) {
-    const Spot spot = kFoeSpots[slot % std::size(kFoeSpots)];
-    const int round = slot / static_cast<int>(std::size(kFoeSpots));  // a fifth foe and on stand a step further off
-    return {spot.x + 40.0 * round, spot.y + 20.0 * round};
-}
+constexpr double kFieldMiddle = (kFieldTop + kFieldBottom) / 2;
+constexpr Spot kFoeSpots[] = {{kFieldLeft + kUnitWidth, kFieldTop},
+                              {kFieldLeft + kUnitWidth, kFieldBottom},
+                              {kFieldRight, kFieldTop},
+                              {kFieldRight, kFieldBottom},
+                              {kFieldLeft, kFieldBottom}};
+constexpr size_t kRoomForFoes = std::size(kFoeSpots);
+Spot RoleSpot(size_t foes) { return {kFieldLeft, foes < kRoomForFoes ? kFieldMiddle : kFieldTop}; }
+Spot FoeSpot(size_t slot) { return kFoeSpots[std::min(slot, kRoomForFoes - 1)]; }
 
 // A buff entry of a skill: buff, chance in percent, duration in ms (-1 lasting), 1 on the holder or 0 on the target.
 struct BuffEntry {
@@ -160,8 +173,6 @@ class Battle {
         role.antiDmgReturn = a.AntiDmgReturn;
         role.perSecHp = a.PerSecHp;
         role.interval = a.Speed > 0 ? a.Speed : 600;
-        role.x = friendSide ? -200 : 200;
-        role.y = 0;
         for (const auto& placed : player.PosSkill) {
             const auto* row = placed ? extendOfConfig::GetConfigById<PlanTable::Skill>(placed->SkillId) : nullptr;
             if (!row) continue;
@@ -174,7 +185,7 @@ class Battle {
         units.push_back(std::move(role));
     }
 
-    void AddMonster(const PlanTable::Monster& row, LogicSer::RoleKind kind, std::vector<Loot> loot, double x, double y,
+    void AddMonster(const PlanTable::Monster& row, LogicSer::RoleKind kind, std::vector<Loot> loot,
                     int32_t strength = 100) {
         Unit unit;
         unit.uid = nextMonsterUid++;
@@ -194,8 +205,6 @@ class Battle {
         unit.perSecHp = row.PerSecHp;
         unit.interval = std::max(300, row.Speed);
         unit.suckBlood = kind == LogicSer::RoleKind::RoleTypeBoss ? kBossSuckBlood : 0;
-        unit.x = x;
-        unit.y = y;
         unit.nextAct = draws.Range(0, unit.interval / 2 + 1);
         for (const int32_t id : row.SkillList) {
             if (const auto* skill = extendOfConfig::GetConfigById<PlanTable::Skill>(id))
@@ -207,6 +216,7 @@ class Battle {
     void NameLast(std::string name) { units.back().name = std::move(name); }
 
     Fight Run() {
+        Arrange();
         Fight fight;
         fight.record = Shared<LogicSer::CleanBattleData>::Make();
         auto& record = *fight.record;
@@ -255,6 +265,16 @@ class Battle {
     }
 
   private:
+    void Arrange() {
+        const auto foes = static_cast<size_t>(std::ranges::count(units, false, &Unit::friendSide));
+        size_t slot = 0;
+        for (auto& unit : units) {
+            const Spot spot = unit.friendSide ? RoleSpot(foes) : FoeSpot(slot++);
+            unit.x = spot.x;
+            unit.y = spot.y;
+        }
+    }
+
     int Side(bool friendSide) const {
         return static_cast<int>(std::count_if(units.begin(), units.end(),
                                               [&](const Unit& u) { return u.friendSide == friendSide && u.Alive(); }));
@@ -341,39 +361,54 @@ class Battle {
         const Held* skill = PickSkill(unit);
         const int32_t range =
             skill && skill->row->AtkRange > 0 ? std::max(kPlainRange, skill->row->AtkRange) : kPlainRange;
-        Unit& target = *foes.front();
-        const double distance = Distance(unit, target);
-        if (distance > range) {
-            const auto [x, y] = Approach(unit, target, range * 0.8);
-            const double step = std::hypot(x - unit.x, y - unit.y);
-            const auto millis = static_cast<int32_t>(step * 1000 / kWalkPerSecond);
-            auto action = NewAction(unit);
-            action->MovingTo = At(x, y);
-            action->Speed = std::max(kRoundMillis, millis);
-            unit.x = x;
-            unit.y = y;
-            unit.nextAct = now + action->Speed;
-            return;
+        // The nearest foe within reach is struck; else the unit walks up to the nearest one it finds room beside;
+        // hemmed in, it waits for room.
+        for (size_t i = 0; i < foes.size(); ++i) {
+            Unit& target = *foes[i];
+            if (Distance(unit, target) <= range) {
+                auto struck = foes;
+                std::rotate(struck.begin(), struck.begin() + static_cast<std::ptrdiff_t>(i),
+                            struck.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+                Attack(unit, struck, skill);
+                unit.nextAct = now + Interval(unit);
+                return;
+            }
+            if (const auto spot = Approach(unit, target)) {
+                const double step = std::hypot(spot->x - unit.x, spot->y - unit.y);
+                const auto millis = static_cast<int32_t>(step * 1000 / kWalkPerSecond);
+                auto action = NewAction(unit);
+                action->MovingTo = At(spot->x, spot->y);
+                action->Speed = std::max(kRoundMillis, millis);
+                unit.x = spot->x;
+                unit.y = spot->y;
+                unit.nextAct = now + action->Speed;
+                return;
+            }
         }
-        Attack(unit, foes, skill);
-        unit.nextAct = now + Interval(unit);
+        unit.nextAct = now + kRoundMillis;
     }
 
-    // Where a unit stops to strike a target from a distance: straight on when that spot is free, otherwise the
-    // nearest spot on the same circle round the target that keeps clear of every other living unit, so that units
-    // closing in on one foe stand beside one another rather than on top.
-    std::pair<double, double> Approach(const Unit& unit, const Unit& target, double reach) const {
-        const double heading = std::atan2(unit.y - target.y, unit.x - target.x);
-        for (const double turn : {0.0, 0.45, -0.45, 0.9, -0.9, 1.35, -1.35}) {
-            const double x = target.x + reach * std::cos(heading + turn),
-                         y = target.y + reach * std::sin(heading + turn);
-            const bool clear = std::ranges::none_of(units, [&](const Unit& other) {
-                return &other != &unit && &other != &target && other.Alive() &&
-                       std::hypot(other.x - x, other.y - y) < kPersonalSpace;
+    // Where a unit stops to strike a target it cannot reach: a unit's width beside it or a unit's height above or
+    // below, on the field and apart from every other living unit, the nearest such spot to where it stands. None
+    // when every such spot is taken.
+    std::optional<Spot> Approach(const Unit& unit, const Unit& target) const {
+        std::optional<Spot> best;
+        double nearest = 0;
+        for (const Spot step :
+             {Spot{kUnitWidth, 0}, Spot{-kUnitWidth, 0}, Spot{0, kUnitHeight}, Spot{0, -kUnitHeight}}) {
+            const Spot spot{target.x + step.x, target.y + step.y};
+            if (spot.x < kFieldLeft || spot.x > kFieldRight || spot.y < kFieldBottom || spot.y > kFieldTop) continue;
+            const bool clear = std::ranges::all_of(units, [&](const Unit& other) {
+                return &other == &unit || &other == &target || !other.Alive() ||
+                       Apart(other.x, other.y, spot.x, spot.y);
             });
-            if (clear) return {x, y};
+            const double distance = std::hypot(spot.x - unit.x, spot.y - unit.y);
+            if (clear && (!best || distance < nearest)) {
+                best = spot;
+                nearest = distance;
+            }
         }
-        return {target.x + reach * std::cos(heading), target.y + reach * std::sin(heading)};
+        return best;
     }
 
     int32_t Interval(const Unit& unit) const {
@@ -421,10 +456,13 @@ class Battle {
                 action->BuffList.push_back(BuffOf(buff.id, buff.millis));
             }
             if (skill->row->attract) {
+                // Pulled to the nearest free spot beside the puller, or left where they stand.
                 for (size_t i = 0; i < count; ++i) {
                     if (!foes[i]->Alive()) continue;
-                    foes[i]->x = unit.x + (unit.friendSide ? 80 : -80);
-                    foes[i]->y = unit.y + 30.0 * static_cast<double>(i);
+                    const auto spot = Approach(*foes[i], unit);
+                    if (!spot) continue;
+                    foes[i]->x = spot->x;
+                    foes[i]->y = spot->y;
                     action->AttrackInfo[foes[i]->uid] = At(foes[i]->x, foes[i]->y);
                 }
             }
@@ -568,11 +606,9 @@ std::vector<Loot> DrawDrops(std::span<const std::string> references, platform::R
 Fight ChallengeFight(const LogicSer::GamePlayer& player, std::span<const Foe> foes, uint64_t seed) {
     Battle battle(seed);
     battle.AddRole(player);
-    int slot = 0;
     for (const auto& foe : foes) {
         if (!foe.row) continue;
-        const Spot spot = FoeSpot(slot++);
-        battle.AddMonster(*foe.row, foe.kind, {}, spot.x, spot.y, foe.strength);
+        battle.AddMonster(*foe.row, foe.kind, {}, foe.strength);
     }
     return battle.Run();
 }
@@ -602,11 +638,9 @@ Fight MainLineFight(const LogicSer::GamePlayer& player, const PlanTable::GameMap
     const auto* normal = tables.GetMonsterByName(stage.NormalMon);
     const auto* elite = tables.GetMonsterByName(stage.EliteMon);
     const auto* boss = tables.GetMonsterByName(stage.Boss);
-    int slot = 0;
     auto place = [&](const PlanTable::Monster* row, LogicSer::RoleKind kind, std::vector<Loot> loot) {
         if (!row) return;
-        const Spot spot = FoeSpot(slot++);
-        battle.AddMonster(*row, kind, std::move(loot), spot.x, spot.y);
+        battle.AddMonster(*row, kind, std::move(loot));
     };
     if (opponents == Opponents::Boss) {
         std::vector<std::string> lists(stage.BossDrop.begin(), stage.BossDrop.end());
@@ -632,7 +666,7 @@ Fight SeatFight(const LogicSer::GamePlayer& challenger, const SeatHolder& holder
         battle.AddRole(*holder.player, false);
     } else if (holder.monster) {
         battle.FirstMonsterUid(holder.uid);
-        battle.AddMonster(*holder.monster, LogicSer::RoleKind::RoleTypeElite, {}, 200, 0);
+        battle.AddMonster(*holder.monster, LogicSer::RoleKind::RoleTypeElite, {});
         battle.NameLast(holder.name);
     }
     return battle.Run();

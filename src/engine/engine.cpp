@@ -5,18 +5,75 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/controls/input_field.h"
 #include "engine/controls/layout_group.h"
 #include "engine/controls/text.h"
+#include "platform/frame_wake.h"
 #include "platform/log.h"
 
 namespace engine {
 namespace {
 Engine* current = nullptr;
-}
+
+// A loop that drew nothing, ran no tween and started none for this long rests between frames, for as long as nothing
+// wakes it and kLongestRest at most: a routine's wait of some seconds or a component's own count of time is looked at
+// that often while the screen stands still.
+constexpr double kQuietBeforeRest = 0.25;
+constexpr double kLongestRest = 0.25;
+
+// The frame loop's rest. Under a window system SDL is told of input as it comes and sleeps until then; elsewhere (the
+// dummy video driver, an off-screen surface) SDL would wake every millisecond to look, so the rest sleeps on a signal
+// of its own, which only a wake ends.
+class Rest {
+  public:
+    Rest() {
+        const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
+        const std::string name = driver ? driver : "";
+        if (name == "x11" || name == "wayland") wakeEvent = SDL_RegisterEvents(1);
+    }
+
+    void Sleep(double seconds) {
+        if (SdlWaits()) {
+            // Null: whatever came stays queued for the surface to read.
+            SDL_WaitEventTimeout(nullptr, std::max(1, int(seconds * 1000)));
+            return;
+        }
+        std::unique_lock lock(mutex);
+        signal.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return woken; });
+        woken = false;
+    }
+
+    // Any thread.
+    void Wake() {
+        if (SdlWaits()) {
+            SDL_Event e{};
+            e.type = wakeEvent;  // the window surface passes over events it does not know
+            SDL_PushEvent(&e);
+            return;
+        }
+        {
+            std::lock_guard lock(mutex);
+            woken = true;
+        }
+        signal.notify_all();
+    }
+
+  private:
+    bool SdlWaits() const { return wakeEvent != 0 && wakeEvent != uint32_t(-1); }
+
+    uint32_t wakeEvent = 0;
+    std::mutex mutex;
+    std::condition_variable signal;
+    bool woken = false;
+};
+
+}  // namespace
 
 Engine::Engine(Surface& surface, AssetSource& source, platform::Clock& clock, EngineOptions options)
     : surface(surface),
@@ -130,13 +187,27 @@ int Engine::FrameRate(int target, int display, bool visible) {
 
 void Engine::Run() {
     platform::Clock& clock = time.Clock();
+    Rest rest;
+    platform::SetFrameLoopWaker([&rest] { rest.Wake(); });
+    double quietSince = clock.RealSeconds();
     while (!quitRequested) {
         const double start = clock.RealSeconds();
         Frame();
         const int rate = FrameRate(time.TargetFrameRate(), surface.RefreshRate(), surface.Visible());
+        // The frame's own wait sleeps through input too, so that moving the pointer cannot raise the frame rate.
         const double wait = 1.0 / rate - (clock.RealSeconds() - start);
         if (wait > 0) SDL_Delay(Uint32(wait * 1000));
+        const double now = clock.RealSeconds();
+        if (drew || tweens.ActiveCount() > 0) {
+            quietSince = now;
+        } else if (now - quietSince >= kQuietBeforeRest) {
+            // Due times are read on the process clock, which timers keep.
+            const double due = platform::NextFrameLoopDue() - platform::CurrentClock().RealSeconds();
+            const double seconds = std::min(kLongestRest, due);
+            if (seconds > 0) rest.Sleep(seconds);
+        }
     }
+    platform::SetFrameLoopWaker(nullptr);
 }
 
 }  // namespace engine

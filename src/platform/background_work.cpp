@@ -4,6 +4,8 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "platform/frame_wake.h"
+
 namespace platform {
 namespace {
 
@@ -40,6 +42,7 @@ BackgroundWork::BackgroundWork(std::function<void()> work) {
             done.store(true, std::memory_order_release);
         }
         works.ended.notify_all();
+        WakeFrameLoop();  // the routine that awaits the work goes on at the next frame
     });
 }
 

@@ -13,6 +13,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/frame_wake.h"
+
 namespace platform {
 namespace {
 
@@ -191,6 +193,7 @@ struct HttpClient::Worker {
         refused.error = std::move(error);
         finished.push_back({id, std::move(refused)});
         finishedSignal.notify_all();
+        WakeFrameLoop();
         return id;
     }
 
@@ -246,6 +249,7 @@ struct HttpClient::Worker {
                 std::lock_guard guard(lock);
                 finished.push_back({id, std::move(response)});
                 finishedSignal.notify_all();
+                WakeFrameLoop();
             }
             // Woken at once for new and cancelled requests; the short wait while transfers run keeps stall checks
             // close to their time.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/frame_wake.h"
 #include "platform/log.h"
 
 namespace platform::plugins {
@@ -98,8 +99,11 @@ SceneMessages& SceneMessages::Instance() {
 }
 
 void SceneMessages::Send(std::string objectName, std::string method, std::string argument) {
-    std::lock_guard guard(lock);
-    queue.push_back({std::move(objectName), std::move(method), std::move(argument)});
+    {
+        std::lock_guard guard(lock);
+        queue.push_back({std::move(objectName), std::move(method), std::move(argument)});
+    }
+    WakeFrameLoop();
 }
 
 void SceneMessages::SetReceiver(std::string objectName, std::shared_ptr<Object> receiver) {

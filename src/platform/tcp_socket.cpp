@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/frame_wake.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -88,6 +89,8 @@ struct TcpSocket::State {
         } catch (const std::exception& e) {
             log::Error("socket completion failed: {}", e.what());
         }
+        // What the completion queued for the main thread is taken up by its next frame, which may be resting.
+        WakeFrameLoop();
     }
 };
 

@@ -1,11 +1,14 @@
 #include "toolkit/task_helper.h"
 
+#include <algorithm>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/frame_wake.h"
 
 namespace TaskHelper {
 
@@ -16,14 +19,33 @@ struct State {
     std::deque<Action> updateTask;
     std::map<int64_t, Cell> roundTask;  // ordered by id, so cells due together run in creation order
     int64_t key = 0;
+    double lastStep = -std::numeric_limits<double>::infinity();  // when the frame last stepped the scheduler
 };
+
+// When the first pending timer falls due: a resting frame loop wakes for it.
+double NextDue();
 
 State& Shared() {
     static State state;
+    static const int due = platform::AddFrameLoopDue(NextDue);
+    (void)due;
     return state;
 }
 
 double Now() { return platform::CurrentClock().RealSeconds(); }
+
+// A scheduler that no frame steps (no runner is in the scene yet, or any more) runs no timer, so its timers wake no
+// frame loop either; a loop that steps it rests a quarter of a second at most.
+constexpr double kSteppedWithin = 1;
+
+double NextDue() {
+    State& state = Shared();
+    double soonest = std::numeric_limits<double>::infinity();
+    if (!(Now() - state.lastStep <= kSteppedWithin)) return soonest;
+    for (const auto& [uid, cell] : state.roundTask)
+        if (!cell->end) soonest = std::min(soonest, cell->lastInvokeMills);
+    return soonest;
+}
 
 Cell Insert(std::function<void(GameTaskCell&)> call, double delaySeconds, double gapSeconds, bool round) {
     State& state = Shared();
@@ -51,8 +73,11 @@ bool TakeHandOff(Action& out) {
 
 void NewTask(Action call) {
     State& state = Shared();
-    std::lock_guard lock(state.handOffLock);
-    state.updateTask.push_back(std::move(call));
+    {
+        std::lock_guard lock(state.handOffLock);
+        state.updateTask.push_back(std::move(call));
+    }
+    platform::WakeFrameLoop();
 }
 
 Cell NewTask(double waitMills, Action call) {
@@ -71,6 +96,7 @@ Action escapeAction;
 
 void Step(bool backKeyHeld) {
     State& state = Shared();
+    state.lastStep = Now();
     for (Action action; TakeHandOff(action);) {
         if (action) {
             const Action run = std::move(action);

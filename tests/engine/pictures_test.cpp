@@ -1,4 +1,5 @@
-// Pictures made at run time: pixel copies mirrored by column or row, mirrored drawing, and the radial fill.
+// Pictures made at run time: pixel copies mirrored by column or row, mirrored drawing, a stretched backdrop, and
+// the radial fill.
 #include <gtest/gtest.h>
 
 #include "engine/controls/image.h"
@@ -66,6 +67,47 @@ TEST(Pictures, APictureScaledFarBeyondTheWindowDrawsTheMiddleWhereItWould) {
     game.Step();
     EXPECT_TRUE(IsRed(game.Surface().PixelAt(300, 640)));
     EXPECT_TRUE(IsBlue(game.Surface().PixelAt(420, 640)));
+}
+
+// A large opaque picture stretched past the window (a battle field's backdrop) is scaled once and copied from then on:
+// the copy must keep showing the picture's own halves, its tint, and the next picture put in its place.
+TEST(Pictures, AStretchedBackdropShowsItsTintAndTheNextPicture) {
+    driver::GameDriver game;
+    Node* node = Node::Create("backdrop", &game.Scene().Root());
+    node->anchorMin = {0, 0};
+    node->anchorMax = {1, 1};
+    node->sizeDelta = {0, 560};  // 1,840 units high: 280 beyond the window above and below
+    auto* image = node->AddComponent<Image>();
+    Assets& assets = game.Engine().GetAssets();
+    const auto opaque = [&](uint32_t top, uint32_t bottom) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = "backdrop";
+        sprite->texture =
+            assets.TextureFromPixels({top, top, top, top, bottom, bottom, bottom, bottom}, 2, 4, SDL_BLENDMODE_NONE);
+        sprite->rect = {0, 0, 2, 4};
+        return sprite;
+    };
+    image->sprite = opaque(kRed, kBlue);
+    game.Step();
+    EXPECT_TRUE(IsRed(game.Surface().PixelAt(360, 100)));
+    EXPECT_TRUE(IsBlue(game.Surface().PixelAt(360, 1200)));
+
+    image->color = Color::Rgb(0x808080);
+    game.Step();
+    const SDL_Color tinted = game.Surface().PixelAt(360, 100);
+    EXPECT_NEAR(tinted.r, 128, 8);
+    EXPECT_LT(tinted.b, 50);
+
+    image->color = Color::Rgb(0xffffff);
+    image->sprite = opaque(kBlue, kRed);
+    game.Step();
+    EXPECT_TRUE(IsBlue(game.Surface().PixelAt(360, 100)));
+    EXPECT_TRUE(IsRed(game.Surface().PixelAt(360, 1200)));
+
+    node->sizeDelta = {0, 0};  // the window's own height: drawn from the picture again
+    game.Step();
+    EXPECT_TRUE(IsBlue(game.Surface().PixelAt(360, 300)));
+    EXPECT_TRUE(IsRed(game.Surface().PixelAt(360, 1000)));
 }
 
 TEST(Pictures, ARadialFillSweepsFromItsOrigin) {

@@ -175,6 +175,33 @@ class SharedStyles : public ::testing::Test {
     }
 };
 
+// A hit text in the pure green of a heal, over paper: large, and ringed by near-black ink as heavy as a stroke of
+// the glyph, so that it reads at arm's length over paper and ink mountains alike.
+TEST_F(SharedStyles, HitTextsStandInAHeavyInkOutline) {
+    Build(R"(<image name="paper" stretch="all" color="#f8efe6"/>)");
+    Node* node = game.Engine().GetTemplates().Build("fly/bloodHit", &game.Scene().Root());
+    auto* text = node->GetComponent<Text>();
+    ASSERT_TRUE(text);
+    text->text = "<color=#00FF00FF>+60</color>";
+    text->color = {0, 1, 0, 1};
+    node->SetWorldPosition({360, 640});
+    game.Step();
+    int green = 0, ink = 0, top = 1280, bottom = 0;
+    for (int y = 560; y < 720; ++y)
+        for (int x = 200; x < 520; ++x) {
+            const SDL_Color p = game.Surface().PixelAt(x, y);
+            if (p.g > 200 && p.r < 90 && p.b < 90) {
+                ++green;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+            if (p.r + p.g + p.b < 3 * 40) ++ink;
+        }
+    ASSERT_GT(green, 0) << "the text shows";
+    EXPECT_GE(bottom - top, 24) << "the digits stand tall enough to read at a glance";
+    EXPECT_GE(ink, green) << "the outline is as heavy as the glyphs";
+}
+
 TEST_F(SharedStyles, KeepTextLegibleAndTouchTargetsLargeEnough) {
     for (const char* style :
          {"paper", "panel", "title", "body", "note", "button", "tab", "tab-on", "toggle", "input", "bar", "list"})

@@ -2,6 +2,7 @@
 // new role wins the first stage and loses a late one, and well formed for the client's replay.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <span>
 
@@ -182,6 +183,65 @@ TEST_F(Fights, DropListsDrawByWeightAndGiveItemsAsTheyStand) {
 
 // The challenge fights: a world boss outlasts a role, which takes its health off by the damage it reports, and in a
 // duel each role stands on its own side, the first on the friend side, whose victory the record's flag is.
+// The client shows each unit's head with its bar and name plate under it, and its hit texts drifting sideways: two
+// living units never stand within a unit's width across and a unit's height up and down of each other, and none
+// leaves the field, from the opening through every walk and pull to the end.
+TEST_F(Fights, UnitsOpenInAFormationAndNeverStandOnEachOther) {
+    const auto role = Role(60);
+    auto rival = Role(60);
+    rival->UUID = 2;
+    const auto* normal = extendOfConfig::GetConfigById<PlanTable::Monster>(181);
+    const auto* elite = extendOfConfig::GetConfigById<PlanTable::Monster>(241);
+    const auto* boss = extendOfConfig::GetConfigById<PlanTable::Monster>(301);
+    const std::vector<sandbox::Foe> crowd{{normal, LogicSer::RoleKind::RoleTypeMonster, 200},
+                                          {elite, LogicSer::RoleKind::RoleTypeElite},
+                                          {elite, LogicSer::RoleKind::RoleTypeElite},
+                                          {boss, LogicSer::RoleKind::RoleTypeBoss},
+                                          {boss, LogicSer::RoleKind::RoleTypeBoss}};
+    std::vector<sandbox::Fight> fights;
+    for (int n = 0; n < 8; ++n) {
+        fights.push_back(FightOn(*Role(1 + 10 * n), 1 + n, n % 2 ? Opponents::Boss : Opponents::Wave, n));
+        fights.push_back(sandbox::ChallengeFight(*role, std::span(crowd).first(1 + n % 5), n));
+    }
+    fights.push_back(sandbox::DuelFight(*role, *rival, 3));
+    size_t moves = 0;
+    for (const auto& fight : fights) {
+        std::map<int64_t, std::pair<int32_t, int32_t>> at;
+        std::string what = "the opening";
+        const auto check = [&] {
+            for (const auto& [uid, spot] : at) {
+                EXPECT_TRUE(spot.first >= -170 && spot.first <= 130 && spot.second >= -65 && spot.second <= 150)
+                    << uid << " off the field at " << spot.first << ", " << spot.second << " after " << what;
+                for (const auto& [other, there] : at)
+                    EXPECT_TRUE(other == uid || std::abs(spot.first - there.first) >= 150 ||
+                                std::abs(spot.second - there.second) >= 165)
+                        << uid << " and " << other << " stand on each other after " << what;
+            }
+        };
+        for (const auto& unit : fight.record->Roles) at[unit->Uid] = {unit->Position->X, unit->Position->Y};
+        check();
+        for (const auto& round : fight.record->Rounds) {
+            for (const auto& action : round->Data) {
+                if (action->MovingTo) {
+                    at[action->SelfUid] = {action->MovingTo->X, action->MovingTo->Y};
+                    what = "a walk";
+                    ++moves;
+                }
+                for (const auto& [uid, spot] : action->AttrackInfo) {
+                    at[uid] = {spot->X, spot->Y};
+                    what = "a pull";
+                }
+                for (const auto& hits : {action->BattleDamageInfoList, action->DoubleDamage})
+                    for (const auto& hit : hits)
+                        if (hit->TargetDead) at.erase(hit->TargetUid);
+                if (action->SelfDead) at.erase(action->SelfUid);
+                check();
+            }
+        }
+    }
+    EXPECT_GT(moves, 0u) << "units walk to their foes";
+}
+
 TEST_F(Fights, AWorldBossOutlastsTheRoleAndADuelPutsEachRoleOnItsSide) {
     const auto role = Role(60);
     const sandbox::Foe boss{extendOfConfig::GetConfigById<PlanTable::Monster>(362), LogicSer::RoleKind::RoleTypeBoss};

@@ -4,12 +4,14 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/frame_wake.h"
 
 namespace {
 
@@ -176,6 +178,38 @@ TEST_F(Scheduler, HandOffsFromOtherThreadsAllArriveInOrderPerThread) {
         ASSERT_EQ(list.size(), 500u);
         EXPECT_TRUE(std::is_sorted(list.begin(), list.end()));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A frame loop resting between frames is woken by a hand-off from any thread, and sleeps no later than the first
+// pending timer: repeating ones by their next run, cancelled ones not at all, and none of a scheduler that no frame
+// steps any more.
+TEST_F(Scheduler, ARestingFrameLoopWakesForHandOffsAndTheFirstTimer) {
+    std::atomic<int> wakes = 0;
+    platform::SetFrameLoopWaker([&] { ++wakes; });
+    std::thread([] { TaskHelper::NewTask([] {}); }).join();
+    EXPECT_EQ(wakes, 1);
+    platform::SetFrameLoopWaker(nullptr);
+
+    Frame(0);
+    EXPECT_EQ(platform::NextFrameLoopDue(), std::numeric_limits<double>::infinity());
+    const double now = clock.RealSeconds();
+    auto later = Keep(TaskHelper::NewTask(3000, [] {}));
+    auto sooner = Keep(TaskHelper::NewRoundTask(500, [](TaskHelper::GameTaskCell&) {}));
+    EXPECT_DOUBLE_EQ(platform::NextFrameLoopDue(), now + 0.5);
+    Frame(0.5);  // the round runs and is due again half a second on
+    EXPECT_DOUBLE_EQ(platform::NextFrameLoopDue(), now + 1.0);
+    sooner->Cancel();
+    EXPECT_DOUBLE_EQ(platform::NextFrameLoopDue(), now + 3.0);
+    clock.Advance(1.5);  // no frame steps the scheduler
+    EXPECT_EQ(platform::NextFrameLoopDue(), std::numeric_limits<double>::infinity());
+    Frame(0);
+    EXPECT_DOUBLE_EQ(platform::NextFrameLoopDue(), now + 3.0);
+    later->Cancel();
+    EXPECT_EQ(platform::NextFrameLoopDue(), std::numeric_limits<double>::infinity());
 }
 
 }  // namespace

@@ -98,31 +98,27 @@ TEST_F(Programs, PackThenManifestMakeTheShippedFiles) {
                 HasSubstr(platform::ContentHash(platform::ReadFileBytes(out).value())));
 }
 
-// The icons and heads kept under content/art/ are what the tables make now: a renamed row or a new one shows here
-// until scripts/draw-item-art is run again.
+// The icons kept under content/art/ are what the tables make now: a renamed row or a new one shows here until
+// scripts/draw-item-art is run again.
 TEST_F(Programs, TheKeptItemArtIsWhatTheTablesDraw) {
-    const fs::path items = folder / "items", heads = folder / "heads";
-    const auto run = RunTool("dorvan-item-art " + items.string() + " " + heads.string());
+    const fs::path made = folder / "items", kept = fs::path(DORVAN_CONTENT "/art") / "item_p/item";
+    const auto run = RunTool("dorvan-item-art " + made.string());
     ASSERT_EQ(run.status, 0) << run.output;
-    const fs::path art = DORVAN_CONTENT "/art";
-    for (const auto& [made, kept] :
-         {std::pair{items, art / "item_p/item"}, std::pair{heads, art / "headImg_p/headImg"}}) {
-        size_t drawn = 0;
-        for (const auto& file : fs::directory_iterator(made)) {
-            ++drawn;
-            EXPECT_EQ(platform::ReadFileBytes(file.path()), platform::ReadFileBytes(kept / file.path().filename()))
-                << file.path().filename() << " differs from what the tables draw";
-        }
-        size_t keptDrawn = 0;
-        for (const auto& file : fs::directory_iterator(kept)) {
-            std::ifstream in(file.path());
-            std::string line;
-            std::getline(in, line);
-            std::getline(in, line);
-            keptDrawn += line.find("drawn by dorvan-item-art") != std::string::npos;
-        }
-        EXPECT_EQ(keptDrawn, drawn) << kept << " keeps drawings the tables no longer name";
+    size_t drawn = 0;
+    for (const auto& file : fs::directory_iterator(made)) {
+        ++drawn;
+        EXPECT_EQ(platform::ReadFileBytes(file.path()), platform::ReadFileBytes(kept / file.path().filename()))
+            << file.path().filename() << " differs from what the tables draw";
     }
+    size_t keptDrawn = 0;
+    for (const auto& file : fs::directory_iterator(kept)) {
+        std::ifstream in(file.path());
+        std::string line;
+        std::getline(in, line);
+        std::getline(in, line);
+        keptDrawn += line.find("drawn by dorvan-item-art") != std::string::npos;
+    }
+    EXPECT_EQ(keptDrawn, drawn) << kept << " keeps drawings the tables no longer name";
 }
 
 }  // namespace

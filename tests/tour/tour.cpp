@@ -8,6 +8,7 @@
 #include "boot/host/game_boot.h"
 #include "boot/host/package_loader.h"
 #include "engine/scene/node.h"
+#include "fight_check.h"
 #include "picture_check.h"
 #include "platform/background_work.h"
 #include "platform/clock.h"
@@ -99,6 +100,7 @@ bool Walk(Tour& tour, const std::vector<Stop>& stops, const fs::path& pictures, 
         try {
             stop.play(tour);
             reason = LoggedErrors(tour.Game());
+            if (reason.empty()) reason = CheckFights(tour.Game());
             if (reason.empty()) {
                 const auto picture = pictures / (stem + ".png");
                 tour.Game().SaveScreenshot(picture);

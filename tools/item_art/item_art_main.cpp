@@ -1,8 +1,8 @@
-// Draws the SVG of every item icon and monster head the design tables name: an item is its family's silhouette in a
-// wash of its family's tint with the first sign of its name brushed over it, a head a paper medallion with a ring
-// that tells the foe's rank. Run by scripts/draw-item-art, whose output is committed under content/art/.
+// Draws the SVG of every item icon the design tables name: an item is its family's silhouette in a wash of its
+// family's tint with the first sign of its name brushed over it. Run by scripts/draw-item-art, whose output is
+// committed under content/art/.
 //
-//   dorvan-item-art ITEM_FOLDER HEAD_FOLDER
+//   dorvan-item-art ITEM_FOLDER
 #include <fmt/format.h>
 
 #include <utf8.h>
@@ -163,45 +163,6 @@ std::string ItemSvg(std::string_view what, const Family& family, const std::stri
                        kMark, what, sign.size() % 7 + 1, family.tint, family.tint, family.tint, family.shape, sign);
 }
 
-// The ring of a foe's head: ordinary, elite, stage boss, the named bosses.
-struct Ring {
-    std::string_view color;
-    bool gold;
-};
-Ring RingOf(int32_t id) {
-    const int32_t base = id > 180 && id <= 360 ? id - 180 : id;
-    if (base <= 60) return {"#2b3336", false};
-    if (base <= 120) return {"#2f5d7c", false};
-    if (base <= 180) return {"#a9362a", false};
-    return {"#a9362a", true};
-}
-
-std::string HeadSvg(const PlanTable::Monster& row) {
-    const Ring ring = RingOf(row.Id);
-    const std::string gold =
-        ring.gold ? R"svg(<circle cx="56" cy="56" r="41" fill="none" stroke="#b08a2a" stroke-width="2.5"/>)svg" : "";
-    return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="112" height="112" viewBox="0 0 112 112">
-  {}
-  <!-- The head of "{}": the sign {} on paper in a brushed ring. -->
-  <defs>
-    <filter id="brush" x="-.1" y="-.1" width="1.2" height="1.2">
-      <feTurbulence type="fractalNoise" baseFrequency=".08" numOctaves="2" seed="{}"/>
-      <feDisplacementMap in="SourceGraphic" scale="5" xChannelSelector="R" yChannelSelector="G"/>
-    </filter>
-    <radialGradient id="paper" cx=".4" cy=".35" r=".75">
-      <stop offset="0" stop-color="#fbf6ee"/>
-      <stop offset="1" stop-color="#eadfce"/>
-    </radialGradient>
-  </defs>
-  <circle cx="56" cy="56" r="50" fill="url(#paper)"/>
-  <circle cx="56" cy="56" r="49" fill="none" stroke="{}" stroke-width="7" filter="url(#brush)"/>
-  {}
-  <text x="56" y="74" text-anchor="middle" font-family="LXGW WenKai" font-size="52" fill="#1d2326">{}</text>
-</svg>
-)svg",
-                       kMark, row.Icon, FirstSign(row.Name), row.Id % 9 + 1, ring.color, gold, FirstSign(row.Name));
-}
-
 // Removes the drawings of an earlier run, leaving hand-drawn files alone.
 void ClearOwn(const fs::path& folder) {
     if (!fs::exists(folder)) return;
@@ -228,16 +189,13 @@ bool Write(const fs::path& file, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: dorvan-item-art ITEM_FOLDER HEAD_FOLDER\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: dorvan-item-art ITEM_FOLDER\n");
         return 2;
     }
     const fs::path items = argv[1];
-    const fs::path heads = argv[2];
     fs::create_directories(items);
-    fs::create_directories(heads);
     ClearOwn(items);
-    ClearOwn(heads);
 
     struct Icon {
         Family family;
@@ -268,11 +226,6 @@ int main(int argc, char** argv) {
         ok &= Write(items / (name + ".svg"),
                     ItemSvg(fmt::format("The icon \"{}\": {}", name, icon.names.front()), icon.family, sign));
     }
-    std::set<std::string> drawn;
-    for (const auto* row : ConfigManager::GetConfigList<PlanTable::Monster>()) {
-        if (row->Icon.empty() || !drawn.insert(row->Icon).second) continue;
-        ok &= Write(heads / (row->Icon + ".svg"), HeadSvg(*row));
-    }
-    std::printf("%zu item icons, %zu heads\n", icons.size(), drawn.size());
+    std::printf("%zu item icons\n", icons.size());
     return ok ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <utility>
 
+#include "platform/frame_wake.h"
 #include "platform/log.h"
 
 namespace engine {
@@ -65,6 +66,7 @@ struct Audio::Loading {
                 error = Mix_GetError();
         }
         done.store(true, std::memory_order_release);
+        platform::WakeFrameLoop();  // the sound starts with the next frame
     }
 };
 

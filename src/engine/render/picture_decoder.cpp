@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/frame_wake.h"
+
 namespace engine {
 
 DecodedSurface DecodeSurface(const std::vector<uint8_t>& bytes) {
@@ -108,6 +110,7 @@ void PictureDecoder::Run() {
         decoding.erase(std::find(decoding.begin(), decoding.end(), texture));
         decoded.push_back(std::move(picture));
         decodedOne.notify_all();
+        platform::WakeFrameLoop();  // the picture goes up with the next frame
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "engine/controls/graphic.h"
@@ -53,6 +54,91 @@ void CopyVisiblePart(SDL_Renderer* r, const DrawCommand& c, const SDL_FRect& vie
         }
 }
 
+// Large opaque pictures drawn at a size of their own (the battle field's backdrop, stretched to the stage) cost the
+// software renderer a smoothed scaling of every pixel each frame, some milliseconds for a window's worth. Each is
+// scaled once into a texture of the size it lands at and copied from there while it keeps that size. A copy unused by
+// the last frame drawn is dropped, and all of them when a picture was made, since a new texture may take the address
+// of a freed one. Kept for each renderer apart from its class, as a cache of the drawing alone.
+class ScaledCopies {
+  public:
+    static constexpr double kSmallestArea = 256.0 * 1024;  // pixels of the target; smaller copies scale quickly
+
+    ~ScaledCopies() { Clear(); }
+
+    // The copy to draw in place of c, or null when c is drawn as it is.
+    SDL_Texture* For(SDL_Renderer* r, const DrawCommand& c) {
+        if (!c.vertices.empty() || c.angle != 0 || c.flip != SDL_FLIP_NONE) return nullptr;
+        if (!(c.target.w <= kLargestCopy && c.target.h <= kLargestCopy)) return nullptr;
+        const int w = int(std::lround(c.target.w)), h = int(std::lround(c.target.h));
+        if ((w == c.source.w && h == c.source.h) || double(w) * h < kSmallestArea) return nullptr;
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        if (SDL_GetTextureBlendMode(c.texture, &mode) != 0 || mode != SDL_BLENDMODE_NONE) return nullptr;
+        const Key key{c.texture, c.source.x, c.source.y, c.source.w, c.source.h, w, h};
+        for (auto& entry : entries)
+            if (entry.key == key) {
+                entry.used = true;
+                return entry.scaled;
+            }
+        SDL_Texture* scaled = Scale(r, c, w, h);
+        if (scaled) entries.push_back({key, scaled, true});
+        return scaled;
+    }
+
+    // After a frame: drops the copies it did not use.
+    void Sweep() {
+        std::erase_if(entries, [](Entry& entry) {
+            if (entry.used) return entry.used = false;
+            SDL_DestroyTexture(entry.scaled);
+            return true;
+        });
+    }
+
+    void Clear() {
+        for (auto& entry : entries) SDL_DestroyTexture(entry.scaled);
+        entries.clear();
+    }
+
+  private:
+    struct Key {
+        SDL_Texture* texture;
+        int x, y, w, h, width, height;
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        Key key;
+        SDL_Texture* scaled;
+        bool used;
+    };
+
+    static SDL_Texture* Scale(SDL_Renderer* r, const DrawCommand& c, int w, int h) {
+        SDL_Texture* scaled = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!scaled) return nullptr;
+        Uint8 red = 255, green = 255, blue = 255, alpha = 255;
+        SDL_GetTextureColorMod(c.texture, &red, &green, &blue);
+        SDL_GetTextureAlphaMod(c.texture, &alpha);
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+        SDL_Texture* before = SDL_GetRenderTarget(r);
+        const bool made = SDL_SetRenderTarget(r, scaled) == 0 && SDL_RenderCopy(r, c.texture, &c.source, nullptr) == 0;
+        SDL_SetRenderTarget(r, before);
+        SDL_SetTextureColorMod(c.texture, red, green, blue);
+        SDL_SetTextureAlphaMod(c.texture, alpha);
+        if (!made) {
+            SDL_DestroyTexture(scaled);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_NONE);
+        return scaled;
+    }
+
+    std::vector<Entry> entries;
+};
+
+std::map<const Renderer*, ScaledCopies>& AllScaledCopies() {
+    static std::map<const Renderer*, ScaledCopies> copies;
+    return copies;
+}
+
 }  // namespace
 
 Renderer::Renderer(Surface& surface) : surface(surface) {
@@ -65,6 +151,7 @@ Renderer::Renderer(Surface& surface) : surface(surface) {
 }
 
 Renderer::~Renderer() {
+    AllScaledCopies().erase(this);
     if (white) SDL_DestroyTexture(white);
 }
 
@@ -115,6 +202,7 @@ bool Renderer::Draw(const std::vector<Node*>& roots, Font* font, uint64_t pictur
     ReportVisibility();
     const bool same = !force && !behind && picturesVersion == lastVersion && list.commands == last.commands &&
                       list.transform.pixels == last.transform.pixels;
+    if (picturesVersion != lastVersion) AllScaledCopies()[this].Clear();
     lastVersion = picturesVersion;
     // A frame still waiting for a picture is not shown: the last one stays up until the new one is whole, or
     // until the wait grows longer than a player would sit through without a change.
@@ -174,7 +262,15 @@ void Renderer::Execute(const DrawList& list) {
     SDL_SetRenderDrawColor(r, kPaper.R8(), kPaper.G8(), kPaper.B8(), 255);
     SDL_RenderFillRectF(r, &canvas);
     SDL_Rect clip{0, 0, -1, -1};
-    for (const auto& c : list.commands) {
+    ScaledCopies& scaledCopies = AllScaledCopies()[this];
+    for (const auto& command : list.commands) {
+        DrawCommand scaled{};
+        if (SDL_Texture* copy = scaledCopies.For(r, command)) {
+            scaled = command;
+            scaled.texture = copy;
+            scaled.source = {0, 0, int(std::lround(command.target.w)), int(std::lround(command.target.h))};
+        }
+        const DrawCommand& c = scaled.texture ? scaled : command;
         if (c.clip.x != clip.x || c.clip.y != clip.y || c.clip.w != clip.w || c.clip.h != clip.h) {
             clip = c.clip;
             SDL_RenderSetClipRect(r, clip.w < 0 ? nullptr : &clip);
@@ -197,6 +293,7 @@ void Renderer::Execute(const DrawList& list) {
         if (fading) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
     }
     SDL_RenderSetClipRect(r, nullptr);
+    scaledCopies.Sweep();
     surface.Present();
 }
 

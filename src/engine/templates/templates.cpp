@@ -103,7 +103,7 @@ const std::set<std::string, std::less<>> kKnown{
     "placeholder",  "password",      "limit",        "horizontal",  "vertical",     "scrollbar",
     "check-sprite", "check-color",   "sound",        "script",      "template",     "placeholder-color",
     "label-align",  "label-outline", "text-inset",   "track-slice", "fill-slice",   "handle-slice",
-    "content"};
+    "content",      "outline-width", "outline-color"};
 
 struct PendingField {
     Component* component;
@@ -364,6 +364,8 @@ struct Templates::Impl {
         if (auto* r = Get(a, "rich")) text->richText = Flag(*r);
         if (auto* w = Get(a, "wrap")) text->wrap = Flag(*w);
         if (auto* o = Get(a, "outline")) text->outline = Flag(*o);
+        if (auto* w = Get(a, "outline-width")) text->outlineWidth = Number(*w);
+        if (auto* c = Get(a, "outline-color")) text->outlineColor = ColorOf(*c);
         if (auto* g = Get(a, "ground")) text->ground = Flag(*g);
         if (auto* l = Get(a, "line-spacing")) text->lineSpacing = Number(*l);
         if (auto* i = Get(a, "text-inset"); i && textKey == "text") text->inset = Number(*i);

@@ -117,7 +117,7 @@ TOUR_STOP(78, "sect-seat-battle") {
     Tap(tour, hall, "Background/Protect01");
     if (!TapWindowButton(tour, "yesBtn")) throw driver::DriverError("the challenge asked nothing");
     Page(tour, "battleInstance");
-    tour.Game().StepSeconds(1.2);  // the fight under way
+    tour.Game().StepSeconds(0.1);  // the fight opening: a veteran wins a seat in a blow or two
 }
 
 TOUR_STOP(79, "sect-seat-won-or-lost") {

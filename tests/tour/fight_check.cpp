@@ -1,0 +1,131 @@
+#include "fight_check.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/controls/text.h"
+#include "engine/engine.h"
+
+namespace tour {
+namespace {
+
+// A unit as the player sees it: the round head and the plate of its name, in canvas units.
+struct Seen {
+    const engine::Node* unit = nullptr;
+    std::string name;
+    engine::Vec2 centre;
+    float radius = 0;
+    engine::Rect plate;
+};
+
+// The rectangle the words of a one-line text cover, ground included, about its node's centre.
+engine::Rect Drawn(engine::Text& text) {
+    const engine::Vec2 scale = text.GetNode().WorldScale();
+    const engine::Vec2 size = text.PreferredSize();
+    const float room = text.ground ? text.fontSize * 1.2f : text.outlineWidth;
+    const engine::Vec2 centre = text.GetNode().WorldRect().Center();
+    const float w = (size.x + 2 * room) * std::abs(scale.x), h = text.fontSize * 1.2f * std::abs(scale.y);
+    return {centre.x - w / 2, centre.y - h / 2, w, h};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect both = a.Intersect(b);
+    return both.w > 0 && both.h > 0;
+}
+
+bool Covers(const engine::Rect& plate, engine::Vec2 centre, float radius) {
+    const float x = std::clamp(centre.x, plate.x, plate.x + plate.w);
+    const float y = std::clamp(centre.y, plate.y, plate.y + plate.h);
+    return std::hypot(centre.x - x, centre.y - y) < radius;
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The units and hit texts of the battle scenes that show on the screen: a scene moved out of view with its page
+// shows neither.
+void Collect(engine::Node& node, const engine::Rect& screen, std::vector<Seen>& units,
+             std::vector<engine::Text*>& texts) {
+    if (!node.ActiveInHierarchy()) return;
+    if (node.Find("battleField") && node.Find("recyclePool") && !Overlap(node.WorldRect(), screen)) return;
+    engine::Node* head = node.Find("img");
+    engine::Node* plate = node.Find("name");
+    if (head && plate && node.Find("hpBar") && node.Find("fashion")) {
+        auto* words = plate->GetComponent<engine::Text>();
+        const engine::Rect rect = head->WorldRect();
+        // The portrait is round, inside its square.
+        if (words && Overlap(rect, screen))
+            units.push_back({&node, words->text, rect.Center(), rect.w * 0.45f, Drawn(*words)});
+        return;
+    }
+    if (node.name.rfind("bloodHit", 0) == 0)
+        if (auto* text = node.GetComponent<engine::Text>(); text && !text->text.empty()) texts.push_back(text);
+    for (engine::Node* child : node.Children()) Collect(*child, screen, units, texts);
+}
+
+// Frames the check watches: longer than a blow's lunge and return.
+constexpr int kFrames = 18;
+
+// Units this near are one blow: a melee attacker lunges onto its target's own place, and at the world boss's pace
+// its next blow starts before it is back.
+constexpr float kOnTarget = 4;
+
+std::string Overlaps(const std::vector<Seen>& units) {
+    for (size_t i = 0; i < units.size(); ++i) {
+        for (size_t j = 0; j < units.size(); ++j) {
+            const Seen &a = units[i], &b = units[j];
+            const float apart = std::hypot(a.centre.x - b.centre.x, a.centre.y - b.centre.y);
+            if (i == j || apart < kOnTarget) continue;
+            if (i < j && apart < a.radius + b.radius)
+                return fmt::format("the heads of \"{}\" and \"{}\" overlap ({:.0f} apart)", a.name, b.name, apart);
+            if (i < j && Overlap(a.plate, b.plate))
+                return fmt::format("the name plates of \"{}\" and \"{}\" overlap", a.name, b.name);
+            if (Covers(a.plate, b.centre, b.radius))
+                return fmt::format("the name plate of \"{}\" lies on the head of \"{}\"", a.name, b.name);
+        }
+    }
+    return {};
+}
+
+std::string OffScreen(const std::vector<engine::Text*>& texts, const engine::Rect& screen) {
+    for (engine::Text* text : texts) {
+        const engine::Rect drawn = Drawn(*text);
+        if (!Inside(drawn, screen))
+            return fmt::format("the hit text \"{}\" leaves the screen (from {:.0f}, {:.0f} to {:.0f}, {:.0f})",
+                               text->text, drawn.x, drawn.y, drawn.x + drawn.w, drawn.y + drawn.h);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string CheckFights(driver::GameDriver& game) {
+    const engine::Rect screen{0, 0, engine::Engine::ScreenSize().x, engine::Engine::ScreenSize().y};
+    std::vector<Seen> before;
+    for (int frame = 0; frame <= kFrames; ++frame) {
+        if (frame > 0) game.Step();
+        std::vector<Seen> units;
+        std::vector<engine::Text*> texts;
+        Collect(game.Scene().Root(), screen, units, texts);
+        if (auto lost = OffScreen(texts, screen); !lost.empty()) return lost;
+        // A unit stands where it stood the frame before; one that moves is stepping in a blow or walking.
+        std::vector<Seen> standing;
+        for (const Seen& unit : units) {
+            const auto last =
+                std::find_if(before.begin(), before.end(), [&](const Seen& b) { return b.unit == unit.unit; });
+            if (last != before.end() &&
+                std::hypot(last->centre.x - unit.centre.x, last->centre.y - unit.centre.y) < 0.5f)
+                standing.push_back(unit);
+        }
+        if (auto overlap = Overlaps(standing); !overlap.empty()) return overlap;
+        before = std::move(units);
+    }
+    return {};
+}
+
+}  // namespace tour

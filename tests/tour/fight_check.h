@@ -1,0 +1,17 @@
+// Whether the fights on screen read: no two units' heads or name plates overlap, no plate lies on another unit's
+// head, and every hit text in flight lies whole on the screen.
+#pragma once
+
+#include <string>
+
+#include "support/game_driver.h"
+
+namespace tour {
+
+// Empty when the fights on the game's screen read, else what does not, naming the units or the text. The game plays
+// on frame by frame for 0.3 s, longer than a blow takes: a melee blow lunges onto its target's place and back, so
+// only units that stand still, and not on the very place of another, are held to keeping apart, while every hit
+// text must stay on the screen in every frame.
+std::string CheckFights(driver::GameDriver& game);
+
+}  // namespace tour

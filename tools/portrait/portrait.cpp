@@ -1,0 +1,759 @@
+#include "portrait.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include <fmt/format.h>
+
+namespace portrait {
+
+namespace {
+
+constexpr const char* kInk = "#1d2326";
+constexpr const char* kPaper = "#f8efe6";
+constexpr const char* kCinnabar = "#b8412c";
+constexpr const char* kGold = "#c79a2e";
+
+// A small deterministic generator, seeded by the member's name.
+class Draws {
+  public:
+    explicit Draws(std::string_view name) {
+        for (unsigned char c : name) state = (state ^ c) * 1099511628211ull;
+        Next();
+    }
+    double Next() {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return double(state % 10000) / 10000.0;
+    }
+    double Between(double low, double high) { return low + (high - low) * Next(); }
+    bool Chance(double p) { return Next() < p; }
+    uint32_t Seed() { return uint32_t(Next() * 90) + 1; }
+
+  private:
+    uint64_t state = 1469598103934665603ull;
+};
+
+struct Rgb {
+    double r, g, b;
+};
+
+Rgb Parse(std::string_view hex) {
+    const auto part = [&](size_t at) { return std::stoi(std::string(hex.substr(at, 2)), nullptr, 16) / 255.0; };
+    return {part(1), part(3), part(5)};
+}
+
+std::string Hex(Rgb c) {
+    const auto part = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    return fmt::format("#{:02x}{:02x}{:02x}", part(c.r), part(c.g), part(c.b));
+}
+
+// The colour a share t of the way from a to b.
+std::string Mix(std::string_view a, std::string_view b, double t) {
+    const Rgb x = Parse(a), y = Parse(b);
+    return Hex({x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t});
+}
+
+bool IsColour(std::string_view text) {
+    return text.size() == 7 && text[0] == '#' &&
+           text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string_view::npos;
+}
+
+// What one family's drawing reads: its own draws, its wash and the colours of the member.
+struct Brush {
+    Draws& draws;
+    std::string_view name;
+    std::string robe;  // the member's tint of its family's cloth, fur or scales
+    std::string skin;
+    std::string out;
+
+    void Add(const std::string& shape) { out += shape; }
+    void Path(std::string_view d, std::string_view fill, double opacity = 1) {
+        out += fmt::format(R"~(<path d="{}" fill="{}" opacity="{:.2f}"/>)~", d, fill, opacity);
+    }
+    void Stroke(std::string_view d, std::string_view ink, double width, double opacity = 1) {
+        out += fmt::format(R"~(<path d="{}" fill="none" stroke="{}" stroke-width="{:.1f}" stroke-linecap="round" )~"
+                           R"~(stroke-linejoin="round" opacity="{:.2f}"/>)~",
+                           d, ink, width, opacity);
+    }
+    void Ellipse(double cx, double cy, double rx, double ry, std::string_view fill, double opacity = 1) {
+        out += fmt::format(R"~(<ellipse cx="{:.1f}" cy="{:.1f}" rx="{:.1f}" ry="{:.1f}" fill="{}" )~"
+                           R"~(opacity="{:.2f}"/>)~",
+                           cx, cy, rx, ry, fill, opacity);
+    }
+    void Outlined(double cx, double cy, double rx, double ry, std::string_view fill) {
+        out += fmt::format(R"~(<ellipse cx="{:.1f}" cy="{:.1f}" rx="{:.1f}" ry="{:.1f}" fill="{}" stroke="{}" )~"
+                           R"~(stroke-width="2.2"/>)~",
+                           cx, cy, rx, ry, fill, kInk);
+    }
+};
+
+// People ------------------------------------------------------------------------------------------------------------
+
+// Shoulders in the robe, a collar crossed left over right, and the neck.
+void Shoulders(Brush& b, bool bare = false) {
+    b.Path("M8 116 Q10 90 34 84 Q46 80 56 82 Q66 80 78 84 Q102 90 104 116 Z", bare ? b.skin : b.robe);
+    b.Stroke("M8 116 Q10 90 34 84 Q46 80 56 82 Q66 80 78 84 Q102 90 104 116", kInk, 2.4, 0.85);
+    b.Path("M49 70 L63 70 L64 86 L48 86 Z", b.skin);
+    if (bare) {
+        b.Stroke("M36 98 Q46 104 54 98 M58 98 Q66 104 76 98 M56 100 L56 112", kInk, 1.8, 0.6);
+        return;
+    }
+    b.Path("M44 82 L56 100 L68 82 L63 82 L56 92 L49 82 Z", Mix(b.robe, kPaper, 0.65));
+    b.Stroke("M44 82 L56 100 L68 82", kInk, 1.6, 0.7);
+}
+
+// The face: its wash, two eyes and brows in the given mood, a nose and a mouth.
+enum class Mood { Calm, Stern, Fierce, Gentle, Closed };
+void Face(Brush& b, Mood mood, double cy = 54) {
+    b.Outlined(56, cy, 17, 21, b.skin);
+    b.Ellipse(44, cy + 6, 3.5, 2.5, "#d98a78", 0.25);
+    b.Ellipse(68, cy + 6, 3.5, 2.5, "#d98a78", 0.25);
+    const double ey = cy - 1;
+    switch (mood) {
+        case Mood::Calm:
+            b.Ellipse(49, ey, 2.2, 2.6, kInk);
+            b.Ellipse(63, ey, 2.2, 2.6, kInk);
+            b.Stroke(
+                fmt::format("M44 {0:.1f} Q49 {1:.1f} 53 {0:.1f} M59 {0:.1f} Q63 {1:.1f} 68 {0:.1f}", ey - 6, ey - 8),
+                kInk, 2.2);
+            break;
+        case Mood::Stern:
+            b.Stroke(fmt::format("M46 {0:.1f} L52 {0:.1f} M60 {0:.1f} L66 {0:.1f}", ey), kInk, 2.6);
+            b.Stroke(fmt::format("M43 {0:.1f} L53 {1:.1f} M59 {1:.1f} L69 {0:.1f}", ey - 8, ey - 5), kInk, 3.2);
+            break;
+        case Mood::Fierce:
+            b.Path(fmt::format("M44 {0:.1f} L53 {1:.1f} L52 {2:.1f} Z M68 {0:.1f} L59 {1:.1f} L60 {2:.1f} Z", ey - 3,
+                               ey + 1, ey + 3),
+                   "#e8c547");
+            b.Stroke(fmt::format("M42 {0:.1f} L54 {1:.1f} M58 {1:.1f} L70 {0:.1f}", ey - 10, ey - 3), kInk, 3.6);
+            break;
+        case Mood::Gentle:
+            b.Stroke(fmt::format("M45 {0:.1f} Q49 {1:.1f} 53 {0:.1f} M59 {0:.1f} Q63 {1:.1f} 67 {0:.1f}", ey, ey + 2.5),
+                     kInk, 2.4);
+            b.Stroke(fmt::format("M44 {0:.1f} L42 {1:.1f} M68 {0:.1f} L70 {1:.1f}", ey, ey - 2), kInk, 1.4);
+            b.Stroke(
+                fmt::format("M45 {0:.1f} Q49 {1:.1f} 53 {0:.1f} M59 {0:.1f} Q63 {1:.1f} 67 {0:.1f}", ey - 7, ey - 9),
+                kInk, 1.4, 0.8);
+            break;
+        case Mood::Closed:
+            b.Stroke(fmt::format("M45 {0:.1f} Q49 {1:.1f} 53 {0:.1f} M59 {0:.1f} Q63 {1:.1f} 67 {0:.1f}", ey, ey + 2.5),
+                     kInk, 2.2);
+            b.Stroke(
+                fmt::format("M44 {0:.1f} Q49 {1:.1f} 53 {0:.1f} M59 {0:.1f} Q63 {1:.1f} 68 {0:.1f}", ey - 7, ey - 9),
+                kInk, 2.4);
+            break;
+    }
+    b.Stroke(fmt::format("M56 {:.1f} L54 {:.1f} L57 {:.1f}", cy + 2, cy + 8, cy + 9), kInk, 1.4, 0.7);
+    if (mood == Mood::Gentle)
+        b.Ellipse(56, cy + 14, 3.5, 1.8, kCinnabar);
+    else
+        b.Stroke(fmt::format("M51 {0:.1f} Q56 {1:.1f} 61 {0:.1f}", cy + 14, mood == Mood::Fierce ? cy + 12 : cy + 15),
+                 kInk, 1.8);
+}
+
+// Hair over the crown of the head, with a bun on top.
+void Hair(Brush& b, std::string_view colour = kInk, bool bun = true) {
+    b.Path("M38 52 Q36 30 56 30 Q76 30 74 52 Q72 40 64 38 Q56 44 46 40 Q40 44 38 52 Z", colour);
+    if (bun) {
+        b.Ellipse(56, 27, 8, 7, colour);
+        b.Stroke("M44 26 L68 28", kGold, 2);
+    }
+}
+
+void Beard(Brush& b, std::string_view colour, double length) {
+    b.Path(fmt::format("M42 64 Q44 72 50 74 Q56 {:.1f} 62 74 Q68 72 70 64 Q66 76 56 {:.1f} Q46 76 42 64 Z",
+                       72 + length * 0.5, 74 + length),
+           colour, 0.92);
+    b.Stroke("M48 67 Q56 63 64 67", colour, 2.6);
+}
+
+void Monk(Brush& b) {
+    b.robe = Mix(b.robe, "#b5762b", 0.6);
+    Shoulders(b);
+    b.Path("M30 86 L76 116 L62 116 L24 92 Z", kCinnabar, 0.9);
+    Face(b, b.draws.Chance(0.5) ? Mood::Closed : Mood::Calm, 52);
+    b.Ellipse(56, 38, 15, 7, b.skin);
+    // Six burn marks in two rows of three.
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 3; ++i) b.Ellipse(50 + i * 6, 37 + row * 4, 1.1, 1.1, kInk, 0.8);
+    for (int i = 0; i < 9; ++i) {
+        const double t = 0.3 + i * 0.3;
+        b.Outlined(56 + 22 * std::cos(t), 84 + 10 * std::sin(t), 2.6, 2.6, "#6b3b24");
+    }
+    if (b.draws.Chance(0.4)) Beard(b, "#e9e3d6", 10);
+}
+
+void Taoist(Brush& b) {
+    b.robe = Mix(b.robe, "#5c7286", 0.55);
+    Shoulders(b);
+    Face(b, Mood::Calm);
+    Hair(b, kInk, false);
+    b.Path("M48 30 L56 16 L64 30 Z", kInk);
+    b.Stroke("M46 22 L68 26", kGold, 2.2);
+    if (b.draws.Chance(0.6)) b.Stroke("M56 74 Q52 88 56 100", "#d8d2c8", 3, 0.9);
+    b.Stroke("M88 114 L96 60", "#8a6a40", 2.5);
+    for (int i = 0; i < 6; ++i) b.Stroke(fmt::format("M96 60 Q{} 52 {} 40", 96 + i - 3, 92 + i * 2), "#f4efe4", 1.5);
+}
+
+void Swordsman(Brush& b) {
+    b.robe = Mix(b.robe, "#3b6a8c", 0.55);
+    b.Stroke("M22 116 L92 30", "#6d6f73", 4.5);
+    b.Stroke("M84 40 L96 50", kGold, 4);
+    b.Stroke("M90 34 L98 24", "#3a2a1c", 4);
+    Shoulders(b);
+    Face(b, Mood::Stern);
+    Hair(b);
+    b.Stroke(fmt::format("M62 26 Q{:.0f} 30 {:.0f} 44", 78 + b.draws.Between(0, 8), 84 + b.draws.Between(0, 8)), kPaper,
+             2.4);
+}
+
+void Blademan(Brush& b) {
+    b.robe = Mix(b.robe, "#6a4b33", 0.55);
+    b.Path("M16 108 Q30 60 84 30 Q96 26 94 36 Q60 60 30 112 Z", "#7c8084");
+    b.Stroke("M84 30 L98 22", "#3a2a1c", 5);
+    Shoulders(b);
+    Face(b, Mood::Stern);
+    Hair(b, kInk, false);
+    b.Path("M38 40 Q56 34 74 40 L74 46 Q56 40 38 46 Z", kCinnabar);
+    b.Stroke("M74 42 Q84 46 86 56 M74 44 Q80 50 80 60", kCinnabar, 2.4);
+    if (b.draws.Chance(0.5)) b.Stroke("M62 48 L68 62", kCinnabar, 1.8, 0.8);
+    if (b.draws.Chance(0.5)) Beard(b, kInk, 4);
+}
+
+void Soldier(Brush& b) {
+    b.robe = Mix(b.robe, "#5b5f66", 0.5);
+    Shoulders(b);
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 5; ++i)
+            b.Stroke(fmt::format("M{0} {1} Q{2} {3} {4} {1}", 20 + i * 16 + row * 4, 92 + row * 8,
+                                 28 + i * 16 + row * 4, 98 + row * 8, 36 + i * 16 + row * 4),
+                     kInk, 1.2, 0.5);
+    Face(b, Mood::Stern, 56);
+    b.Path("M36 50 Q36 26 56 24 Q76 26 76 50 L70 48 Q68 36 56 34 Q44 36 42 48 Z", "#4d5258");
+    b.Stroke("M36 50 Q36 26 56 24 Q76 26 76 50", kInk, 2);
+    b.Stroke("M56 24 L56 14", kGold, 3);
+    b.Path(
+        fmt::format("M56 14 Q{:.0f} 4 {:.0f} 8 Q62 10 56 16 Z", 66 + b.draws.Between(0, 8), 72 + b.draws.Between(0, 6)),
+        kCinnabar);
+}
+
+void Archer(Brush& b) {
+    b.robe = Mix(b.robe, "#5e6b3e", 0.55);
+    b.Stroke("M90 18 Q116 62 88 112", "#6b4a2a", 3.5);
+    b.Stroke("M90 18 L88 112", "#efe6d8", 1);
+    Shoulders(b);
+    Face(b, Mood::Stern);
+    b.Path("M30 44 Q56 24 82 44 Q56 36 30 44 Z", "#6b4a2a");
+    b.Path("M42 38 Q56 22 70 38 Z", "#6b4a2a");
+    b.Stroke(fmt::format("M70 34 Q{:.0f} 20 {:.0f} 10", 80 + b.draws.Between(0, 6), 78 + b.draws.Between(0, 10)),
+             "#c9a04a", 3);
+}
+
+void Lady(Brush& b) {
+    b.robe = Mix(b.robe, "#b86a88", 0.5);
+    b.Path("M36 50 Q30 80 26 100 L40 96 Q40 70 42 52 Z", kInk);
+    b.Path("M76 50 Q82 80 86 100 L72 96 Q72 70 70 52 Z", kInk);
+    Shoulders(b);
+    b.skin = Mix(b.skin, "#ffffff", 0.35);
+    Face(b, Mood::Gentle);
+    b.Path("M38 54 Q34 28 56 28 Q78 28 74 54 Q70 38 56 36 Q44 36 40 48 Z", kInk);
+    b.Ellipse(44, 26, 9, 8, kInk);
+    b.Ellipse(68, 26, 9, 8, kInk);
+    b.Stroke("M64 24 L84 14", kGold, 2);
+    const std::string flower = b.draws.Chance(0.5) ? kCinnabar : "#e8a0b4";
+    for (int i = 0; i < 5; ++i) {
+        const double t = i * 1.2566;
+        b.Ellipse(40 + 4 * std::cos(t), 22 + 4 * std::sin(t), 3, 3, flower);
+    }
+    b.Ellipse(40, 22, 1.6, 1.6, kGold);
+    if (b.draws.Chance(0.5)) b.Stroke("M84 14 L88 24", "#e8d9a0", 1.4);
+}
+
+void Bandit(Brush& b) {
+    b.robe = Mix(b.robe, "#7a5a3c", 0.6);
+    Shoulders(b);
+    Face(b, Mood::Fierce);
+    const std::string scarf = Mix(b.robe, "#2b2118", 0.4);
+    b.Path("M36 48 Q34 28 56 28 Q78 28 76 48 Q66 40 56 40 Q46 40 36 48 Z", scarf);
+    b.Path("M74 36 Q88 34 92 46 Q84 42 78 44 Z", scarf);
+    Beard(b, kInk, 6 + b.draws.Between(0, 6));
+    if (b.draws.Chance(0.5)) {
+        b.Ellipse(49, 53, 5, 4.5, kInk);
+        b.Stroke("M38 44 L70 60", kInk, 1.4);
+    }
+}
+
+void Demon(Brush& b) {
+    b.robe = Mix(b.robe, "#3a2438", 0.65);
+    b.skin = Mix(b.skin, "#9c5a6a", 0.5);
+    Shoulders(b);
+    b.Path("M30 96 L40 84 L46 98 L56 86 L66 98 L72 84 L82 96 L80 104 L32 104 Z", kInk, 0.8);
+    Face(b, Mood::Fierce);
+    b.Path("M36 50 L34 26 L44 38 L50 22 L56 34 L62 22 L68 38 L78 26 L76 50 Q66 38 56 38 Q46 38 36 50 Z", kInk);
+    b.Path("M40 36 Q30 24 32 10 Q38 24 46 32 Z", "#e9e1d0");
+    b.Path("M72 36 Q82 24 80 10 Q74 24 66 32 Z", "#e9e1d0");
+    b.Path("M52 68 L54 73 L56 68 Z M58 68 L60 73 L62 68 Z", "#f4efe4");
+}
+
+void Ghost(Brush& b) {
+    const bool black = b.draws.Chance(0.5);
+    b.robe = black ? "#2a2d30" : "#e8e6e0";
+    b.skin = Mix("#dfe8e0", b.skin, 0.2);
+    Shoulders(b);
+    Face(b, Mood::Closed, 58);
+    b.Path("M40 44 L46 8 L66 8 L72 44 Z", b.robe);
+    b.Stroke("M40 44 L46 8 L66 8 L72 44 Z", kInk, 2);
+    b.Path("M54 14 L58 14 L58 38 L54 38 Z", black ? kPaper : kInk, 0.8);
+    b.Path("M54 72 Q56 94 58 72 Z", kCinnabar, 0.9);
+}
+
+void Undead(Brush& b) {
+    b.robe = Mix(b.robe, "#3d4a3c", 0.5);
+    b.skin = "#d6d8cc";
+    Shoulders(b);
+    b.Outlined(56, 54, 17, 20, b.skin);
+    b.Ellipse(49, 52, 5, 5.5, kInk);
+    b.Ellipse(63, 52, 5, 5.5, kInk);
+    b.Ellipse(49, 52, 1.4, 1.4, "#e04a3a");
+    b.Ellipse(63, 52, 1.4, 1.4, "#e04a3a");
+    b.Path("M54 62 L56 58 L58 62 Z", kInk);
+    b.Stroke("M47 68 L65 68 M50 66 L50 71 M54 66 L54 71 M58 66 L58 71 M62 66 L62 71", kInk, 1.4);
+    if (b.draws.Chance(0.6)) {
+        b.Path("M38 40 Q38 26 56 26 Q74 26 74 40 Z", "#24282c");
+        b.Path("M52 34 L60 34 L61 62 L51 62 Z", "#e8c547", 0.95);
+        b.Stroke("M53 40 L59 40 M53 46 L59 48 M53 54 L59 52", kCinnabar, 1.4);
+    }
+}
+
+void Scholar(Brush& b) {
+    b.robe = Mix(b.robe, "#d9dfd6", 0.6);
+    Shoulders(b);
+    Face(b, Mood::Calm);
+    b.Path("M38 42 L40 26 L72 26 L74 42 Q56 36 38 42 Z", kInk);
+    b.Path("M72 30 Q84 32 86 44 L82 44 Q80 36 72 36 Z", kInk);
+    if (b.draws.Chance(0.5)) {
+        b.Path("M80 116 L70 84 L100 84 L96 116 Z", "#efe6d8");
+        b.Stroke("M70 84 L100 84 M76 84 L82 116 M84 84 L88 116 M92 84 L92 116", kInk, 1, 0.6);
+    }
+}
+
+void Elder(Brush& b) {
+    b.robe = Mix(b.robe, "#8c8a7c", 0.5);
+    Shoulders(b);
+    Face(b, b.draws.Chance(0.5) ? Mood::Closed : Mood::Calm);
+    Hair(b, "#e6e2d8");
+    b.Stroke("M42 46 Q38 50 34 48 M70 46 Q74 50 78 48", "#f4f1ea", 3);
+    Beard(b, "#f1ede4", 16 + b.draws.Between(0, 8));
+}
+
+void Brawler(Brush& b) {
+    b.skin = Mix(b.skin, "#b07850", 0.35);
+    Shoulders(b, true);
+    b.Path("M8 116 Q20 104 34 104 L40 116 Z M104 116 Q92 104 78 104 L72 116 Z", b.robe);
+    b.Outlined(56, 56, 19, 21, b.skin);
+    Face(b, Mood::Fierce, 56);
+    b.Path("M38 44 Q56 38 74 44 L74 50 Q56 44 38 50 Z", Mix(b.robe, kCinnabar, 0.5));
+    b.Stroke(fmt::format("M38 46 Q30 {:.0f} 26 {:.0f}", 44 + b.draws.Between(0, 8), 56 + b.draws.Between(0, 8)),
+             Mix(b.robe, kCinnabar, 0.5), 3);
+    b.Path("M40 42 Q42 32 56 32 Q70 32 72 42 Q56 38 40 42 Z", kInk);
+}
+
+void Poisoner(Brush& b) {
+    b.robe = Mix(b.robe, "#3e5a3a", 0.6);
+    Shoulders(b);
+    Face(b, Mood::Fierce);
+    b.Path("M30 84 Q28 28 56 24 Q84 28 82 84 L72 80 Q74 40 56 38 Q38 40 40 80 Z", b.robe);
+    b.Path("M40 62 Q56 70 72 62 L70 76 Q56 82 42 76 Z", "#5f8a4a", 0.85);
+    b.Path("M90 58 Q96 70 90 76 Q84 70 90 58 Z", "#6ab04a");
+    b.Ellipse(90, 74, 4, 4, "#6ab04a");
+}
+
+void Assassin(Brush& b) {
+    b.robe = Mix(b.robe, "#1f2226", 0.7);
+    b.Stroke("M24 112 L36 70", "#8a8e93", 3);
+    Shoulders(b);
+    b.Outlined(56, 54, 17, 21, b.skin);
+    b.Path("M32 84 Q28 24 56 22 Q84 24 80 84 L72 80 Q72 44 56 42 Q40 44 40 80 Z", b.robe);
+    b.Path("M39 58 Q56 54 73 58 L72 74 Q56 80 40 74 Z", b.robe);
+    b.Stroke("M44 50 L53 53 M59 53 L68 50", kInk, 3);
+    b.Ellipse(49, 52, 1.6, 1.6, kPaper);
+    b.Ellipse(63, 52, 1.6, 1.6, kPaper);
+}
+
+void Lord(Brush& b) {
+    b.robe = Mix(b.robe, "#7a2a24", 0.6);
+    Shoulders(b);
+    b.Stroke("M34 86 Q56 96 78 86", kGold, 3);
+    Face(b, Mood::Stern);
+    Hair(b, kInk, false);
+    b.Path("M42 34 L44 20 L50 28 L56 16 L62 28 L68 20 L70 34 Z", kGold);
+    b.Stroke("M42 34 L70 34", kInk, 1.6);
+    b.Ellipse(56, 26, 2.2, 2.2, kCinnabar);
+    Beard(b, kInk, 8 + b.draws.Between(0, 10));
+}
+
+void Beggar(Brush& b) {
+    b.robe = Mix(b.robe, "#8a7a5a", 0.6);
+    Shoulders(b);
+    b.Path("M24 96 L36 94 L36 106 L24 106 Z M74 100 L88 98 L88 110 L74 110 Z", Mix(b.robe, kInk, 0.35));
+    Face(b, b.draws.Chance(0.5) ? Mood::Closed : Mood::Calm);
+    b.Path("M36 52 Q30 30 44 30 Q50 22 58 28 Q70 22 74 34 Q82 40 76 52 Q72 40 56 40 Q44 40 36 52 Z", "#3a3430");
+    b.Ellipse(90, 98, 7, 8, "#c98a3a");
+    b.Ellipse(90, 86, 4.5, 5, "#c98a3a");
+    b.Stroke("M90 80 L90 76", kCinnabar, 2);
+    Beard(b, "#3a3430", 3);
+}
+
+void Nomad(Brush& b) {
+    b.robe = Mix(b.robe, "#8a5a3a", 0.5);
+    b.skin = Mix(b.skin, "#b07850", 0.3);
+    Shoulders(b);
+    b.Path("M22 88 Q56 104 90 88 L94 96 Q56 112 18 96 Z", "#e9dcc4");
+    Face(b, Mood::Stern);
+    if (b.draws.Chance(0.5)) {
+        b.Path("M34 46 Q30 20 56 18 Q82 20 78 46 Q56 38 34 46 Z", "#efe6d8");
+        b.Stroke("M36 40 Q56 30 76 40 M38 32 Q56 22 74 32", "#c9a04a", 1.6);
+        b.Ellipse(56, 30, 3, 3, kCinnabar);
+    } else {
+        b.Path("M32 48 Q32 26 56 24 Q80 26 80 48 Q56 42 32 48 Z", "#6b4a2a");
+        b.Path("M30 48 Q56 40 82 48 L82 54 Q56 46 30 54 Z", "#e9dcc4");
+    }
+    Beard(b, "#5a3a22", 10);
+}
+
+// Creatures ---------------------------------------------------------------------------------------------------------
+
+void Eyes(Brush& b, double y, double apart, std::string_view iris = "#e8c547") {
+    b.Ellipse(56 - apart, y, 3.4, 2.8, iris);
+    b.Ellipse(56 + apart, y, 3.4, 2.8, iris);
+    b.Ellipse(56 - apart, y, 1.2, 2.4, kInk);
+    b.Ellipse(56 + apart, y, 1.2, 2.4, kInk);
+}
+
+void Wolf(Brush& b) {
+    const std::string fur = Mix(b.robe, "#6e6a66", 0.6), light = Mix(fur, kPaper, 0.6);
+    b.Path("M30 112 Q26 80 40 66 L72 66 Q86 80 82 112 Z", fur);
+    b.Path("M34 50 L30 16 L50 36 Z M78 50 L82 16 L62 36 Z", fur);
+    b.Path("M36 46 L34 24 L46 38 Z M76 46 L78 24 L66 38 Z", "#d9a08a", 0.6);
+    b.Path("M32 52 Q32 30 56 30 Q80 30 80 52 Q80 66 68 70 L62 84 Q56 90 50 84 L44 70 Q32 66 32 52 Z", fur);
+    b.Path("M46 62 Q56 58 66 62 L62 84 Q56 90 50 84 Z", light);
+    b.Stroke("M32 52 Q32 30 56 30 Q80 30 80 52 Q80 66 68 70 L62 84 Q56 90 50 84 L44 70 Q32 66 32 52 Z", kInk, 2);
+    Eyes(b, 50, 11);
+    b.Ellipse(56, 82, 5, 3.5, kInk);
+    b.Stroke("M50 88 Q56 92 62 88", kInk, 1.6);
+    b.Stroke("M36 42 L44 46 M76 42 L68 46", kInk, 2.4);
+}
+
+void Tiger(Brush& b) {
+    const bool lion = b.draws.Chance(0.3);
+    const std::string fur = Mix(b.robe, "#d08a3a", 0.6);
+    if (lion) {
+        for (int i = 0; i < 14; ++i) {
+            const double t = i * 0.4488;
+            b.Ellipse(56 + 34 * std::cos(t), 58 + 32 * std::sin(t), 10, 10, Mix(fur, "#6b3a1a", 0.5));
+        }
+    }
+    b.Ellipse(36, 32, 8, 8, fur);
+    b.Ellipse(76, 32, 8, 8, fur);
+    b.Ellipse(36, 32, 4, 4, kInk, 0.6);
+    b.Ellipse(76, 32, 4, 4, kInk, 0.6);
+    b.Outlined(56, 58, 27, 26, fur);
+    b.Ellipse(56, 72, 14, 10, kPaper);
+    if (!lion)
+        b.Stroke("M56 34 L56 42 M48 34 L50 42 M64 34 L62 42 M30 54 L40 56 M30 62 L40 62 M82 54 L72 56 M82 62 L72 62",
+                 kInk, 2.6);
+    Eyes(b, 54, 10, "#9cc24a");
+    b.Path("M51 64 L61 64 L56 70 Z", "#c96a5a");
+    b.Stroke("M56 70 L56 74 M50 76 Q56 80 62 76 M40 70 L26 66 M40 74 L26 76 M72 70 L86 66 M72 74 L86 76", kInk, 1.4);
+}
+
+void Bear(Brush& b) {
+    const std::string fur = Mix(b.robe, "#3a2f28", 0.6);
+    b.Path("M16 112 Q20 82 40 76 L72 76 Q92 82 96 112 Z", fur);
+    b.Ellipse(34, 30, 10, 10, fur);
+    b.Ellipse(78, 30, 10, 10, fur);
+    b.Outlined(56, 54, 28, 26, fur);
+    b.Ellipse(56, 66, 13, 10, Mix(fur, "#c9a07a", 0.6));
+    Eyes(b, 48, 11, "#3a2a1a");
+    b.Ellipse(56, 61, 5.5, 4, kInk);
+    b.Stroke("M56 65 L56 70 M50 72 Q56 75 62 72", kInk, 1.6);
+    if (b.draws.Chance(0.5)) b.Path("M36 96 Q56 86 76 96 L56 108 Z", kPaper, 0.85);
+}
+
+void Fox(Brush& b) {
+    const std::string fur = Mix(b.robe, "#d0632a", 0.6);
+    b.Path(fmt::format("M70 112 Q{:.0f} 70 100 40 Q108 70 90 112 Z", 90 + b.draws.Between(0, 10)), fur);
+    b.Path("M96 44 Q100 40 100 40 L104 56 Z", kPaper);
+    b.Path("M34 50 L28 12 L52 36 Z M78 50 L84 12 L60 36 Z", fur);
+    b.Path("M36 44 L32 22 L46 36 Z M76 44 L80 22 L66 36 Z", kInk, 0.7);
+    b.Path("M30 50 Q34 32 56 32 Q78 32 82 50 Q80 64 64 76 L56 88 L48 76 Q32 64 30 50 Z", fur);
+    b.Path("M36 58 Q46 60 52 72 L56 88 L60 72 Q66 60 76 58 Q70 72 56 88 Q42 72 36 58 Z", kPaper);
+    b.Stroke("M30 50 Q34 32 56 32 Q78 32 82 50 Q80 64 64 76 L56 88 L48 76 Q32 64 30 50 Z", kInk, 2);
+    b.Stroke("M42 52 L50 55 M70 52 L62 55", kInk, 2.8);
+    b.Ellipse(56, 86, 3.5, 2.5, kInk);
+}
+
+void Ape(Brush& b) {
+    const std::string fur = Mix(b.robe, "#5a4a3a", 0.6);
+    b.Path("M14 112 Q16 80 40 74 L72 74 Q96 80 98 112 Z", fur);
+    b.Outlined(56, 52, 28, 28, fur);
+    b.Ellipse(28, 52, 6, 8, Mix(fur, "#d9a08a", 0.5));
+    b.Ellipse(84, 52, 6, 8, Mix(fur, "#d9a08a", 0.5));
+    b.Path("M36 50 Q36 36 56 38 Q76 36 76 50 Q76 76 56 78 Q36 76 36 50 Z", "#d9b08a");
+    b.Stroke("M38 44 Q56 36 74 44", kInk, 3.4);
+    Eyes(b, 50, 8, "#c98a2a");
+    b.Ellipse(52, 60, 1.5, 1.2, kInk);
+    b.Ellipse(60, 60, 1.5, 1.2, kInk);
+    b.Stroke(b.draws.Chance(0.5) ? "M46 68 Q56 74 66 68" : "M46 70 L66 70 M50 68 L50 72 M62 68 L62 72", kInk, 2);
+}
+
+void Bat(Brush& b) {
+    const std::string wing = Mix(b.robe, "#3a2838", 0.6);
+    b.Path("M56 60 Q34 40 8 44 Q16 54 14 64 Q24 60 28 70 Q36 64 42 76 Q48 68 56 72 Z", wing);
+    b.Path("M56 60 Q78 40 104 44 Q96 54 98 64 Q88 60 84 70 Q76 64 70 76 Q64 68 56 72 Z", wing);
+    b.Path("M40 46 L38 22 L50 38 Z M72 46 L74 22 L62 38 Z", wing);
+    b.Outlined(56, 56, 17, 17, Mix(wing, "#6a4a5a", 0.5));
+    Eyes(b, 52, 7, "#e04a3a");
+    b.Path("M50 64 L52 70 L54 64 Z M58 64 L60 70 L62 64 Z", "#f4efe4");
+}
+
+void Eagle(Brush& b) {
+    const std::string feather = Mix(b.robe, "#5a3e2a", 0.6);
+    b.Path("M18 112 Q22 78 44 70 L68 70 Q90 78 94 112 Z", feather);
+    for (int i = 0; i < 5; ++i)
+        b.Stroke(fmt::format("M{} 112 Q{} 94 {} 84", 26 + i * 15, 28 + i * 14, 34 + i * 11), kInk, 1.4, 0.5);
+    b.Outlined(54, 50, 22, 22, kPaper);
+    b.Path("M34 44 Q44 40 56 44 Q70 38 76 50 L70 62 Q54 54 34 44 Z", feather, 0.8);
+    b.Path("M70 46 Q94 48 92 66 Q86 60 76 62 Z", "#e8c547");
+    b.Stroke("M70 46 Q94 48 92 66 Q86 60 76 62", kInk, 2);
+    b.Ellipse(62, 46, 3.4, 3.4, "#e8c547");
+    b.Ellipse(62, 46, 1.6, 1.6, kInk);
+    b.Stroke("M54 40 L68 44", kInk, 3);
+}
+
+// A serpent rearing from its coils; a dragon among them is horned and bearded, a many-headed one shows three heads,
+// a one-eyed one a scar across the lost eye.
+void Snake(Brush& b) {
+    const bool dragon = b.name.find("龙") != std::string_view::npos || b.name.find("蛟") != std::string_view::npos;
+    const bool oneEyed = b.name.find("独眼") != std::string_view::npos;
+    const int heads = b.name.find("九头") != std::string_view::npos ? 3 : 1;
+    const std::string scale = Mix(b.robe, dragon ? "#2f6a5c" : "#4a7a3a", 0.55), belly = Mix(scale, "#e8d9a0", 0.6);
+    b.Stroke("M14 104 Q40 116 60 100 Q80 84 60 76 Q40 70 50 58", scale, 18);
+    b.Stroke("M14 104 Q40 116 60 100 Q80 84 60 76 Q40 70 50 58", belly, 6, 0.8);
+    for (int i = 0; i < 6; ++i) b.Ellipse(22 + i * 9, 108 - (i % 2) * 3, 2.5, 1.6, kInk, 0.4);
+    if (dragon)
+        for (int i = 0; i < 5; ++i)
+            b.Path(fmt::format("M{0} {1} L{2} {3} L{4} {1} Z", 20 + i * 12, 100 - i * 2, 24 + i * 12, 90 - i * 2,
+                               28 + i * 12),
+                   kCinnabar, 0.85);
+    for (int h = 0; h < heads; ++h) {
+        const double dx = (h - (heads - 1) / 2.0) * 24, dy = heads > 1 && h != 1 ? 8 : 0;
+        const std::string head =
+            fmt::format("M{0:.0f} {1:.0f} Q{2:.0f} {3:.0f} {4:.0f} {1:.0f} Q{5:.0f} {6:.0f} {0:.0f} {1:.0f} Z", 42 + dx,
+                        40 + dy, 56 + dx, 20 + dy, 72 + dx, 58 + dx, 56 + dy);
+        b.Stroke(fmt::format("M50 62 Q{:.0f} 50 {:.0f} {:.0f}", 52 + dx * 0.5, 56 + dx, 42 + dy), scale, 12);
+        b.Path(head, scale);
+        b.Stroke(head, kInk, 1.8);
+        for (const double ex : {50.0, 62.0}) {
+            if (oneEyed && ex == 50.0) {
+                b.Stroke(fmt::format("M{:.0f} {:.0f} L{:.0f} {:.0f}", ex - 5 + dx, 28 + dy, ex + 4 + dx, 40 + dy), kInk,
+                         2.4);
+                continue;
+            }
+            b.Ellipse(ex + dx, 34 + dy, 2.6, 2.2, dragon ? "#e04a3a" : "#e8c547");
+            b.Ellipse(ex + dx, 34 + dy, 0.9, 2, kInk);
+        }
+        b.Stroke(fmt::format("M{0:.0f} {1:.0f} L{0:.0f} {2:.0f} L{3:.0f} {4:.0f} M{0:.0f} {2:.0f} L{5:.0f} {4:.0f}",
+                             56 + dx, 52 + dy, 60 + dy, 53 + dx, 64 + dy, 59 + dx),
+                 kCinnabar, 1.4);
+        if (dragon) {
+            b.Stroke(
+                fmt::format("M{:.0f} {:.0f} Q{:.0f} {:.0f} {:.0f} {:.0f} M{:.0f} {:.0f} Q{:.0f} {:.0f} {:.0f} {:.0f}",
+                            48 + dx, 28 + dy, 40 + dx, 20 + dy, 38 + dx, 8 + dy, 64 + dx, 28 + dy, 72 + dx, 20 + dy,
+                            74 + dx, 8 + dy),
+                "#c9a04a", 3.2);
+            b.Stroke(fmt::format("M{0:.0f} {1:.0f} Q{2:.0f} {3:.0f} {4:.0f} {5:.0f} M{6:.0f} {1:.0f} Q{7:.0f} {3:.0f} "
+                                 "{8:.0f} {5:.0f}",
+                                 46 + dx, 46 + dy, 34 + dx, 50 + dy, 26 + dx, 62 + dy, 66 + dx, 78 + dx, 86 + dx),
+                     "#e9e1d0", 1.6);
+        }
+    }
+}
+
+void Insect(Brush& b, bool scorpion) {
+    const std::string shell = Mix(b.robe, scorpion ? "#8a5a2a" : "#2a2a30", 0.6);
+    if (scorpion) {
+        b.Stroke("M56 80 Q90 96 96 60 Q98 36 78 30", shell, 8);
+        b.Path("M78 22 L70 32 L84 34 Z", kCinnabar);
+        b.Stroke("M46 60 Q26 50 22 34 M66 60 Q86 56 84 48", shell, 6);
+        b.Path("M16 30 Q20 20 28 28 L22 36 Z", shell);
+    }
+    for (int side : {-1, 1})
+        for (int i = 0; i < 4; ++i)
+            b.Stroke(fmt::format("M{} {} Q{} {} {} {}", 56 + side * 10, 62 + i * 6, 56 + side * 30, 50 + i * 10,
+                                 56 + side * (40 + i * 2), 70 + i * 12),
+                     kInk, 2.4);
+    b.Outlined(56, 78, 16, 20, shell);
+    b.Outlined(56, 56, 12, 10, shell);
+    if (!scorpion) b.Path("M50 74 L62 74 L58 80 L62 86 L50 86 L54 80 Z", kCinnabar, 0.9);
+    for (int i = 0; i < (scorpion ? 2 : 4); ++i) b.Ellipse(50 + i * 4, 52, 1.6, 1.6, "#e04a3a");
+}
+
+void Tree(Brush& b) {
+    const std::string bark = Mix(b.robe, "#5a4030", 0.6);
+    b.Path("M34 112 Q40 76 36 40 Q56 30 76 40 Q72 76 78 112 Z", bark);
+    b.Stroke("M40 46 Q20 30 14 14 M36 60 Q18 56 10 40 M72 46 Q92 30 96 16 M76 62 Q96 58 102 44", bark, 5);
+    for (const auto& [x, y] : {std::pair{14.0, 14.0}, {10.0, 40.0}, {96.0, 16.0}, {102.0, 44.0}, {56.0, 30.0}})
+        b.Ellipse(x, y, 10, 8, Mix(b.robe, "#4a6a3a", 0.6), 0.85);
+    b.Ellipse(48, 60, 5, 6, kInk);
+    b.Ellipse(64, 60, 5, 6, kInk);
+    b.Ellipse(48, 61, 1.5, 1.5, "#9cc24a");
+    b.Ellipse(64, 61, 1.5, 1.5, "#9cc24a");
+    b.Path("M46 80 Q56 74 66 80 Q56 90 46 80 Z", kInk);
+    b.Stroke("M44 92 Q50 100 46 108 M66 94 Q62 102 68 108", kInk, 1.4, 0.6);
+}
+
+void Dummy(Brush& b) {
+    const std::string wood = Mix(b.robe, "#a07a4a", 0.6);
+    if (b.draws.Chance(0.5)) {
+        b.Path("M36 28 Q56 20 76 28 Q86 70 76 108 Q56 114 36 108 Q26 70 36 28 Z", Mix(wood, "#c9b08a", 0.5));
+        b.Stroke("M36 28 Q56 20 76 28 Q86 70 76 108 Q56 114 36 108 Q26 70 36 28 Z", kInk, 2);
+        b.Stroke("M40 30 Q56 40 72 30 M38 66 Q56 72 74 66", kInk, 1.6, 0.7);
+        b.Stroke("M56 24 L56 10", kInk, 2);
+    } else {
+        b.Path("M46 20 L66 20 L66 112 L46 112 Z", wood);
+        b.Stroke("M46 20 L66 20 L66 112 L46 112 Z", kInk, 2);
+        b.Path("M20 48 L92 48 L92 56 L20 56 Z M28 74 L84 74 L84 82 L28 82 Z", wood);
+        b.Stroke("M20 48 L92 48 L92 56 L20 56 Z M28 74 L84 74 L84 82 L28 82 Z", kInk, 1.8);
+        b.Stroke("M50 30 Q56 34 62 30 M50 92 Q56 96 62 92", kInk, 1.2, 0.6);
+    }
+}
+
+using Painter = std::function<void(Brush&)>;
+
+const std::map<std::string_view, Painter, std::less<>>& Painters() {
+    static const std::map<std::string_view, Painter, std::less<>> painters{
+        {"monk", Monk},
+        {"taoist", Taoist},
+        {"swordsman", Swordsman},
+        {"blademan", Blademan},
+        {"soldier", Soldier},
+        {"archer", Archer},
+        {"lady", Lady},
+        {"bandit", Bandit},
+        {"demon", Demon},
+        {"ghost", Ghost},
+        {"undead", Undead},
+        {"scholar", Scholar},
+        {"elder", Elder},
+        {"brawler", Brawler},
+        {"poisoner", Poisoner},
+        {"assassin", Assassin},
+        {"lord", Lord},
+        {"beggar", Beggar},
+        {"nomad", Nomad},
+        {"wolf", Wolf},
+        {"tiger", Tiger},
+        {"bear", Bear},
+        {"fox", Fox},
+        {"ape", Ape},
+        {"bat", Bat},
+        {"eagle", Eagle},
+        {"snake", Snake},
+        {"spider", [](Brush& b) { Insect(b, false); }},
+        {"scorpion", [](Brush& b) { Insect(b, true); }},
+        {"tree", Tree},
+        {"dummy", Dummy},
+    };
+    return painters;
+}
+
+std::string FirstCharacter(std::string_view text) {
+    if (text.empty()) return {};
+    const unsigned char lead = static_cast<unsigned char>(text[0]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    std::string first(text.substr(0, std::min(length, text.size())));
+    if (first == "&") return "&amp;";
+    if (first == "<") return "&lt;";
+    if (first == ">") return "&gt;";
+    return first;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& Families() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        for (const auto& [name, painter] : Painters()) all.push_back(name);
+        return all;
+    }();
+    return names;
+}
+
+std::string Draw(const Sitter& sitter) {
+    const auto dot = sitter.family.find('.');
+    const std::string family = sitter.family.substr(0, dot);
+    const std::string rank = dot == std::string::npos ? "" : sitter.family.substr(dot + 1);
+    const auto painter = Painters().find(family);
+    if (painter == Painters().end()) throw PortraitError("no family \"" + family + "\"");
+    if (!rank.empty() && rank != "elite" && rank != "boss") throw PortraitError("no rank \"" + rank + "\"");
+    if (!IsColour(sitter.ink)) throw PortraitError("no colour \"" + sitter.ink + "\"");
+
+    Draws draws(sitter.name);
+    // The member's tint: a turn of its family's colour toward one of a few dyes, and a skin of its own.
+    static constexpr const char* kDyes[] = {"#8a3a2a", "#2f5d7c", "#4a6a3a", "#6a4a7a", "#7a6a4a", "#2b3336"};
+    const std::string dye = kDyes[size_t(draws.Next() * std::size(kDyes)) % std::size(kDyes)];
+    Brush brush{
+        draws, sitter.name, Mix(dye, kPaper, draws.Between(0, 0.3)), Mix("#f1d9bd", "#d9b08a", draws.Next()), {}};
+    const double tilt = draws.Between(-7, 7);
+    const bool mirrored = draws.Chance(0.5);
+    const uint32_t seed = draws.Seed();
+    painter->second(brush);
+
+    const bool boss = rank == "boss", elite = rank == "elite";
+    const std::string ring = boss ? kCinnabar : sitter.ink;
+    std::string crown;
+    if (boss) {
+        // Flames of gold break the ring's top, so that a boss reads as one at a glance.
+        crown = fmt::format(R"~(<path d="M34 14 L40 2 L46 12 L56 0 L66 12 L72 2 L78 14 Z" fill="{}" stroke="{}" )~"
+                            R"~(stroke-width="1.5"/>)~",
+                            kGold, kInk);
+    }
+    return fmt::format(
+        R"~(<svg xmlns="http://www.w3.org/2000/svg" width="112" height="112" viewBox="0 0 112 112">)~"
+        "\n  <!-- The portrait of \"{name}\": a {family} in ink wash, sealed {sign}. -->\n"
+        R"~(  <defs><filter id="brush" x="-.1" y="-.1" width="1.2" height="1.2">)~"
+        R"~(<feTurbulence type="fractalNoise" baseFrequency=".07" numOctaves="2" seed="{seed}"/>)~"
+        R"~(<feDisplacementMap in="SourceGraphic" scale="3" xChannelSelector="R" yChannelSelector="G"/></filter>)~"
+        R"~(<radialGradient id="paper" cx=".4" cy=".35" r=".75"><stop offset="0" stop-color="#fbf6ee"/>)~"
+        R"~(<stop offset="1" stop-color="#e4d6c0"/></radialGradient>)~"
+        R"~(<clipPath id="frame"><circle cx="56" cy="56" r="47"/></clipPath></defs>)~"
+        "\n"
+        R"~(  <circle cx="56" cy="56" r="50" fill="url(#paper)"/>)~"
+        "\n"
+        R"~(  <g clip-path="url(#frame)"><path d="M6 80 Q30 60 50 76 Q70 58 106 74 L106 112 L6 112 Z" fill="{ring}" )~"
+        R"~(opacity="0.12"/><g filter="url(#brush)" transform="rotate({tilt:.1f} 56 64){mirror}">)~"
+        "{figure}</g></g>\n"
+        R"~(  <circle cx="56" cy="56" r="49" fill="none" stroke="{ring}" stroke-width="{width}"/>)~"
+        "{inner}{crown}\n"
+        R"~(  <rect x="80" y="82" width="24" height="24" rx="3" fill="{cinnabar}" stroke="{paper}" stroke-width="1.5"/>)~"
+        R"~(<text x="92" y="100" text-anchor="middle" font-family="LXGW WenKai" font-size="18" )~"
+        R"~(fill="{paper}">{sign}</text>)~"
+        "\n</svg>\n",
+        fmt::arg("name", sitter.name), fmt::arg("family", family), fmt::arg("sign", FirstCharacter(sitter.sign)),
+        fmt::arg("seed", seed), fmt::arg("ring", ring), fmt::arg("tilt", tilt),
+        fmt::arg("mirror", mirrored ? " translate(112 0) scale(-1 1)" : ""), fmt::arg("figure", brush.out),
+        fmt::arg("width", boss ? 7 : 6),
+        fmt::arg("inner", boss || elite ? fmt::format(R"~(<circle cx="56" cy="56" r="44.5" fill="none" stroke="{}" )~"
+                                                      R"~(stroke-width="2"/>)~",
+                                                      boss ? kGold : sitter.ink)
+                                        : std::string()),
+        fmt::arg("crown", crown), fmt::arg("cinnabar", kCinnabar), fmt::arg("paper", kPaper));
+}
+
+}  // namespace portrait
