@@ -102,7 +102,9 @@ const std::vector<std::vector<std::string>>& ProcessesOfTheirOwn() {
         // The first openings are the game's own, on caches that nothing else filled; the idle fight follows the
         // whole tour they play, and its resident growth is a share of what the process holds.
         {"FirstOpenFrameLogic_under_16ms", "IdleFightingEightHours"},
-        // A ratio of two allocators' work: a heap that others have fragmented weighs on each differently.
+        // Decoding allocates a piece for every record: on a heap that others have fragmented, the ten-times record
+        // and the comparison of two allocators' work each weigh differently.
+        {"DecodeBattle"},
         {"DecodeBattleAgainstProtocolBuffers"},
     };
     return groups;
