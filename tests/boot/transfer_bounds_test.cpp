@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -30,6 +31,14 @@ using HotfixHost::TransferBounds;
 
 constexpr const char* kDialog = "ScriptLoader/hotupdate/Dialog";
 constexpr int64_t kMiB = int64_t(1) << 20;
+// What the frames around a transfer may add to the resident size. AddressSanitizer holds freed blocks back in its
+// quarantine before it reuses them, so there the resident size says nothing of what the client holds: the bound is
+// kept by the optimised build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kFramesSlack = std::numeric_limits<double>::infinity();
+#else
+constexpr double kFramesSlack = 32.0 * double(kMiB);
+#endif
 
 double ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
@@ -219,13 +228,16 @@ TEST_P(Misbehaving, EndsInTheDialogSoonAndWithinMemoryAndOkAsksAgain) {
     const double askedAt = Now();
     const double before = ResidentBytes();
     // What the package needs, held once while it is checked, and what the frames around it take.
-    const double allowed = double(32 * kMiB) + (m.target == kPackage ? 2.0 * double(moduleSize) : 0.0);
+    const double allowed = kFramesSlack + (m.target == kPackage ? 2.0 * double(moduleSize) : 0.0);
     double peak = before;
     double nextDrip = askedAt + m.dripSeconds;
     game.WaitForServer(
         [&] {
             peak = std::max(peak, ResidentBytes());
             if (peak - before > allowed) return true;  // a client that holds nothing back stops here
+            // An endless answer is bounded by its size, not its time: its bytes come at the transfer thread's pace,
+            // which a slow build keeps far below a frame's.
+            if (m.answer == Answer::Endless) PackageLoader::Http().WaitForEvents(0.05);
             if (m.dripBytes > 0 && Now() >= nextDrip) {
                 valve->Drip(m.dripBytes);
                 nextDrip += m.dripSeconds;
@@ -296,7 +308,7 @@ TEST_F(BoundedTransfers, TheProgramRefusesAnEndlessManifestAndStaysWithinItsMemo
     }
     ASSERT_GT(atTheRequest, 0) << client->Output();
     ASSERT_TRUE(client->WaitForLineWithAll({" info ", endless.expectedError}, kClientPatience)) << client->Output();
-    EXPECT_LE(client->PeakResidentBytes() - atTheRequest, 32 * kMiB);
+    EXPECT_LE(double(client->PeakResidentBytes() - atTheRequest), kFramesSlack);
     client->Terminate();
 }
 
