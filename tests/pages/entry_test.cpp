@@ -44,6 +44,12 @@ class Entry : public EntryTest {
             "the servers to slide in");
         game.StepSeconds(1);
     }
+    // The same for the role list, which the game server's answer to the game login brings.
+    void AwaitTheRoles() {
+        game.WaitForServer([&] { return game.Find(kRoles).anchoredPosition.x == 0 && !WindowOpen(); }, 10,
+                           "the role list to slide in");
+        Settle();
+    }
     // Signs in, chooses the first server for an account with one role, and takes the request to enter with it.
     void AskToEnterWithTheFirstRole() {
         AnswerBulletin("");
@@ -93,7 +99,7 @@ TEST_F(Entry, ANewAccountSignsInCreatesARoleAndStandsOnTheMainScreen) {
     Shot("servers");
 
     ChooseServer(Account(0, 2));
-    Settle();
+    AwaitTheRoles();
     EXPECT_FALSE(game.Find("UIManager/loginNode/ServerSelect").ActiveSelf());
     EXPECT_EQ(game.TextOf(At(kRoles, "Paper/Tip")), "最大角色数量：2");
     EXPECT_TRUE(game.OnScreen(At(kRoles, "CreateRole")));
@@ -160,8 +166,8 @@ TEST_F(Entry, AReturningAccountEntersWithItsFirstRoleAndNeverSeesTheRoleList) {
     LogicSer::ResSelectRoleEnterGame role;
     role.PlayerInfo = Player(7001);
     gameServer.Send(LogicSer::MsgId::SelectRoleEnterGame, role);
+    game.WaitForServer([&] { return game.Find("UIManager/Root/loadingPage").ActiveSelf(); }, 10, "the loading page");
     game.StepSeconds(0.1);
-    EXPECT_TRUE(game.Find("UIManager/Root/loadingPage").ActiveSelf());
     Shot("loading");
     AnswerLoading();
     game.WaitForServer([&] { return battleStarts == 1; }, 10, "the battle to start");
