@@ -1,7 +1,7 @@
 // The challenge modes from the home tab: the endless tower and a floor fought, the world boss and a try at it, each
-// page and its replay from the opening through the first blows (and a death) to the result, back on the main
-// screen; then the arena through the sect's grounds, joined, with the match the server pushes replayed to its
-// result, and the main screen again at the end.
+// page and its replay from the opening through the first blows (and on the tower a death before the last) to the
+// result, back on the main screen; then the arena through the sect's grounds, joined, with the match the server
+// pushes replayed from its opening to its result, whose one death ends it, and the main screen again at the end.
 #include <functional>
 #include <string>
 
@@ -173,18 +173,13 @@ TOUR_STOP(101, "arena-battle") {
 
 TOUR_STOP(102, "arena-strikes") { FirstStrikes(tour, "the arena's first blow"); }
 
-TOUR_STOP(103, "arena-death") {
-    tour.WaitFor([&] { return tour::UnitDying(tour.Game()); }, 60, "a death in the arena");
-    tour.Game().Step(4);
-}
-
-TOUR_STOP(104, "arena-result") {
+TOUR_STOP(103, "arena-result") {
     tour.WaitFor([&] { return WindowButton(tour, "confirmBtn") != nullptr; }, 120, "the arena's result");
     // The toast that the match ended the queue flies off the result's line first.
     tour.Game().StepSeconds(3);
 }
 
-TOUR_STOP(105, "arena-done") {
+TOUR_STOP(104, "arena-done") {
     TapWindowButton(tour, "confirmBtn");
     Settle(tour);
     TapChild(tour, "singleArena", "close");
