@@ -95,6 +95,23 @@ const std::vector<Target>& Targets() {
     return targets;
 }
 
+const std::vector<std::vector<std::string>>& ProcessesOfTheirOwn() {
+    static const std::vector<std::vector<std::string>> groups{
+        // Resident memory counts whatever the benchmarks before it left in the heap.
+        {"MainScreenResident_under_150MB"},
+        // The first openings are the game's own, on caches that nothing else filled; the idle fight follows the
+        // whole tour they play, and its resident growth is a share of what the process holds.
+        {"FirstOpenFrameLogic_under_16ms", "IdleFightingEightHours"},
+        // Decoding allocates a piece for every record: on a heap that others have fragmented, the ten-times record
+        // and the comparison of two allocators' work each weigh differently.
+        {"DecodeBattle"},
+        {"DecodeBattleAgainstProtocolBuffers"},
+    };
+    return groups;
+}
+
+TargetReporter::TargetReporter() : loadAtStart(LoadLine()), started(std::time(nullptr)) {}
+
 void TargetReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const auto& run : runs) {
@@ -109,8 +126,7 @@ void TargetReporter::ReportRuns(const std::vector<Run>& runs) {
     }
 }
 
-void TargetReporter::Finalize() {
-    ConsoleReporter::Finalize();
+void TargetReporter::PrintFigures() {
     auto& out = GetOutputStream();
     out << "\nFigures beside their targets\n";
     out << fmt::format("{:<52} {:>14} {:>14}  {}\n", "figure", "measured", "target", "");
@@ -177,10 +193,52 @@ std::string LoadLine() {
     return fmt::format("{} / {} / {}", one, five, fifteen);
 }
 
-bool TargetReporter::ReportContext(const Context& context) {
-    loadAtStart = LoadLine();
-    started = std::time(nullptr);
-    return ConsoleReporter::ReportContext(context);
+// One line a run, its counters and its error each on a line of their own after it; fields split by tabs.
+bool TargetReporter::Save(const std::filesystem::path& file) const {
+    std::ofstream out(file, std::ios::trunc);
+    for (const auto& [name, runs] : measured)
+        for (const auto& run : runs) {
+            out << fmt::format("run\t{}\t{:.17g}\n", name, run.seconds);
+            for (const auto& [counter, value] : run.counters)
+                out << fmt::format("counter\t{}\t{:.17g}\n", counter, value);
+            if (!run.error.empty()) {
+                std::string error = run.error;
+                std::replace_if(
+                    error.begin(), error.end(), [](char c) { return c == '\n' || c == '\t'; }, ' ');
+                out << "error\t" << error << '\n';
+            }
+        }
+    return bool(out.flush());
+}
+
+bool TargetReporter::Merge(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return false;
+    Measured* run = nullptr;
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        for (size_t at = 0;;) {
+            const auto tab = line.find('\t', at);
+            fields.push_back(line.substr(at, tab - at));
+            if (tab == std::string::npos) break;
+            at = tab + 1;
+        }
+        if (fields[0] == "run" && fields.size() == 3) {
+            run = &measured[fields[1]].emplace_back();
+            run->seconds = std::strtod(fields[2].c_str(), nullptr);
+        } else if (fields[0] == "counter" && fields.size() == 3 && run) {
+            run->counters[fields[1]] = std::strtod(fields[2].c_str(), nullptr);
+        } else if (fields[0] == "error" && fields.size() == 2 && run) {
+            run->error = fields[1];
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TargetReporter::Errored(const std::string& benchmark, const std::string& error) {
+    measured[benchmark].push_back({.error = error});
 }
 
 std::string TargetReporter::WriteReadmeTable(const std::filesystem::path& readme, const std::string& commit) const {

@@ -25,13 +25,24 @@ struct Target {
 
 const std::vector<Target>& Targets();
 
+// The benchmarks whose figure depends on what ran before them in the same process (its resident memory, what its
+// heap and caches hold), in groups that share a process of their own, away from every other benchmark; within a
+// group they run in their order.
+const std::vector<std::vector<std::string>>& ProcessesOfTheirOwn();
+
 class TargetReporter : public benchmark::ConsoleReporter {
   public:
-    bool ReportContext(const Context& context) override;
+    TargetReporter();
     void ReportRuns(const std::vector<Run>& runs) override;
-    void Finalize() override;
+    // Prints each figure measured beside its target and whether it meets it.
+    void PrintFigures();
     // True when a figure errored or missed its target.
     bool Failed() const { return failed; }
+    // What this process measured, written for the process that started it; and read back there, into its own.
+    bool Save(const std::filesystem::path& file) const;
+    bool Merge(const std::filesystem::path& file);
+    // Counts a benchmark as run and failed, for one whose process gave no figures.
+    void Errored(const std::string& benchmark, const std::string& error);
     // Replaces the table between the README's figure markers with this run's figures, headed by the machine's cores
     // and load; refuses, with the reason, a run that left a figure unmeasured. Empty on success.
     std::string WriteReadmeTable(const std::filesystem::path& readme, const std::string& commit) const;
