@@ -5,6 +5,7 @@
 
 #include "battle/challenges/tower_page.h"
 #include "challenges_fixture.h"
+#include "engine/controls/text.h"
 #include "engine/templates/templates.h"
 #include "net/server_data.h"
 #include "tables/tables.h"
@@ -134,6 +135,31 @@ TEST_F(Tower, ACellReusedForAnotherFloorDropsTheMarksOfTheFloorItShowedBefore) {
     }
     TapFloor(2);
     EXPECT_THAT(Toasts(), Contains("请先通过第1层"));
+}
+
+// The formation is spread for the combat screen's field; the tower's page has the whole screen for it.
+TEST_F(Tower, TheFloorsFightIsDrawnLargerOnThePageBelowItsBars) {
+    MakeRoleStrong();
+    OpenTower();
+    ScrollTo(1);
+    auto& scene = Challenge(1);
+    game.StepSeconds(0.2);
+    const engine::Rect screen{0, 0, engine::kCanvasSize.x, engine::kCanvasSize.y};
+    const engine::Rect bars = scene.GetNode().Find("barGroup")->WorldRect();
+    int units = 0;
+    for (engine::Node* unit : scene.getBattleField()->Children()) {
+        engine::Node* head = unit->Find("img");
+        if (!unit->ActiveSelf() || !head) continue;
+        ++units;
+        const engine::Rect drawn = head->WorldRect();
+        SCOPED_TRACE(unit->Find("name")->GetComponent<engine::Text>()->text);
+        EXPECT_GT(drawn.w, head->LocalRect().w * unit->localScale.x * 1.1f);
+        EXPECT_GE(drawn.x, screen.x);
+        EXPECT_LE(drawn.x + drawn.w, screen.x + screen.w);
+        EXPECT_GE(drawn.y, screen.y);
+        EXPECT_LE(drawn.y + drawn.h, bars.y);
+    }
+    EXPECT_GE(units, 2);
 }
 
 TEST_F(Tower, AWonFloorRaisesTheListAndItsRewardReachesTheBagWhenTheWindowCloses) {

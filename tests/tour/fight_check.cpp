@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/controls/image.h"
 #include "engine/controls/text.h"
 #include "engine/engine.h"
 
@@ -19,6 +20,7 @@ struct Seen {
     engine::Vec2 centre;
     float radius = 0;
     engine::Rect plate;
+    bool down = false;  // its head reddens: it is dying
 };
 
 // The rectangle the words of a one-line text cover, ground included, about its node's centre.
@@ -59,8 +61,11 @@ void Collect(engine::Node& node, const engine::Rect& screen, std::vector<Seen>& 
         auto* words = plate->GetComponent<engine::Text>();
         const engine::Rect rect = head->WorldRect();
         // The portrait is round, inside its square.
+        // Only a death tints the head, toward red, until the unit is hidden.
+        auto* picture = head->GetComponent<engine::Image>();
+        const bool down = picture && picture->color.g < 0.98f;
         if (words && Overlap(rect, screen))
-            units.push_back({&node, words->text, rect.Center(), rect.w * 0.45f, Drawn(*words)});
+            units.push_back({&node, words->text, rect.Center(), rect.w * 0.45f, Drawn(*words), down});
         return;
     }
     if (node.name.rfind("bloodHit", 0) == 0)
@@ -102,7 +107,33 @@ std::string OffScreen(const std::vector<engine::Text*>& texts, const engine::Rec
     return {};
 }
 
+std::vector<Seen> UnitsOnScreen(driver::GameDriver& game) {
+    const engine::Rect screen{0, 0, engine::Engine::ScreenSize().x, engine::Engine::ScreenSize().y};
+    std::vector<Seen> units;
+    std::vector<engine::Text*> texts;
+    Collect(game.Scene().Root(), screen, units, texts);
+    return units;
+}
+
 }  // namespace
+
+bool UnitDying(driver::GameDriver& game) {
+    const auto units = UnitsOnScreen(game);
+    return std::any_of(units.begin(), units.end(), [](const Seen& unit) { return unit.down; });
+}
+
+bool HitTextsFly(driver::GameDriver& game) {
+    const engine::Rect screen{0, 0, engine::Engine::ScreenSize().x, engine::Engine::ScreenSize().y};
+    std::vector<Seen> units;
+    std::vector<engine::Text*> texts;
+    Collect(game.Scene().Root(), screen, units, texts);
+    return !texts.empty();
+}
+
+int UnitsStanding(driver::GameDriver& game) {
+    const auto units = UnitsOnScreen(game);
+    return int(std::count_if(units.begin(), units.end(), [](const Seen& unit) { return !unit.down; }));
+}
 
 std::string CheckFights(driver::GameDriver& game) {
     const engine::Rect screen{0, 0, engine::Engine::ScreenSize().x, engine::Engine::ScreenSize().y};

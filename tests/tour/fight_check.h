@@ -14,4 +14,11 @@ namespace tour {
 // text must stay on the screen in every frame.
 std::string CheckFights(driver::GameDriver& game);
 
+// Whether a unit on the screen is dying: its head reddens for the moment its death takes, before it is hidden.
+bool UnitDying(driver::GameDriver& game);
+// Whether a hit text flies on the screen: a blow has struck.
+bool HitTextsFly(driver::GameDriver& game);
+// The units on the screen that are not dying.
+int UnitsStanding(driver::GameDriver& game);
+
 }  // namespace tour

@@ -100,11 +100,13 @@ bool Walk(Tour& tour, const std::vector<Stop>& stops, const fs::path& pictures, 
         try {
             stop.play(tour);
             reason = LoggedErrors(tour.Game());
-            if (reason.empty()) reason = CheckFights(tour.Game());
             if (reason.empty()) {
+                // The picture is the first frame the fight check looks at: a death lasts no longer than the check.
                 const auto picture = pictures / (stem + ".png");
                 tour.Game().SaveScreenshot(picture);
-                reason = CheckPicture(picture);
+                reason = CheckFights(tour.Game());
+                if (reason.empty()) reason = CheckPicture(picture);
+                if (!reason.empty()) fs::remove(picture);
             }
         } catch (const std::exception& e) {
             reason = e.what();

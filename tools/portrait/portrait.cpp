@@ -741,8 +741,9 @@ std::string Draw(const Sitter& sitter) {
         "{figure}</g></g>\n"
         R"~(  <circle cx="56" cy="56" r="49" fill="none" stroke="{ring}" stroke-width="{width}"/>)~"
         "{inner}{crown}\n"
-        R"~(  <rect x="80" y="82" width="24" height="24" rx="3" fill="{cinnabar}" stroke="{paper}" stroke-width="1.5"/>)~"
-        R"~(<text x="92" y="100" text-anchor="middle" font-family="LXGW WenKai" font-size="18" )~"
+        // The seal sits at the top right, clear of the crown and of the robe a costume lays over the shoulders.
+        R"~(  <rect x="80" y="6" width="24" height="24" rx="3" fill="{cinnabar}" stroke="{paper}" stroke-width="1.5"/>)~"
+        R"~(<text x="92" y="24" text-anchor="middle" font-family="LXGW WenKai" font-size="18" )~"
         R"~(fill="{paper}">{sign}</text>)~"
         "\n</svg>\n",
         fmt::arg("name", sitter.name), fmt::arg("family", family), fmt::arg("sign", FirstCharacter(sitter.sign)),

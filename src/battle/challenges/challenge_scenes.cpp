@@ -15,6 +15,12 @@ engine::Node* PageOnTop() {
 
 bool IsPage(const engine::Node* node, PageType type) { return node && node->name == PageTypeName(type); }
 
+// The field on a page of its own: 15 % larger, its middle a little right of the page's, since the role's texts
+// drift left from the left column and the foes' right from a column nearer the middle, and low enough that the
+// formation's top row stands clear of the buff bar's rows.
+constexpr float kPageFieldScale = 1.15f;
+constexpr engine::Vec2 kPageFieldMiddle{25, -133};
+
 }  // namespace
 
 BattleInstance* Register(BattleType type, BattleInstance& scene) {
@@ -35,7 +41,16 @@ BattleInstance* OpenBattlePage(PageType type, ButtonPlace place) {
         args._buttonPlace = place;
         page = UIManager::OpenSecondaryPage(type, args);
     }
-    return page ? page->GetComponent<BattleInstance>() : nullptr;
+    BattleInstance* scene = page ? page->GetComponent<BattleInstance>() : nullptr;
+    if (scene) FitFieldToPage(*scene);
+    return scene;
+}
+
+void FitFieldToPage(BattleInstance& scene) {
+    engine::Node* field = scene.getBattleField();
+    if (!field) return;
+    field->localScale = {kPageFieldScale, kPageFieldScale};
+    field->anchoredPosition = kPageFieldMiddle;
 }
 
 void CloseBattlePage(PageType type) {

@@ -1,11 +1,12 @@
 // The combat screen and the home tab: the map list, a change of map at the end of a fight, a strip of the fight on
-// the new map (units stepping, skills, floating numbers, deaths, drops flying to the list), the drop list, and the
-// reward window of a fast battle, ending on the combat screen with nothing open.
+// the new map (units stepping, skills, floating numbers, a death, the last blow, drops flying to the list), the drop
+// list, and the reward window of a fast battle, ending on the combat screen with nothing open.
 #include <functional>
 #include <string>
 
 #include "engine/controls/text.h"
 #include "engine/scene/node.h"
+#include "tour/fight_check.h"
 #include "tour/stop_registry.h"
 #include "tour/tour.h"
 
@@ -61,18 +62,18 @@ std::string MapName(tour::Tour& tour) { return tour.Game().TextOf(At(kBattle, "b
 
 }  // namespace
 
-TOUR_STOP(40, "home-maps") {
+TOUR_STOP(38, "home-maps") {
     tour.Game().Tap("Game/UIManager/Root/MainButtonBar/Home");
     Settle(tour);
     tour.WaitUntilShown(At(kHome, "ScrollView01"));
 }
 
-TOUR_STOP(41, "map-change-asked") {
+TOUR_STOP(39, "map-change-asked") {
     tour.Game().Tap(OtherOpenMap(tour) + "/TouchLayer");
     Settle(tour);
 }
 
-TOUR_STOP(42, "map-changed") {
+TOUR_STOP(40, "map-changed") {
     const std::string before = MapName(tour);
     TapWindowButton(tour, "yesBtn");
     // The change is sent at the end of the fight running, and shown when the server agrees.
@@ -81,14 +82,26 @@ TOUR_STOP(42, "map-changed") {
     tour.Game().StepSeconds(0.3);
 }
 
-TOUR_STOP(43, "combat-steps") {
+TOUR_STOP(41, "combat-steps") {
     tour.Game().Tap("Game/UIManager/Root/MainButtonBar/Combat");
     tour.Game().StepSeconds(1.2);
 }
 
-TOUR_STOP(44, "combat-strikes") { tour.Game().StepSeconds(1.5); }
+TOUR_STOP(42, "combat-strikes") { tour.Game().StepSeconds(1.5); }
 
-TOUR_STOP(45, "combat-later") { tour.Game().StepSeconds(4.0); }
+TOUR_STOP(43, "combat-later") { tour.Game().StepSeconds(4.0); }
+
+TOUR_STOP(44, "combat-death") {
+    tour.WaitFor([&] { return tour::UnitDying(tour.Game()); }, 60, "a death in the fight");
+    tour.Game().Step(4);
+}
+
+// The last foe falls, the role alone on its feet.
+TOUR_STOP(45, "combat-end") {
+    tour.WaitFor([&] { return tour::UnitDying(tour.Game()) && tour::UnitsStanding(tour.Game()) <= 1; }, 90,
+                 "the fight's last blow");
+    tour.Game().Step(4);
+}
 
 TOUR_STOP(46, "drop-list") {
     PlayUntil(

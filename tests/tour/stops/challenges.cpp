@@ -1,12 +1,14 @@
 // The challenge modes from the home tab: the endless tower and a floor fought, the world boss and a try at it, each
-// page and its replay, back on the main screen; then the arena through the sect's grounds, joined, with the match
-// the server pushes replayed to its result, and the main screen again at the end.
+// page and its replay from the opening through the first blows (and on the tower a death before the last) to the
+// result, back on the main screen; then the arena through the sect's grounds, joined, with the match the server
+// pushes replayed from its opening to its result, whose one death ends it, and the main screen again at the end.
 #include <functional>
 #include <string>
 
 #include "engine/controls/text.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "tour/fight_check.h"
 #include "tour/stop_registry.h"
 #include "tour/tour.h"
 
@@ -72,6 +74,12 @@ void TapReturn(tour::Tour& tour, std::string_view page) {
     Settle(tour);
 }
 
+// The first blows of a fight, their texts on their way up.
+void FirstStrikes(tour::Tour& tour, std::string_view what) {
+    tour.WaitFor([&] { return tour::HitTextsFly(tour.Game()); }, 30, what);
+    tour.Game().StepSeconds(0.2);
+}
+
 }  // namespace
 
 TOUR_STOP(90, "tower") {
@@ -100,15 +108,22 @@ TOUR_STOP(91, "tower-battle") {
     tour.Game().StepSeconds(0.5);
     TapWindowButton(tour, "yesBtn");
     tour.WaitFor([&] { return HasShown(tour, "TowerBattle"); }, 30, "the tower's battle");
-    tour.Game().StepSeconds(1.5);
+    tour.Game().StepSeconds(0.3);
 }
 
-TOUR_STOP(92, "tower-result") {
+TOUR_STOP(92, "tower-strikes") { FirstStrikes(tour, "the tower's first blow"); }
+
+TOUR_STOP(93, "tower-death") {
+    tour.WaitFor([&] { return tour::UnitDying(tour.Game()); }, 60, "a death on the tower's floor");
+    tour.Game().Step(4);
+}
+
+TOUR_STOP(94, "tower-result") {
     tour.WaitFor([&] { return WindowButton(tour, "confirmBtn") != nullptr; }, 120, "the tower's result");
     tour.Game().StepSeconds(0.5);
 }
 
-TOUR_STOP(93, "world-boss") {
+TOUR_STOP(95, "world-boss") {
     TapWindowButton(tour, "confirmBtn");
     Settle(tour);
     TapReturn(tour, "Tower");
@@ -116,18 +131,20 @@ TOUR_STOP(93, "world-boss") {
     Settle(tour);
 }
 
-TOUR_STOP(94, "world-boss-battle") {
+TOUR_STOP(96, "world-boss-battle") {
     TapNode(tour, *Shown(tour, "WorldBoss").Find("StartBattle"));
     tour.WaitFor([&] { return HasShown(tour, "InstanceBattle"); }, 30, "the world boss's battle");
-    tour.Game().StepSeconds(2.5);
+    tour.Game().StepSeconds(0.3);
 }
 
-TOUR_STOP(95, "world-boss-result") {
+TOUR_STOP(97, "world-boss-strikes") { FirstStrikes(tour, "the world boss's first blow"); }
+
+TOUR_STOP(98, "world-boss-result") {
     tour.WaitFor([&] { return WindowButton(tour, "confirmBtn") != nullptr; }, 120, "the world boss's result");
     tour.Game().StepSeconds(0.5);
 }
 
-TOUR_STOP(96, "challenges-done") {
+TOUR_STOP(99, "challenges-done") {
     TapWindowButton(tour, "confirmBtn");
     Settle(tour);
     TapReturn(tour, "WorldBoss");
@@ -135,7 +152,7 @@ TOUR_STOP(96, "challenges-done") {
     Settle(tour);
 }
 
-TOUR_STOP(97, "arena") {
+TOUR_STOP(100, "arena") {
     TapNode(tour, tour.Game().Find(std::string(kRoot) + "/MainButtonBar/Sect"));
     Settle(tour);
     TapChild(tour, "shimen", "bg/yanwuchang");
@@ -148,19 +165,21 @@ TOUR_STOP(97, "arena") {
     tour.Game().StepSeconds(0.5);
 }
 
-TOUR_STOP(98, "arena-battle") {
+TOUR_STOP(101, "arena-battle") {
     // The server matches the player a few seconds after joining and pushes the fight.
     tour.WaitFor([&] { return HasShown(tour, "InstanceBattle"); }, 30, "the arena's match");
-    tour.Game().StepSeconds(2.5);
+    tour.Game().StepSeconds(0.3);
 }
 
-TOUR_STOP(99, "arena-result") {
+TOUR_STOP(102, "arena-strikes") { FirstStrikes(tour, "the arena's first blow"); }
+
+TOUR_STOP(103, "arena-result") {
     tour.WaitFor([&] { return WindowButton(tour, "confirmBtn") != nullptr; }, 120, "the arena's result");
     // The toast that the match ended the queue flies off the result's line first.
     tour.Game().StepSeconds(3);
 }
 
-TOUR_STOP(100, "arena-done") {
+TOUR_STOP(104, "arena-done") {
     TapWindowButton(tour, "confirmBtn");
     Settle(tour);
     TapChild(tour, "singleArena", "close");

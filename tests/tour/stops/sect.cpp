@@ -1,5 +1,6 @@
 // The sect: its grounds, the furnace with its recipes, the treasure pavilion's store and library, the hall with its
-// welfare and donation dialogs, and a seat challenged in the hall, walked by the veteran, an elder of the first sect.
+// welfare and donation dialogs, and a seat challenged in the hall, its fight and its result, walked by the veteran,
+// an elder of the first sect.
 #include <string>
 #include <string_view>
 
@@ -37,41 +38,47 @@ void Tap(tour::Tour& tour, engine::Node& page, std::string_view child) {
 // The slide of a page and its input mask.
 void Settle(tour::Tour& tour) { tour.Game().StepSeconds(2.2); }
 
-// The tip window on top, its button tapped.
-bool TapWindowButton(tour::Tour& tour, std::string_view button) {
+// The button of the tip window on top, when it shows.
+engine::Node* WindowButton(tour::Tour& tour, std::string_view button) {
     for (engine::Node* child : tour.Game().Find("Game/UIManager").Children())
         if (child->name.rfind("tipPage", 0) == 0 && child->ActiveSelf())
             if (engine::Node* target = child->Find("window/" + std::string(button));
-                target && target->ActiveInHierarchy()) {
-                tour.Game().TapAt(tour.Game().CentreOf(*target));
-                tour.Game().StepSeconds(0.5);
-                return true;
-            }
-    return false;
+                target && target->ActiveInHierarchy())
+                return target;
+    return nullptr;
+}
+
+// The tip window on top, its button tapped.
+bool TapWindowButton(tour::Tour& tour, std::string_view button) {
+    engine::Node* target = WindowButton(tour, button);
+    if (!target) return false;
+    tour.Game().TapAt(tour.Game().CentreOf(*target));
+    tour.Game().StepSeconds(0.5);
+    return true;
 }
 
 engine::Node& Hub(tour::Tour& tour) { return Page(tour, "shimen"); }
 
 }  // namespace
 
-TOUR_STOP(70, "sect-grounds") {
+TOUR_STOP(69, "sect-grounds") {
     tour.Game().Tap("Game/UIManager/Root/MainButtonBar/Sect");
     Settle(tour);
     Hub(tour);
 }
 
-TOUR_STOP(71, "sect-furnace") {
+TOUR_STOP(70, "sect-furnace") {
     Tap(tour, Hub(tour), "bg/liandanlu");
     Settle(tour);
     Page(tour, "DrugPage");
 }
 
-TOUR_STOP(72, "sect-furnace-recipes") {
+TOUR_STOP(71, "sect-furnace-recipes") {
     Tap(tour, Page(tour, "DrugPage"), "danBtn");
     tour.Game().StepSeconds(0.5);
 }
 
-TOUR_STOP(73, "sect-store") {
+TOUR_STOP(72, "sect-store") {
     engine::Node& furnace = Page(tour, "DrugPage");
     Tap(tour, furnace, "liandanList/page/close");
     Tap(tour, furnace, "back");
@@ -82,7 +89,7 @@ TOUR_STOP(73, "sect-store") {
     tour.Game().StepSeconds(0.5);
 }
 
-TOUR_STOP(74, "sect-library") {
+TOUR_STOP(73, "sect-library") {
     engine::Node& pavilion = Page(tour, "ZhenBaoGe");
     tour.Game().TapAt({40, 400});  // beside the buy window: its backdrop closes it
     tour.Game().StepSeconds(0.3);
@@ -90,7 +97,7 @@ TOUR_STOP(74, "sect-library") {
     tour.Game().StepSeconds(0.5);
 }
 
-TOUR_STOP(75, "sect-hall") {
+TOUR_STOP(74, "sect-hall") {
     Tap(tour, Page(tour, "ZhenBaoGe"), "btnList/back");
     Settle(tour);
     Tap(tour, Hub(tour), "bg/shizunju");
@@ -98,30 +105,36 @@ TOUR_STOP(75, "sect-hall") {
     Page(tour, "MasterHome");
 }
 
-TOUR_STOP(76, "sect-welfare") {
+TOUR_STOP(75, "sect-welfare") {
     Tap(tour, Page(tour, "MasterHome"), "Welfare");
     Settle(tour);
     Page(tour, "GetWelfare");
 }
 
 // Donating is not open yet: the hall's button says so.
-TOUR_STOP(77, "sect-donate") {
+TOUR_STOP(76, "sect-donate") {
     Tap(tour, Page(tour, "GetWelfare"), "Close");
     Settle(tour);
     Tap(tour, Page(tour, "MasterHome"), "Donate");
     tour.Game().StepSeconds(0.6);
 }
 
-TOUR_STOP(78, "sect-seat-battle") {
+TOUR_STOP(77, "sect-seat-battle") {
     engine::Node& hall = Page(tour, "MasterHome");
     Tap(tour, hall, "Background/Protect01");
     if (!TapWindowButton(tour, "yesBtn")) throw driver::DriverError("the challenge asked nothing");
     Page(tour, "battleInstance");
-    tour.Game().StepSeconds(0.1);  // the fight opening: a veteran wins a seat in a blow or two
+    // The fight opening, and its death too: a veteran wins a seat in a blow or two.
+    tour.Game().StepSeconds(0.1);
+}
+
+TOUR_STOP(78, "sect-seat-result") {
+    tour.WaitFor([&] { return WindowButton(tour, "confirmBtn") != nullptr; }, 120, "the seat battle's end");
+    tour.Game().StepSeconds(0.5);
 }
 
 TOUR_STOP(79, "sect-seat-won-or-lost") {
-    tour.WaitFor([&] { return TapWindowButton(tour, "confirmBtn"); }, 120, "the seat battle's end");
+    if (!TapWindowButton(tour, "confirmBtn")) throw driver::DriverError("the seat battle's result does not show");
     Settle(tour);
     Tap(tour, Page(tour, "MasterHome"), "Return");
     Settle(tour);
