@@ -215,9 +215,7 @@ engine::Routine ScriptLoader::LoadStored(UpdateManifest stored) {
             module = ScriptDomain::CheckModule(package);
             return module.Refusal();
         };
-        auto open = PackageLoader::LoadCachedPackages(
-            {{script->Name, script->Hash, check}, {templates->Name, templates->Hash, {}}},
-            [&opened](std::vector<PackagePtr> packages) { opened = std::move(packages); });
+        auto open = LoadCache({{script->Name, script->Hash, check}, {templates->Name, templates->Hash, {}}}, opened);
         co_await open;
     }
     // The update will ask for every other package of the stored update from the cache: they are opened while the
@@ -226,8 +224,6 @@ engine::Routine ScriptLoader::LoadStored(UpdateManifest stored) {
     for (const auto& item : stored.Items)
         if (&item != script && &item != templates) others.push_back({item.Name, item.Hash, {}});
     PackageLoader::OpenAhead(std::move(others));
-    for (size_t i = 0; i < opened.size(); ++i)
-        if (!opened[i]) platform::log::Error("Load {} Failed {}", i == 0 ? ScriptPackage : TemplatePackage, GetCache());
     if (!opened[0] || !opened[1]) {
         // A cache that lost, damaged or was handed an unauthentic package must not stop every later start.
         ForgetStoredUpdate("the last update's packages are not all in the cache");
@@ -248,6 +244,15 @@ engine::Routine ScriptLoader::LoadStored(UpdateManifest stored) {
     PackageLoader::Keep(templates->Name, templates->Hash, opened[1]);
     fromCache = true;
     ready = true;
+}
+
+engine::Routine ScriptLoader::LoadCache(std::vector<PackageLoader::CachedRequest> requests,
+                                        std::vector<PackagePtr>& packages) {
+    auto open = PackageLoader::LoadCachedPackages(
+        requests, [&packages](std::vector<PackagePtr> opened) { packages = std::move(opened); });
+    co_await open;
+    for (size_t i = 0; i < packages.size(); ++i)
+        if (!packages[i]) platform::log::Error("Load {} Failed {}", requests[i].name, GetCache());
 }
 
 engine::Routine ScriptLoader::LoadFromShipped() {

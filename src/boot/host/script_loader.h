@@ -6,8 +6,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "boot/host/module_interface.h"
+#include "boot/host/package_loader.h"
 #include "boot/host/script_domain.h"
 #include "boot/host/update_manifest.h"
 #include "engine/scene/component.h"
@@ -51,6 +53,10 @@ class ScriptLoader final : public engine::ComponentOf<ScriptLoader> {
     // The two packages from the cache, as the stored update names them; on any failure the stored update is
     // forgotten and nothing is left ready.
     engine::Routine LoadStored(UpdateManifest stored);
+    // Packages of the stored update from the local package cache, opened side by side and aside: one that the cache
+    // cannot serve, or that fails its check, comes back empty.
+    static engine::Routine LoadCache(std::vector<PackageLoader::CachedRequest> requests,
+                                     std::vector<PackagePtr>& packages);
     engine::Routine LoadFromShipped();
     engine::Routine LoadShipped(std::string name, PackagePtr& package);
     // Reads and checks the module of a package off the frame.
