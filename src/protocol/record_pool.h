@@ -22,9 +22,8 @@ struct FreeBlock {
 struct FreeLists {
     std::array<FreeBlock*, kClasses> heads;
     std::array<uint32_t, kClasses> counts;
-    // Set while the thread's blocks may be kept: from its first use of the lists until they are handed back at its end.
-    bool open;
-    bool gone;
+    bool open;  // from the thread's first use of the lists until they are handed back at its end
+    bool gone;  // once they have been handed back: no block is kept after that
 };
 
 // Trivial and constant-initialised, so that each use is a plain thread-local access and not a call through the
@@ -33,7 +32,8 @@ struct FreeLists {
 inline thread_local constinit FreeLists lists{};
 
 void* AllocateFresh(std::size_t size);
-// The first allocation or release of a thread, once its lists are open, or any after they are gone.
+// An allocation or release while the thread's lists are closed: the thread's first opens them, any after the
+// thread's end goes to the general allocator.
 void* AllocateUnlisted(std::size_t index, std::size_t size);
 void FreeUnlisted(void* block, std::size_t index) noexcept;
 void FreeToSystem(void* block) noexcept;
