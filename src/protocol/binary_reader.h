@@ -267,8 +267,9 @@ Shared<T> BinaryReader::readStruct() {
     return record;
 }
 
+// Inlined into each list of records and each record field: the record's making then shares their registers.
 template <class T>
-void BinaryReader::ReadStructInto(Shared<T>& record) {
+[[gnu::always_inline]] inline void BinaryReader::ReadStructInto(Shared<T>& record) {
     const auto presence = readLength();
     if (presence == 0) return;
     const auto outerEnd = EnterBody();
