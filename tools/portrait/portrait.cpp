@@ -1,10 +1,13 @@
 #include "portrait.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -63,7 +66,104 @@ bool IsColour(std::string_view text) {
            text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string_view::npos;
 }
 
-// What one family's drawing reads: its own draws, its wash and the colours of the member.
+struct Point {
+    double x, y;
+};
+
+// A path's outline as points, read from the commands the painters write: M, L, Q, C and Z, in absolute units. Each
+// piece is cut into short steps, so that a brush can change its weight along it.
+struct Polyline {
+    std::vector<Point> points;
+    bool closed = false;
+};
+
+std::vector<Polyline> Sample(std::string_view d) {
+    std::vector<Polyline> lines;
+    const std::string text(d);
+    const char* at = text.c_str();
+    char command = 'M';
+    const auto number = [&] {
+        char* end = nullptr;
+        const double value = std::strtod(at, &end);
+        at = end;
+        return value;
+    };
+    const auto add = [&](Point p) {
+        if (lines.empty()) lines.emplace_back();
+        lines.back().points.push_back(p);
+    };
+    const auto curve = [&](const std::function<Point(double)>& at, Point from, Point to) {
+        const int steps = std::clamp(int(std::hypot(to.x - from.x, to.y - from.y) / 2), 4, 24);
+        for (int i = 1; i <= steps; ++i) add(at(double(i) / steps));
+    };
+    Point pen{0, 0};
+    while (*at) {
+        if (std::isspace(static_cast<unsigned char>(*at)) || *at == ',') {
+            ++at;
+            continue;
+        }
+        if (std::isalpha(static_cast<unsigned char>(*at))) {
+            command = *at++;
+            if (command == 'Z' || command == 'z') {
+                if (!lines.empty()) lines.back().closed = true;
+                if (!lines.empty() && !lines.back().points.empty()) pen = lines.back().points.front();
+            }
+            continue;
+        }
+        if (command == 'M') {
+            pen = {number(), number()};
+            lines.emplace_back();
+            add(pen);
+            command = 'L';
+        } else if (command == 'L') {
+            const Point to{number(), number()};
+            curve([&](double t) { return Point{pen.x + (to.x - pen.x) * t, pen.y + (to.y - pen.y) * t}; }, pen, to);
+            pen = to;
+        } else if (command == 'Q') {
+            const Point c{number(), number()}, to{number(), number()}, from = pen;
+            curve(
+                [&](double t) {
+                    const double u = 1 - t;
+                    return Point{u * u * from.x + 2 * u * t * c.x + t * t * to.x,
+                                 u * u * from.y + 2 * u * t * c.y + t * t * to.y};
+                },
+                from, to);
+            pen = to;
+        } else if (command == 'C') {
+            const Point c1{number(), number()}, c2{number(), number()}, to{number(), number()}, from = pen;
+            curve(
+                [&](double t) {
+                    const double u = 1 - t;
+                    return Point{u * u * u * from.x + 3 * u * u * t * c1.x + 3 * u * t * t * c2.x + t * t * t * to.x,
+                                 u * u * u * from.y + 3 * u * u * t * c1.y + 3 * u * t * t * c2.y + t * t * t * to.y};
+                },
+                from, to);
+            pen = to;
+        } else {
+            ++at;  // a command no painter writes: skip its numbers
+        }
+    }
+    return lines;
+}
+
+// The colours that stay pure: the touches of colour among the washes (seals, gold, eyes, blood).
+bool IsAccent(std::string_view colour) {
+    for (const std::string_view accent : {"#b8412c", "#c79a2e", "#e8c547", "#e04a3a", "#9cc24a", "#c9a04a"})
+        if (colour == accent) return true;
+    return false;
+}
+
+// A wash keeps a little of its hue: ink and water take most of it away.
+std::string Washed(std::string_view colour) {
+    if (IsAccent(colour)) return std::string(colour);
+    const Rgb c = Parse(colour);
+    const double grey = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b, keep = 0.62;
+    return Hex({grey + (c.r - grey) * keep, grey + (c.g - grey) * keep, grey + (c.b - grey) * keep});
+}
+
+// What one family's drawing reads: its own draws, its wash and the colours of the member. Its marks are those of a
+// brush: strokes that press in, thin as the hand moves, pool dark where the brush stops and break into dry streaks
+// where it runs fast; washes that pale in the middle and dry to a darker edge.
 struct Brush {
     Draws& draws;
     std::string_view name;
@@ -72,23 +172,122 @@ struct Brush {
     std::string out;
 
     void Add(const std::string& shape) { out += shape; }
+
+    // A wash over a shape given as a path: the flat tone, the pale bloom where the water stood, the dry edge.
     void Path(std::string_view d, std::string_view fill, double opacity = 1) {
-        out += fmt::format(R"~(<path d="{}" fill="{}" opacity="{:.2f}"/>)~", d, fill, opacity);
-    }
-    void Stroke(std::string_view d, std::string_view ink, double width, double opacity = 1) {
-        out += fmt::format(R"~(<path d="{}" fill="none" stroke="{}" stroke-width="{:.1f}" stroke-linecap="round" )~"
-                           R"~(stroke-linejoin="round" opacity="{:.2f}"/>)~",
-                           d, ink, width, opacity);
-    }
-    void Ellipse(double cx, double cy, double rx, double ry, std::string_view fill, double opacity = 1) {
-        out += fmt::format(R"~(<ellipse cx="{:.1f}" cy="{:.1f}" rx="{:.1f}" ry="{:.1f}" fill="{}" )~"
+        const std::string tone = Washed(fill);
+        out +=
+            fmt::format(R"~(<path d="{}" fill="{}" opacity="{:.2f}" filter="url(#bleed)"/>)~", d, tone, opacity * 0.94);
+        if (Extent(d) < 8) return;
+        out += fmt::format(R"~(<path d="{}" fill="url(#bloom)" opacity="{:.2f}"/>)~", d, opacity);
+        out += fmt::format(R"~(<path d="{}" fill="none" stroke="{}" stroke-width="1.1" stroke-linejoin="round" )~"
                            R"~(opacity="{:.2f}"/>)~",
-                           cx, cy, rx, ry, fill, opacity);
+                           d, Mix(tone, kInk, 0.45), opacity * 0.5);
     }
+
+    // A brush stroke along a path of the given weight.
+    void Stroke(std::string_view d, std::string_view ink, double width, double opacity = 1) {
+        for (const Polyline& line : Sample(d)) Sweep(line, std::string(ink), width, opacity);
+    }
+
+    void Ellipse(double cx, double cy, double rx, double ry, std::string_view fill, double opacity = 1) {
+        const bool wash = std::min(rx, ry) >= 5;
+        const std::string tone = wash ? Washed(fill) : std::string(fill);
+        const auto shape = [&](std::string_view paint, std::string_view extra, double o) {
+            out += fmt::format(R"~(<ellipse cx="{:.1f}" cy="{:.1f}" rx="{:.1f}" ry="{:.1f}" fill="{}" {})~"
+                               R"~(opacity="{:.2f}"/>)~",
+                               cx, cy, rx, ry, paint, extra, o);
+        };
+        shape(tone, wash ? R"~(filter="url(#bleed)" )~" : "", opacity * (wash ? 0.94 : 1));
+        if (!wash) return;
+        shape("url(#bloom)", "", opacity);
+        shape("none", fmt::format(R"~(stroke="{}" stroke-width="1.1" )~", Mix(tone, kInk, 0.45)), opacity * 0.5);
+    }
+
+    // A washed oval drawn round in two strokes of the brush that meet unevenly.
     void Outlined(double cx, double cy, double rx, double ry, std::string_view fill) {
-        out += fmt::format(R"~(<ellipse cx="{:.1f}" cy="{:.1f}" rx="{:.1f}" ry="{:.1f}" fill="{}" stroke="{}" )~"
-                           R"~(stroke-width="2.2"/>)~",
-                           cx, cy, rx, ry, fill, kInk);
+        Ellipse(cx, cy, rx, ry, fill);
+        const double start = draws.Between(-2.4, -1.6);
+        for (const auto& [from, to] : {std::pair{start, start + 3.3}, {start + 3.1, start + 6.45}}) {
+            std::string d;
+            for (int i = 0; i <= 16; ++i) {
+                const double t = from + (to - from) * i / 16;
+                d += fmt::format("{}{:.1f} {:.1f} ", i ? "L" : "M", cx + rx * std::cos(t), cy + ry * std::sin(t));
+            }
+            Stroke(d, kInk, 2.8);
+        }
+    }
+
+  private:
+    // The larger side of a path's bounds.
+    static double Extent(std::string_view d) {
+        double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+        for (const Polyline& line : Sample(d))
+            for (const Point& p : line.points) {
+                left = std::min(left, p.x), right = std::max(right, p.x);
+                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+            }
+        return std::max(right - left, bottom - top);
+    }
+
+    // One stroke: its weight rises as the brush presses in, eases off along the way, swells where it stops and lifts.
+    void Sweep(const Polyline& line, const std::string& ink, double width, double opacity) {
+        const auto& p = line.points;
+        if (p.size() < 2) return;
+        std::vector<double> along(p.size(), 0);
+        for (size_t i = 1; i < p.size(); ++i)
+            along[i] = along[i - 1] + std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y);
+        const double length = along.back();
+        if (length < 0.5) return;
+        const double phase = draws.Between(0, 6.28), wave = draws.Between(0.15, 0.35);
+        const auto weight = [&](double t, double s) {
+            double press = 1;
+            if (!line.closed) {
+                if (t < 0.15)
+                    press = 0.35 + 0.65 * t / 0.15;
+                else if (t > 0.8)
+                    press = 1.12 - 0.5 * (t - 0.8) / 0.2;
+                else
+                    press = 1 - 0.18 * std::sin((t - 0.15) / 0.65 * 3.1416);
+            }
+            return width / 2 * press * (1 + 0.12 * std::sin(s * wave + phase));
+        };
+        std::string left, right;
+        for (size_t i = 0; i < p.size(); ++i) {
+            const Point a = p[i == 0 ? 0 : i - 1], b = p[i + 1 < p.size() ? i + 1 : i];
+            const double dx = b.x - a.x, dy = b.y - a.y, n = std::max(1e-6, std::hypot(dx, dy));
+            const double half = weight(along[i] / length, along[i]);
+            left += fmt::format("{}{:.1f} {:.1f} ", i ? "L" : "M", p[i].x - dy / n * half, p[i].y + dx / n * half);
+            right = fmt::format("L{:.1f} {:.1f} ", p[i].x + dy / n * half, p[i].y - dx / n * half) + right;
+        }
+        out += fmt::format(R"~(<path d="{}{}Z" fill="{}" opacity="{:.2f}"/>)~", left, right, ink, opacity);
+        // The ink pools where the brush stops.
+        const Point end = line.closed ? p.front() : p.back();
+        const double pool = weight(line.closed ? 0 : 1, length) * 1.15;
+        out += fmt::format(R"~(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}" fill="{}" opacity="{:.2f}"/>)~", end.x, end.y,
+                           pool, Mix(ink, kInk, 0.55), opacity * 0.7);
+        // A broad, fast stroke runs dry in its middle and shows the paper in streaks.
+        if (width < 3 || length < 14) return;
+        const int streaks = std::clamp(int(width / 4), 1, 4);
+        for (int k = 0; k < streaks; ++k) {
+            const double offset = draws.Between(-0.55, 0.55), from = draws.Between(0.25, 0.45),
+                         to = from + draws.Between(0.25, 0.4);
+            std::string d;
+            for (size_t i = 0; i < p.size(); ++i) {
+                const double t = along[i] / length;
+                if (t < from || t > to) continue;
+                const Point a = p[i == 0 ? 0 : i - 1], b = p[i + 1 < p.size() ? i + 1 : i];
+                const double dx = b.x - a.x, dy = b.y - a.y, n = std::max(1e-6, std::hypot(dx, dy));
+                const double half = weight(t, along[i]) * offset;
+                d += fmt::format("{}{:.1f} {:.1f} ", d.empty() ? "M" : "L", p[i].x - dy / n * half,
+                                 p[i].y + dx / n * half);
+            }
+            if (d.empty()) continue;
+            out += fmt::format(R"~(<path d="{}" fill="none" stroke="{}" stroke-width="{:.1f}" )~"
+                               R"~(stroke-dasharray="{:.1f} {:.1f}" opacity="{:.2f}"/>)~",
+                               d, kPaper, std::max(0.5, width * 0.09), draws.Between(3, 9), draws.Between(1, 3),
+                               opacity * 0.75);
+        }
     }
 };
 
@@ -97,7 +296,14 @@ struct Brush {
 // Shoulders in the robe, a collar crossed left over right, and the neck.
 void Shoulders(Brush& b, bool bare = false) {
     b.Path("M8 116 Q10 90 34 84 Q46 80 56 82 Q66 80 78 84 Q102 90 104 116 Z", bare ? b.skin : b.robe);
-    b.Stroke("M8 116 Q10 90 34 84 Q46 80 56 82 Q66 80 78 84 Q102 90 104 116", kInk, 2.4, 0.85);
+    b.Stroke("M8 116 Q10 90 34 84 Q46 80 50 81", kInk, 3.4, 0.9);
+    b.Stroke("M104 116 Q102 90 78 84 Q66 80 62 81", kInk, 3.4, 0.9);
+    // The folds of the cloth, laid in two or three quick strokes.
+    const std::string fold = Mix(bare ? b.skin : b.robe, kInk, 0.55);
+    const double lean = b.draws.Between(-4, 4);
+    b.Stroke(fmt::format("M{:.0f} 92 Q{:.0f} 102 {:.0f} 114", 26 + lean, 22 + lean, 24 + lean), fold, 3.6, 0.8);
+    b.Stroke(fmt::format("M{:.0f} 92 Q{:.0f} 102 {:.0f} 114", 86 + lean, 90 + lean, 88 + lean), fold, 3.6, 0.8);
+    if (b.draws.Chance(0.6)) b.Stroke("M36 100 Q44 108 42 116", fold, 2.6, 0.6);
     b.Path("M49 70 L63 70 L64 86 L48 86 Z", b.skin);
     if (bare) {
         b.Stroke("M36 98 Q46 104 54 98 M58 98 Q66 104 76 98 M56 100 L56 112", kInk, 1.8, 0.6);
@@ -159,6 +365,10 @@ void Face(Brush& b, Mood mood, double cy = 54) {
 // Hair over the crown of the head, with a bun on top.
 void Hair(Brush& b, std::string_view colour = kInk, bool bun = true) {
     b.Path("M38 52 Q36 30 56 30 Q76 30 74 52 Q72 40 64 38 Q56 44 46 40 Q40 44 38 52 Z", colour);
+    // Strands drawn over the mass of the hair with a drier brush.
+    const std::string strand = Mix(colour, kPaper, 0.3);
+    b.Stroke("M56 31 Q44 32 39 48", strand, 2.4, 0.7);
+    b.Stroke("M56 31 Q68 32 73 48", strand, 2.4, 0.7);
     if (bun) {
         b.Ellipse(56, 27, 8, 7, colour);
         b.Stroke("M44 26 L68 28", kGold, 2);
@@ -713,10 +923,16 @@ std::string Draw(const Sitter& sitter) {
     const double tilt = draws.Between(-7, 7);
     const bool mirrored = draws.Chance(0.5);
     const uint32_t seed = draws.Seed();
-    painter->second(brush);
-
     const bool boss = rank == "boss", elite = rank == "elite";
     const std::string ring = boss ? kCinnabar : sitter.ink;
+    // Behind the sitter a broad, pale sweep of the brush and a wash of the ring's ink along the foot.
+    Brush ground{draws, sitter.name, {}, {}, {}};
+    ground.Stroke(fmt::format("M{:.0f} {:.0f} Q56 {:.0f} {:.0f} {:.0f}", draws.Between(-4, 8), draws.Between(70, 90),
+                              draws.Between(20, 50), draws.Between(104, 116), draws.Between(30, 60)),
+                  Mix(kInk, kPaper, 0.74), 30, 0.75);
+    ground.Path("M6 84 Q30 64 50 78 Q70 60 106 76 L106 112 L6 112 Z", ring, 0.14);
+    painter->second(brush);
+
     std::string crown;
     if (boss) {
         // Flames of gold break the ring's top, so that a boss reads as one at a glance.
@@ -727,17 +943,27 @@ std::string Draw(const Sitter& sitter) {
     return fmt::format(
         R"~(<svg xmlns="http://www.w3.org/2000/svg" width="112" height="112" viewBox="0 0 112 112">)~"
         "\n  <!-- The portrait of \"{name}\": a {family} in ink wash, sealed {sign}. -->\n"
+        // The brush's wobble, the paper's grain and the bleed of a wash into it.
         R"~(  <defs><filter id="brush" x="-.1" y="-.1" width="1.2" height="1.2">)~"
-        R"~(<feTurbulence type="fractalNoise" baseFrequency=".07" numOctaves="2" seed="{seed}"/>)~"
-        R"~(<feDisplacementMap in="SourceGraphic" scale="3" xChannelSelector="R" yChannelSelector="G"/></filter>)~"
+        R"~(<feTurbulence type="fractalNoise" baseFrequency=".07" numOctaves="2" seed="{seed}" result="warp"/>)~"
+        R"~(<feDisplacementMap in="SourceGraphic" in2="warp" scale="3" xChannelSelector="R" yChannelSelector="G"/>)~"
+        R"~(</filter>)~"
+        R"~(<filter id="grain" x="0" y="0" width="1" height="1">)~"
+        R"~(<feTurbulence type="fractalNoise" baseFrequency=".6" numOctaves="2" seed="{seed}"/>)~"
+        R"~(<feColorMatrix values="0 0 0 0 .42  0 0 0 0 .33  0 0 0 0 .2  .3 0 0 0 -.08"/>)~"
+        R"~(<feComposite in2="SourceGraphic" operator="in"/></filter>)~"
+        R"~(<filter id="bleed" x="-.2" y="-.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation=".7"/></filter>)~"
         R"~(<radialGradient id="paper" cx=".4" cy=".35" r=".75"><stop offset="0" stop-color="#fbf6ee"/>)~"
         R"~(<stop offset="1" stop-color="#e4d6c0"/></radialGradient>)~"
+        R"~(<radialGradient id="bloom" cx=".42" cy=".38" r=".6"><stop offset="0" stop-color="#fbf6ee" )~"
+        R"~(stop-opacity=".42"/><stop offset=".55" stop-color="#fbf6ee" stop-opacity=".12"/>)~"
+        R"~(<stop offset="1" stop-color="#fbf6ee" stop-opacity="0"/></radialGradient>)~"
         R"~(<clipPath id="frame"><circle cx="56" cy="56" r="47"/></clipPath></defs>)~"
         "\n"
-        R"~(  <circle cx="56" cy="56" r="50" fill="url(#paper)"/>)~"
+        R"~(  <circle cx="56" cy="56" r="50" fill="url(#paper)"/><circle cx="56" cy="56" r="50" filter="url(#grain)"/>)~"
         "\n"
-        R"~(  <g clip-path="url(#frame)"><path d="M6 80 Q30 60 50 76 Q70 58 106 74 L106 112 L6 112 Z" fill="{ring}" )~"
-        R"~(opacity="0.12"/><g filter="url(#brush)" transform="rotate({tilt:.1f} 56 64){mirror}">)~"
+        R"~(  <g clip-path="url(#frame)"><g filter="url(#brush)">{ground}</g>)~"
+        R"~(<g filter="url(#brush)" transform="rotate({tilt:.1f} 56 64){mirror}">)~"
         "{figure}</g></g>\n"
         R"~(  <circle cx="56" cy="56" r="49" fill="none" stroke="{ring}" stroke-width="{width}"/>)~"
         "{inner}{crown}\n"
@@ -748,8 +974,8 @@ std::string Draw(const Sitter& sitter) {
         "\n</svg>\n",
         fmt::arg("name", sitter.name), fmt::arg("family", family), fmt::arg("sign", FirstCharacter(sitter.sign)),
         fmt::arg("seed", seed), fmt::arg("ring", ring), fmt::arg("tilt", tilt),
-        fmt::arg("mirror", mirrored ? " translate(112 0) scale(-1 1)" : ""), fmt::arg("figure", brush.out),
-        fmt::arg("width", boss ? 7 : 6),
+        fmt::arg("mirror", mirrored ? " translate(112 0) scale(-1 1)" : ""), fmt::arg("ground", ground.out),
+        fmt::arg("figure", brush.out), fmt::arg("width", boss ? 7 : 6),
         fmt::arg("inner", boss || elite ? fmt::format(R"~(<circle cx="56" cy="56" r="44.5" fill="none" stroke="{}" )~"
                                                       R"~(stroke-width="2"/>)~",
                                                       boss ? kGold : sitter.ink)
