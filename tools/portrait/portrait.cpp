@@ -252,15 +252,19 @@ struct Brush {
             }
             return width / 2 * press * (1 + 0.12 * std::sin(s * wave + phase));
         };
-        std::string left, right;
+        // Out along one side of the line and back along the other.
+        std::vector<Point> right;
+        std::string outline;
         for (size_t i = 0; i < p.size(); ++i) {
             const Point a = p[i == 0 ? 0 : i - 1], b = p[i + 1 < p.size() ? i + 1 : i];
             const double dx = b.x - a.x, dy = b.y - a.y, n = std::max(1e-6, std::hypot(dx, dy));
             const double half = weight(along[i] / length, along[i]);
-            left += fmt::format("{}{:.1f} {:.1f} ", i ? "L" : "M", p[i].x - dy / n * half, p[i].y + dx / n * half);
-            right = fmt::format("L{:.1f} {:.1f} ", p[i].x + dy / n * half, p[i].y - dx / n * half) + right;
+            outline += fmt::format("{}{:.1f} {:.1f} ", i ? "L" : "M", p[i].x - dy / n * half, p[i].y + dx / n * half);
+            right.push_back({p[i].x + dy / n * half, p[i].y - dx / n * half});
         }
-        out += fmt::format(R"~(<path d="{}{}Z" fill="{}" opacity="{:.2f}"/>)~", left, right, ink, opacity);
+        for (auto side = right.rbegin(); side != right.rend(); ++side)
+            outline += fmt::format("L{:.1f} {:.1f} ", side->x, side->y);
+        out += fmt::format(R"~(<path d="{}Z" fill="{}" opacity="{:.2f}"/>)~", outline, ink, opacity);
         // The ink pools where the brush stops.
         const Point end = line.closed ? p.front() : p.back();
         const double pool = weight(line.closed ? 0 : 1, length) * 1.15;
