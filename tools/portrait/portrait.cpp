@@ -157,7 +157,7 @@ bool IsAccent(std::string_view colour) {
 std::string Washed(std::string_view colour) {
     if (IsAccent(colour)) return std::string(colour);
     const Rgb c = Parse(colour);
-    const double grey = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b, keep = 0.62;
+    const double grey = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b, keep = 0.85;
     return Hex({grey + (c.r - grey) * keep, grey + (c.g - grey) * keep, grey + (c.b - grey) * keep});
 }
 
@@ -297,6 +297,9 @@ struct Brush {
 
 // People ------------------------------------------------------------------------------------------------------------
 
+// A family's cloth in the member's own turn of it: the family's dye holds, the member's shifts it a little.
+std::string Cloth(const Brush& b, std::string_view dye) { return Mix(b.robe, dye, 0.78); }
+
 // Shoulders in the robe, a collar crossed left over right, and the neck.
 void Shoulders(Brush& b, bool bare = false) {
     b.Path("M8 116 Q10 90 34 84 Q46 80 56 82 Q66 80 78 84 Q102 90 104 116 Z", bare ? b.skin : b.robe);
@@ -317,65 +320,112 @@ void Shoulders(Brush& b, bool bare = false) {
     b.Stroke("M44 82 L56 100 L68 82", kInk, 1.6, 0.7);
 }
 
-// The face: its wash, two eyes and brows in the given mood, a nose and a mouth.
+// The face, drawn as a painter does at this size: a warm wash with its shadow side deepened, the line of cheek and
+// jaw laid in one stroke on the lit side and a lighter, broken one on the other, the ears, then eyes as a lid stroke
+// over a dot, brows as pressed strokes whose slant carries the mood, the nose in one hooked line and the mouth.
+// `broad` runs from a lady's narrow chin (0) to a brute's square jaw (1).
 enum class Mood { Calm, Stern, Fierce, Gentle, Closed };
-void Face(Brush& b, Mood mood, double cy = 54) {
-    b.Outlined(56, cy, 17, 21, b.skin);
-    b.Ellipse(44, cy + 6, 3.5, 2.5, "#d98a78", 0.25);
-    b.Ellipse(68, cy + 6, 3.5, 2.5, "#d98a78", 0.25);
-    const double ey = cy - 1;
+void Face(Brush& b, Mood mood, double cy = 54, double broad = 0.5) {
+    const double w = 14.5 + broad * 3, jaw = 8 + broad * 6, chin = cy + 21 - broad * 1.5;
+    b.Path(fmt::format("M{0:.1f} {1:.1f} Q{2:.1f} {3:.1f} {4:.1f} {5:.1f} Q52 {6:.1f} 56 {6:.1f} Q60 {6:.1f} {7:.1f} "
+                       "{5:.1f} Q{8:.1f} {3:.1f} {9:.1f} {1:.1f} Q{10:.1f} {11:.1f} 56 {11:.1f} Q{12:.1f} {11:.1f} "
+                       "{0:.1f} {1:.1f} Z",
+                       56 - w + 1, cy - 10, 56 - w - 1, cy + 2, 56 - jaw, cy + 12, chin, 56 + jaw, 56 + w + 1,
+                       56 + w - 1, 56 + w - 2, cy - 21, 56 - w + 2),
+           b.skin);
+    // The shadow side, and the hollow under the cheekbone.
+    b.Path(
+        fmt::format("M{0:.1f} {1:.1f} Q{2:.1f} {3:.1f} {4:.1f} {5:.1f} Q60 {6:.1f} 57 {6:.1f} Q{7:.1f} {8:.1f} "
+                    "{9:.1f} {1:.1f} Z",
+                    56 + w - 1, cy - 8, 56 + w + 1, cy + 3, 56 + jaw, cy + 12, chin, 56 + jaw - 2, cy + 4, 56 + w - 5),
+        Mix(b.skin, "#8a5a48", 0.45), 0.45);
+    b.Stroke(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q52 {:.1f} 57 {:.1f}", 56 - w + 1, cy - 9,
+                         56 - w - 1, cy + 2, 56 - jaw, cy + 12, chin, chin),
+             kInk, 2.3 + broad * 0.8);
+    b.Stroke(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q60 {:.1f} 58 {:.1f}", 56 + w - 0.5, cy - 1,
+                         56 + w, cy + 5, 56 + jaw, cy + 12, chin - 0.5, chin),
+             kInk, 1.5, 0.85);
+    b.Stroke(fmt::format("M{0:.1f} {1:.1f} Q{2:.1f} {3:.1f} {0:.1f} {4:.1f} M{5:.1f} {1:.1f} Q{6:.1f} {3:.1f} {5:.1f} "
+                         "{4:.1f}",
+                         56 - w, cy - 3, 56 - w - 4.5, cy + 1, cy + 6, 56 + w, 56 + w + 4.5),
+             kInk, 1.4, 0.8);
+    const double ey = cy - 1, lift = b.draws.Between(-0.8, 0.8);
+    const auto pair = [&](const std::string& left, double width, double opacity = 1, std::string_view ink = kInk) {
+        b.Stroke(left, ink, width, opacity);
+        // The other side mirrored about the nose.
+        std::string right;
+        for (size_t i = 0; i < left.size();) {
+            if (std::isalpha(static_cast<unsigned char>(left[i])) || left[i] == ' ') {
+                right += left[i++];
+                continue;
+            }
+            char* end = nullptr;
+            const double x = std::strtod(left.c_str() + i, &end);
+            i = size_t(end - left.c_str());
+            while (i < left.size() && left[i] == ' ') right += left[i++];
+            const double y = std::strtod(left.c_str() + i, &end);
+            i = size_t(end - left.c_str());
+            right += fmt::format("{:.1f} {:.1f}", 112 - x, y);
+        }
+        b.Stroke(right, ink, width * 0.9, opacity);
+    };
+    const auto at = [](double x, double y) { return fmt::format("{:.1f} {:.1f}", x, y); };
     switch (mood) {
         case Mood::Calm:
-            b.Ellipse(49, ey, 2.2, 2.6, kInk);
-            b.Ellipse(63, ey, 2.2, 2.6, kInk);
-            b.Stroke(
-                fmt::format("M44 {0:.1f} Q49 {1:.1f} 53 {0:.1f} M59 {0:.1f} Q63 {1:.1f} 68 {0:.1f}", ey - 6, ey - 8),
-                kInk, 2.2);
+            pair("M" + at(44, ey) + " Q" + at(48, ey - 2.8) + " " + at(53, ey - 0.3), 1.9);
+            pair("M" + at(43.5, ey - 6) + " Q" + at(48, ey - 8.5 + lift) + " " + at(53, ey - 6.5), 2.6);
             break;
         case Mood::Stern:
-            b.Stroke(fmt::format("M46 {0:.1f} L52 {0:.1f} M60 {0:.1f} L66 {0:.1f}", ey), kInk, 2.6);
-            b.Stroke(fmt::format("M43 {0:.1f} L53 {1:.1f} M59 {1:.1f} L69 {0:.1f}", ey - 8, ey - 5), kInk, 3.2);
+            pair("M" + at(44, ey - 0.5) + " L" + at(53, ey + 0.3), 2.1);
+            pair("M" + at(42, ey - 9 + lift) + " Q" + at(48, ey - 8) + " " + at(53.5, ey - 5), 3.3);
             break;
         case Mood::Fierce:
-            b.Path(fmt::format("M44 {0:.1f} L53 {1:.1f} L52 {2:.1f} Z M68 {0:.1f} L59 {1:.1f} L60 {2:.1f} Z", ey - 3,
-                               ey + 1, ey + 3),
-                   "#e8c547");
-            b.Stroke(fmt::format("M42 {0:.1f} L54 {1:.1f} M58 {1:.1f} L70 {0:.1f}", ey - 10, ey - 3), kInk, 3.6);
+            pair("M" + at(44, ey - 1.5) + " Q" + at(48, ey - 1.5) + " " + at(53, ey + 0.8), 2.3);
+            pair("M" + at(41, ey - 11 + lift) + " Q" + at(47, ey - 8.5) + " " + at(54, ey - 4), 3.9);
+            b.Stroke(fmt::format("M55 {:.1f} L55.6 {:.1f} M57 {:.1f} L56.4 {:.1f}", ey - 9, ey - 5, ey - 9, ey - 5),
+                     kInk, 0.9, 0.7);
             break;
         case Mood::Gentle:
-            b.Stroke(fmt::format("M45 {0:.1f} Q49 {1:.1f} 53 {0:.1f} M59 {0:.1f} Q63 {1:.1f} 67 {0:.1f}", ey, ey + 2.5),
-                     kInk, 2.4);
-            b.Stroke(fmt::format("M44 {0:.1f} L42 {1:.1f} M68 {0:.1f} L70 {1:.1f}", ey, ey - 2), kInk, 1.4);
-            b.Stroke(
-                fmt::format("M45 {0:.1f} Q49 {1:.1f} 53 {0:.1f} M59 {0:.1f} Q63 {1:.1f} 67 {0:.1f}", ey - 7, ey - 9),
-                kInk, 1.4, 0.8);
+            pair("M" + at(44.5, ey) + " Q" + at(48.5, ey + 1.8) + " " + at(53, ey - 0.2), 1.7);
+            pair("M" + at(44.5, ey - 0.3) + " L" + at(42.5, ey - 1.8), 1.1);
+            pair("M" + at(44, ey - 7) + " Q" + at(48.5, ey - 9.5 + lift) + " " + at(53, ey - 7.2), 1.4, 0.9);
             break;
         case Mood::Closed:
-            b.Stroke(fmt::format("M45 {0:.1f} Q49 {1:.1f} 53 {0:.1f} M59 {0:.1f} Q63 {1:.1f} 67 {0:.1f}", ey, ey + 2.5),
-                     kInk, 2.2);
-            b.Stroke(
-                fmt::format("M44 {0:.1f} Q49 {1:.1f} 53 {0:.1f} M59 {0:.1f} Q63 {1:.1f} 68 {0:.1f}", ey - 7, ey - 9),
-                kInk, 2.4);
+            pair("M" + at(44.5, ey - 0.5) + " Q" + at(48.5, ey + 2.2) + " " + at(53, ey), 1.9);
+            pair("M" + at(43.5, ey - 7.5) + " Q" + at(48, ey - 9 + lift) + " " + at(53, ey - 6.5), 2.4);
             break;
     }
-    b.Stroke(fmt::format("M56 {:.1f} L54 {:.1f} L57 {:.1f}", cy + 2, cy + 8, cy + 9), kInk, 1.4, 0.7);
-    if (mood == Mood::Gentle)
-        b.Ellipse(56, cy + 14, 3.5, 1.8, kCinnabar);
-    else
-        b.Stroke(fmt::format("M51 {0:.1f} Q56 {1:.1f} 61 {0:.1f}", cy + 14, mood == Mood::Fierce ? cy + 12 : cy + 15),
-                 kInk, 1.8);
+    if (mood != Mood::Closed && mood != Mood::Gentle) {
+        b.Ellipse(48.8, ey + 0.6, 1.5, 1.7, kInk);
+        b.Ellipse(63.2, ey + 0.6, 1.5, 1.7, kInk);
+    }
+    b.Stroke(fmt::format("M57 {:.1f} Q55.6 {:.1f} 54 {:.1f} Q56 {:.1f} 58.6 {:.1f}", ey + 1.5, ey + 7.5, ey + 10.5,
+                         ey + 12, ey + 10.8),
+             kInk, 1.2, 0.8);
+    const double my = cy + 14 - broad;
+    if (mood == Mood::Gentle) {
+        b.Ellipse(56, my, 3, 1.5, kCinnabar, 0.9);
+        b.Ellipse(44, cy + 6, 3.5, 2.5, "#d98a78", 0.18);
+        b.Ellipse(68, cy + 6, 3.5, 2.5, "#d98a78", 0.18);
+    } else if (mood == Mood::Fierce) {
+        b.Stroke(fmt::format("M50 {0:.1f} Q56 {1:.1f} 62 {0:.1f}", my + 1, my - 1.5), kInk, 1.9);
+    } else {
+        b.Stroke(fmt::format("M51 {0:.1f} Q56 {1:.1f} 61 {0:.1f}", my, mood == Mood::Stern ? my : my + 1), kInk, 1.6);
+        b.Stroke(fmt::format("M54 {0:.1f} L58 {0:.1f}", my + 3), Mix(b.skin, kInk, 0.4), 1, 0.6);
+    }
 }
 
-// Hair over the crown of the head, with a bun on top.
+// Hair as a mass of ink over the crown, parted, with drier strands and, when tied, a topknot bound with a band.
 void Hair(Brush& b, std::string_view colour = kInk, bool bun = true) {
-    b.Path("M38 52 Q36 30 56 30 Q76 30 74 52 Q72 40 64 38 Q56 44 46 40 Q40 44 38 52 Z", colour);
-    // Strands drawn over the mass of the hair with a drier brush.
-    const std::string strand = Mix(colour, kPaper, 0.3);
-    b.Stroke("M56 31 Q44 32 39 48", strand, 2.4, 0.7);
-    b.Stroke("M56 31 Q68 32 73 48", strand, 2.4, 0.7);
+    b.Path("M37 54 Q33 30 52 27 Q56 26 60 27 Q79 30 75 54 Q73 41 63 37 Q58 43 47 39 Q40 43 37 54 Z", colour);
+    const std::string strand = Mix(colour, kPaper, 0.35);
+    b.Stroke("M58 28 Q45 30 39 47", strand, 1.6, 0.6);
+    b.Stroke("M58 28 Q69 31 73 46", strand, 1.6, 0.6);
+    b.Stroke("M37 54 Q34 32 54 27", colour, 3);
     if (bun) {
-        b.Ellipse(56, 27, 8, 7, colour);
-        b.Stroke("M44 26 L68 28", kGold, 2);
+        b.Path("M48 27 Q47 15 56 14 Q65 15 64 27 Q56 24 48 27 Z", colour);
+        b.Stroke("M48 24 Q56 21 64 24", Mix(colour, kPaper, 0.5), 1.4, 0.7);
+        b.Stroke("M42 18 L70 24", kGold, 1.6);
     }
 }
 
@@ -387,14 +437,17 @@ void Beard(Brush& b, std::string_view colour, double length) {
 }
 
 void Monk(Brush& b) {
-    b.robe = Mix(b.robe, "#b5762b", 0.6);
+    b.robe = Cloth(b, "#b5762b");
     Shoulders(b);
     b.Path("M30 86 L76 116 L62 116 L24 92 Z", kCinnabar, 0.9);
     Face(b, b.draws.Chance(0.5) ? Mood::Closed : Mood::Calm, 52);
-    b.Ellipse(56, 38, 15, 7, b.skin);
+    // The shaved crown: the skull's dome in the face's wash, grey where the stubble grows back, its line in one stroke.
+    b.Path("M40.5 46 Q38.5 27 56 26 Q73.5 27 71.5 46 Q56 40 40.5 46 Z", b.skin);
+    b.Path("M42 40 Q42 28 56 27.5 Q70 28 70 40 Q56 34 42 40 Z", "#8a9aa0", 0.3);
+    b.Stroke("M41 48 Q38.5 27 56 26 Q68 26.5 71 38", kInk, 2.4);
     // Six burn marks in two rows of three.
     for (int row = 0; row < 2; ++row)
-        for (int i = 0; i < 3; ++i) b.Ellipse(50 + i * 6, 37 + row * 4, 1.1, 1.1, kInk, 0.8);
+        for (int i = 0; i < 3; ++i) b.Ellipse(50 + i * 6, 31 + row * 4, 1.1, 1.1, kInk, 0.8);
     for (int i = 0; i < 9; ++i) {
         const double t = 0.3 + i * 0.3;
         b.Outlined(56 + 22 * std::cos(t), 84 + 10 * std::sin(t), 2.6, 2.6, "#6b3b24");
@@ -403,7 +456,7 @@ void Monk(Brush& b) {
 }
 
 void Taoist(Brush& b) {
-    b.robe = Mix(b.robe, "#5c7286", 0.55);
+    b.robe = Cloth(b, "#34507a");
     Shoulders(b);
     Face(b, Mood::Calm);
     Hair(b, kInk, false);
@@ -415,19 +468,31 @@ void Taoist(Brush& b) {
 }
 
 void Swordsman(Brush& b) {
-    b.robe = Mix(b.robe, "#3b6a8c", 0.55);
-    b.Stroke("M22 116 L92 30", "#6d6f73", 4.5);
-    b.Stroke("M84 40 L96 50", kGold, 4);
-    b.Stroke("M90 34 L98 24", "#3a2a1c", 4);
+    b.robe = Cloth(b, "#2f5f86");
+    // The sword slung across the back, its hilt and tassel over the shoulder.
+    b.Stroke("M22 116 L90 32", "#6d6f73", 4.5);
+    b.Stroke("M82 42 L96 52", kGold, 3.4);
+    b.Stroke("M90 34 L97 25", "#3a2a1c", 4);
+    b.Stroke(fmt::format("M97 25 Q{:.0f} 30 {:.0f} 40", 102 + b.draws.Between(0, 4), 100 + b.draws.Between(-4, 4)),
+             kCinnabar, 1.8);
     Shoulders(b);
-    Face(b, Mood::Stern);
+    Face(b, b.draws.Chance(0.7) ? Mood::Stern : Mood::Calm, 54, b.draws.Between(0.3, 0.6));
+    if (b.draws.Chance(0.35)) {
+        // A wanderer's bamboo hat, wide and low, its shadow across the brow.
+        Hair(b, kInk, false);
+        b.Path("M14 42 Q36 34 56 16 Q76 34 98 42 Q76 46 56 44 Q36 46 14 42 Z", Mix(b.robe, "#b59a6a", 0.7));
+        b.Stroke("M14 42 Q36 46 56 44 Q76 46 98 42", kInk, 2.6);
+        b.Stroke("M56 16 Q44 30 26 40 M56 16 Q68 30 86 40", Mix(kInk, kPaper, 0.3), 1.2, 0.7);
+        b.Path("M40 46 Q56 50 72 46 L72 49 Q56 53 40 49 Z", kInk, 0.3);
+        return;
+    }
     Hair(b);
-    b.Stroke(fmt::format("M62 26 Q{:.0f} 30 {:.0f} 44", 78 + b.draws.Between(0, 8), 84 + b.draws.Between(0, 8)), kPaper,
-             2.4);
+    b.Stroke(fmt::format("M62 22 Q{:.0f} 26 {:.0f} 40", 76 + b.draws.Between(0, 8), 82 + b.draws.Between(0, 8)),
+             b.draws.Chance(0.5) ? kPaper : std::string(kCinnabar), 2.2);
 }
 
 void Blademan(Brush& b) {
-    b.robe = Mix(b.robe, "#6a4b33", 0.55);
+    b.robe = Cloth(b, "#7a5030");
     b.Path("M16 108 Q30 60 84 30 Q96 26 94 36 Q60 60 30 112 Z", "#7c8084");
     b.Stroke("M84 30 L98 22", "#3a2a1c", 5);
     Shoulders(b);
@@ -440,24 +505,43 @@ void Blademan(Brush& b) {
 }
 
 void Soldier(Brush& b) {
-    b.robe = Mix(b.robe, "#5b5f66", 0.5);
+    b.robe = Cloth(b, "#3e5470");
+    // A spear's shaft behind, its blade and red tassel above the shoulder.
+    const double lean = b.draws.Between(-4, 4);
+    b.Stroke(fmt::format("M{:.0f} 116 L{:.0f} 20", 90 + lean, 84 + lean), "#6b4a2a", 3);
+    b.Path(fmt::format("M{0:.0f} 20 L{1:.0f} 6 L{2:.0f} 20 Z", 81 + lean, 84 + lean, 87 + lean), "#8a9096");
+    b.Stroke(fmt::format("M{0:.0f} 22 Q{1:.0f} 28 {2:.0f} 32", 84 + lean, 80 + lean, 82 + lean), kCinnabar, 3);
     Shoulders(b);
+    // Lamellar plates over the chest and shoulders.
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 5; ++i)
             b.Stroke(fmt::format("M{0} {1} Q{2} {3} {4} {1}", 20 + i * 16 + row * 4, 92 + row * 8,
                                  28 + i * 16 + row * 4, 98 + row * 8, 36 + i * 16 + row * 4),
-                     kInk, 1.2, 0.5);
-    Face(b, Mood::Stern, 56);
-    b.Path("M36 50 Q36 26 56 24 Q76 26 76 50 L70 48 Q68 36 56 34 Q44 36 42 48 Z", "#4d5258");
-    b.Stroke("M36 50 Q36 26 56 24 Q76 26 76 50", kInk, 2);
-    b.Stroke("M56 24 L56 14", kGold, 3);
-    b.Path(
-        fmt::format("M56 14 Q{:.0f} 4 {:.0f} 8 Q62 10 56 16 Z", 66 + b.draws.Between(0, 8), 72 + b.draws.Between(0, 6)),
-        kCinnabar);
+                     kInk, 1.3, 0.6);
+    b.Path("M18 100 Q22 88 36 86 L40 96 Q28 96 18 100 Z M94 100 Q90 88 76 86 L72 96 Q84 96 94 100 Z",
+           Mix(b.robe, kInk, 0.3));
+    Face(b, Mood::Stern, 56, b.draws.Between(0.55, 0.9));
+    const std::string iron = Mix("#4d5258", b.robe, 0.3);
+    if (b.draws.Chance(0.6)) {
+        // A helmet with its brow band and neck flaps, a plume on the spike.
+        b.Path("M35 52 Q34 26 56 23 Q78 26 77 52 L71 50 Q69 38 56 37 Q43 38 41 50 Z", iron);
+        b.Path("M33 50 L41 48 L41 64 L35 62 Z M79 50 L71 48 L71 64 L77 62 Z", iron);
+        b.Stroke("M36 42 Q56 34 76 42", kGold, 2);
+        b.Stroke("M35 52 Q34 26 56 23 Q70 24 76 38", kInk, 2.4);
+        b.Stroke("M56 23 L56 13", kGold, 2.6);
+        b.Path(fmt::format("M56 14 Q{:.0f} 4 {:.0f} 8 Q62 10 56 16 Z", 66 + b.draws.Between(0, 8),
+                           72 + b.draws.Between(0, 6)),
+               kCinnabar);
+    } else {
+        // A soldier's cap of black gauze, tied behind.
+        b.Path("M37 48 Q36 30 56 28 Q76 30 75 48 Q56 42 37 48 Z", kInk);
+        b.Path("M48 30 Q48 20 56 19 Q64 20 64 30 Z", kInk);
+        b.Stroke("M74 40 Q84 44 88 54 M74 42 Q80 50 78 60", kInk, 2, 0.8);
+    }
 }
 
 void Archer(Brush& b) {
-    b.robe = Mix(b.robe, "#5e6b3e", 0.55);
+    b.robe = Cloth(b, "#4a6a3a");
     b.Stroke("M90 18 Q116 62 88 112", "#6b4a2a", 3.5);
     b.Stroke("M90 18 L88 112", "#efe6d8", 1);
     Shoulders(b);
@@ -469,12 +553,12 @@ void Archer(Brush& b) {
 }
 
 void Lady(Brush& b) {
-    b.robe = Mix(b.robe, "#b86a88", 0.5);
+    b.robe = Cloth(b, "#9a4a6a");
     b.Path("M36 50 Q30 80 26 100 L40 96 Q40 70 42 52 Z", kInk);
     b.Path("M76 50 Q82 80 86 100 L72 96 Q72 70 70 52 Z", kInk);
     Shoulders(b);
     b.skin = Mix(b.skin, "#ffffff", 0.35);
-    Face(b, Mood::Gentle);
+    Face(b, Mood::Gentle, 54, 0);
     b.Path("M38 54 Q34 28 56 28 Q78 28 74 54 Q70 38 56 36 Q44 36 40 48 Z", kInk);
     b.Ellipse(44, 26, 9, 8, kInk);
     b.Ellipse(68, 26, 9, 8, kInk);
@@ -489,21 +573,35 @@ void Lady(Brush& b) {
 }
 
 void Bandit(Brush& b) {
-    b.robe = Mix(b.robe, "#7a5a3c", 0.6);
+    b.robe = Cloth(b, "#8a6234");
     Shoulders(b);
-    Face(b, Mood::Fierce);
-    const std::string scarf = Mix(b.robe, "#2b2118", 0.4);
-    b.Path("M36 48 Q34 28 56 28 Q78 28 76 48 Q66 40 56 40 Q46 40 36 48 Z", scarf);
-    b.Path("M74 36 Q88 34 92 46 Q84 42 78 44 Z", scarf);
-    Beard(b, kInk, 6 + b.draws.Between(0, 6));
+    Face(b, Mood::Fierce, 54, 0.85);
+    // Stubble: a grey wash over the jaw, pricked with short strokes.
+    b.Path("M42 62 Q44 74 56 76 Q68 74 70 62 Q66 70 56 71 Q46 70 42 62 Z", kInk, 0.28);
+    for (int i = 0; i < 7; ++i) {
+        const double x = 45 + i * 3.6, y = 69 + std::sin(i * 1.3) * 1.5 + (i == 0 || i == 6 ? -3 : 0);
+        b.Stroke(fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f}", x, y, x + 0.6, y + 2.2), kInk, 0.9, 0.7);
+    }
+    if (b.draws.Chance(0.5)) Beard(b, kInk, 4 + b.draws.Between(0, 6));
+    // The headcloth tied low on the brow, knotted at the side, its ends flying.
+    const std::string cloth = Mix(b.robe, b.draws.Chance(0.5) ? "#2b2118" : "#7a2a24", 0.55);
+    b.Path("M35 48 Q32 26 56 25 Q80 26 77 48 Q70 41 56 41 Q42 41 35 48 Z", cloth);
+    b.Stroke("M35 48 Q42 40 56 40 Q70 40 77 47", kInk, 2.6);
+    b.Stroke("M40 34 Q52 30 70 34", Mix(cloth, kInk, 0.5), 1.6, 0.7);
+    b.Path("M74 38 Q80 34 84 38 Q82 44 76 44 Z", cloth);
+    const double fly = b.draws.Between(-6, 6);
+    b.Stroke(fmt::format("M82 40 Q92 {:.0f} 98 {:.0f}", 38 + fly, 50 + fly), cloth, 4.2);
+    b.Stroke(fmt::format("M81 42 Q88 {:.0f} 90 {:.0f}", 50 + fly, 60 + fly), cloth, 3.4);
     if (b.draws.Chance(0.5)) {
-        b.Ellipse(49, 53, 5, 4.5, kInk);
-        b.Stroke("M38 44 L70 60", kInk, 1.4);
+        b.Path("M43 49 Q49 45 55 49 Q54 56 49 57 Q44 56 43 49 Z", kInk);
+        b.Stroke("M36 44 L72 60", kInk, 1.3);
+    } else if (b.draws.Chance(0.5)) {
+        b.Stroke("M64 46 L70 60", kCinnabar, 1.6, 0.8);
     }
 }
 
 void Demon(Brush& b) {
-    b.robe = Mix(b.robe, "#3a2438", 0.65);
+    b.robe = Cloth(b, "#5a2a4a");
     b.skin = Mix(b.skin, "#9c5a6a", 0.5);
     Shoulders(b);
     b.Path("M30 96 L40 84 L46 98 L56 86 L66 98 L72 84 L82 96 L80 104 L32 104 Z", kInk, 0.8);
@@ -515,19 +613,37 @@ void Demon(Brush& b) {
 }
 
 void Ghost(Brush& b) {
-    const bool black = b.draws.Chance(0.5);
-    b.robe = black ? "#2a2d30" : "#e8e6e0";
-    b.skin = Mix("#dfe8e0", b.skin, 0.2);
-    Shoulders(b);
-    Face(b, Mood::Closed, 58);
-    b.Path("M40 44 L46 8 L66 8 L72 44 Z", b.robe);
-    b.Stroke("M40 44 L46 8 L66 8 L72 44 Z", kInk, 2);
-    b.Path("M54 14 L58 14 L58 38 L54 38 Z", black ? kPaper : kInk, 0.8);
-    b.Path("M54 72 Q56 94 58 72 Z", kCinnabar, 0.9);
+    const bool hatted = b.draws.Chance(0.5), black = b.draws.Chance(0.5);
+    b.robe = hatted && black ? "#2a2d30" : "#e6eae4";
+    b.skin = Mix("#e4ebe4", b.skin, 0.15);
+    // A pale body that trails away in wisps below the shoulders.
+    b.Path(
+        "M14 116 Q18 92 36 84 Q56 80 76 84 Q94 92 98 116 Q86 104 78 112 Q68 100 56 112 Q44 100 34 112 Q26 104 14 116 Z",
+        b.robe, 0.8);
+    for (int i = 0; i < 4; ++i)
+        b.Stroke(fmt::format("M{} 92 Q{} 104 {} 116", 26 + i * 20, 20 + i * 20 + (i % 2) * 6, 28 + i * 18),
+                 Mix(b.robe, kInk, 0.35), 1.6, 0.5);
+    Face(b, Mood::Closed, 58, 0.2);
+    if (hatted) {
+        b.Path("M40 44 L46 8 L66 8 L72 44 Z", b.robe);
+        b.Stroke("M40 44 L46 8 L66 8 L72 44 Z", kInk, 2);
+        b.Path("M54 14 L58 14 L58 38 L54 38 Z", black ? kPaper : kInk, 0.8);
+        b.Path("M54 72 Q56 94 58 72 Z", kCinnabar, 0.9);
+    } else {
+        // Long hair loose about the face and down past the shoulders.
+        b.Path(
+            "M32 104 Q28 60 36 40 Q44 26 58 28 Q76 30 78 50 Q82 80 80 104 L70 100 Q72 72 70 50 Q64 38 56 38 Q46 38 "
+            "42 50 Q40 72 42 100 Z",
+            kInk, 0.92);
+        for (int i = 0; i < 4; ++i)
+            b.Stroke(fmt::format("M{} 42 Q{} 70 {} 104", 38 + i * 12, 34 + i * 14, 36 + i * 13), Mix(kInk, kPaper, 0.4),
+                     1.2, 0.6);
+        b.Stroke("M52 70 L53 78", kCinnabar, 1.2, 0.8);
+    }
 }
 
 void Undead(Brush& b) {
-    b.robe = Mix(b.robe, "#3d4a3c", 0.5);
+    b.robe = Cloth(b, "#4a5a46");
     b.skin = "#d6d8cc";
     Shoulders(b);
     b.Outlined(56, 54, 17, 20, b.skin);
@@ -545,7 +661,7 @@ void Undead(Brush& b) {
 }
 
 void Scholar(Brush& b) {
-    b.robe = Mix(b.robe, "#d9dfd6", 0.6);
+    b.robe = Cloth(b, "#4f7a6a");
     Shoulders(b);
     Face(b, Mood::Calm);
     b.Path("M38 42 L40 26 L72 26 L74 42 Q56 36 38 42 Z", kInk);
@@ -557,7 +673,7 @@ void Scholar(Brush& b) {
 }
 
 void Elder(Brush& b) {
-    b.robe = Mix(b.robe, "#8c8a7c", 0.5);
+    b.robe = Cloth(b, "#4a5a7a");
     Shoulders(b);
     Face(b, b.draws.Chance(0.5) ? Mood::Closed : Mood::Calm);
     Hair(b, "#e6e2d8");
@@ -569,8 +685,7 @@ void Brawler(Brush& b) {
     b.skin = Mix(b.skin, "#b07850", 0.35);
     Shoulders(b, true);
     b.Path("M8 116 Q20 104 34 104 L40 116 Z M104 116 Q92 104 78 104 L72 116 Z", b.robe);
-    b.Outlined(56, 56, 19, 21, b.skin);
-    Face(b, Mood::Fierce, 56);
+    Face(b, Mood::Fierce, 56, 1);
     b.Path("M38 44 Q56 38 74 44 L74 50 Q56 44 38 50 Z", Mix(b.robe, kCinnabar, 0.5));
     b.Stroke(fmt::format("M38 46 Q30 {:.0f} 26 {:.0f}", 44 + b.draws.Between(0, 8), 56 + b.draws.Between(0, 8)),
              Mix(b.robe, kCinnabar, 0.5), 3);
@@ -578,7 +693,7 @@ void Brawler(Brush& b) {
 }
 
 void Poisoner(Brush& b) {
-    b.robe = Mix(b.robe, "#3e5a3a", 0.6);
+    b.robe = Cloth(b, "#2f5e46");
     Shoulders(b);
     Face(b, Mood::Fierce);
     b.Path("M30 84 Q28 28 56 24 Q84 28 82 84 L72 80 Q74 40 56 38 Q38 40 40 80 Z", b.robe);
@@ -588,7 +703,7 @@ void Poisoner(Brush& b) {
 }
 
 void Assassin(Brush& b) {
-    b.robe = Mix(b.robe, "#1f2226", 0.7);
+    b.robe = Cloth(b, "#1f2226");
     b.Stroke("M24 112 L36 70", "#8a8e93", 3);
     Shoulders(b);
     b.Outlined(56, 54, 17, 21, b.skin);
@@ -600,7 +715,7 @@ void Assassin(Brush& b) {
 }
 
 void Lord(Brush& b) {
-    b.robe = Mix(b.robe, "#7a2a24", 0.6);
+    b.robe = Cloth(b, "#9a3024");
     Shoulders(b);
     b.Stroke("M34 86 Q56 96 78 86", kGold, 3);
     Face(b, Mood::Stern);
@@ -612,7 +727,7 @@ void Lord(Brush& b) {
 }
 
 void Beggar(Brush& b) {
-    b.robe = Mix(b.robe, "#8a7a5a", 0.6);
+    b.robe = Cloth(b, "#8a7446");
     Shoulders(b);
     b.Path("M24 96 L36 94 L36 106 L24 106 Z M74 100 L88 98 L88 110 L74 110 Z", Mix(b.robe, kInk, 0.35));
     Face(b, b.draws.Chance(0.5) ? Mood::Closed : Mood::Calm);
@@ -624,7 +739,7 @@ void Beggar(Brush& b) {
 }
 
 void Nomad(Brush& b) {
-    b.robe = Mix(b.robe, "#8a5a3a", 0.5);
+    b.robe = Cloth(b, "#8a5a3a");
     b.skin = Mix(b.skin, "#b07850", 0.3);
     Shoulders(b);
     b.Path("M22 88 Q56 104 90 88 L94 96 Q56 112 18 96 Z", "#e9dcc4");
@@ -750,51 +865,68 @@ void Eagle(Brush& b) {
     b.Stroke("M54 40 L68 44", kInk, 3);
 }
 
-// A serpent rearing from its coils; a dragon among them is horned and bearded, a many-headed one shows three heads,
-// a one-eyed one a scar across the lost eye.
+// A serpent rearing out of coils that fill the ring, its broad head toward the viewer; a dragon among them is horned
+// and bearded, a many-headed one shows three heads, a one-eyed one a scar across the lost eye.
 void Snake(Brush& b) {
     const bool dragon = b.name.find("龙") != std::string_view::npos || b.name.find("蛟") != std::string_view::npos;
     const bool oneEyed = b.name.find("独眼") != std::string_view::npos;
     const int heads = b.name.find("九头") != std::string_view::npos ? 3 : 1;
-    const std::string scale = Mix(b.robe, dragon ? "#2f6a5c" : "#4a7a3a", 0.55), belly = Mix(scale, "#e8d9a0", 0.6);
-    b.Stroke("M14 104 Q40 116 60 100 Q80 84 60 76 Q40 70 50 58", scale, 18);
-    b.Stroke("M14 104 Q40 116 60 100 Q80 84 60 76 Q40 70 50 58", belly, 6, 0.8);
-    for (int i = 0; i < 6; ++i) b.Ellipse(22 + i * 9, 108 - (i % 2) * 3, 2.5, 1.6, kInk, 0.4);
+    const std::string scale = Mix(b.robe, dragon ? "#2f6a5c" : "#4a7a3a", 0.7), belly = Mix(scale, "#e8d9a0", 0.6),
+                      dark = Mix(scale, kInk, 0.55);
+    // Two turns of the coil, the far one first.
+    const std::string far = "M6 92 Q10 70 40 70 Q78 70 98 84 Q110 96 96 104";
+    const std::string near = "M104 106 Q90 118 56 116 Q16 114 12 100 Q10 86 34 86 Q60 86 66 74";
+    for (const auto& coil : {far, near}) {
+        b.Stroke(coil, kInk, 26, 0.9);
+        b.Stroke(coil, scale, 22);
+        b.Stroke(coil, belly, 6, 0.6);
+    }
+    for (int i = 0; i < 9; ++i) b.Ellipse(18 + i * 10, 112 - std::abs(i - 4) * 1.2, 2.6, 1.6, dark, 0.6);
+    for (int i = 0; i < 6; ++i) b.Ellipse(20 + i * 13, 72 + (i % 2) * 2, 2.6, 1.6, dark, 0.6);
     if (dragon)
-        for (int i = 0; i < 5; ++i)
-            b.Path(fmt::format("M{0} {1} L{2} {3} L{4} {1} Z", 20 + i * 12, 100 - i * 2, 24 + i * 12, 90 - i * 2,
-                               28 + i * 12),
+        for (int i = 0; i < 6; ++i)
+            b.Path(fmt::format("M{0} {1} L{2} {3} L{4} {1} Z", 14 + i * 14, 64 + (i % 2) * 3, 19 + i * 14,
+                               54 + (i % 2) * 3, 24 + i * 14),
                    kCinnabar, 0.85);
+    const double size = heads > 1 ? 0.62 : 1;
     for (int h = 0; h < heads; ++h) {
-        const double dx = (h - (heads - 1) / 2.0) * 24, dy = heads > 1 && h != 1 ? 8 : 0;
-        const std::string head =
-            fmt::format("M{0:.0f} {1:.0f} Q{2:.0f} {3:.0f} {4:.0f} {1:.0f} Q{5:.0f} {6:.0f} {0:.0f} {1:.0f} Z", 42 + dx,
-                        40 + dy, 56 + dx, 20 + dy, 72 + dx, 58 + dx, 56 + dy);
-        b.Stroke(fmt::format("M50 62 Q{:.0f} 50 {:.0f} {:.0f}", 52 + dx * 0.5, 56 + dx, 42 + dy), scale, 12);
+        const double dx = (h - (heads - 1) / 2.0) * 30, dy = heads > 1 && h != 1 ? 8 : 0;
+        const double cx = 56 + dx, top = 16 + dy, hw = 22 * size, hh = 34 * size;
+        const auto at = [&](double x, double y) { return fmt::format("{:.1f} {:.1f}", cx + x * size, top + y * size); };
+        // The neck rises from the coil into the head.
+        b.Stroke(fmt::format("M66 76 Q{:.1f} {:.1f} {:.1f} {:.1f}", 60 + dx * 0.6, 56 + dy, cx, top + hh * 0.8), kInk,
+                 18 * size + 3, 0.9);
+        b.Stroke(fmt::format("M66 76 Q{:.1f} {:.1f} {:.1f} {:.1f}", 60 + dx * 0.6, 56 + dy, cx, top + hh * 0.8), scale,
+                 18 * size);
+        const std::string head = "M" + at(-hw, 14) + " Q" + at(-hw, -2) + " " + at(0, 0) + " Q" + at(hw, -2) + " " +
+                                 at(hw, 14) + " Q" + at(hw - 4, 28) + " " + at(0, hh) + " Q" + at(-hw + 4, 28) + " " +
+                                 at(-hw, 14) + " Z";
         b.Path(head, scale);
-        b.Stroke(head, kInk, 1.8);
-        for (const double ex : {50.0, 62.0}) {
-            if (oneEyed && ex == 50.0) {
-                b.Stroke(fmt::format("M{:.0f} {:.0f} L{:.0f} {:.0f}", ex - 5 + dx, 28 + dy, ex + 4 + dx, 40 + dy), kInk,
-                         2.4);
+        b.Path("M" + at(-8, 20) + " Q" + at(0, 16) + " " + at(8, 20) + " Q" + at(6, 30) + " " + at(0, 33) + " Q" +
+                   at(-6, 30) + " " + at(-8, 20) + " Z",
+               belly, 0.7);
+        b.Stroke(head, kInk, 2.4 * std::max(size, 0.8));
+        b.Stroke("M" + at(-12, 6) + " Q" + at(0, 2) + " " + at(12, 6), dark, 2.2 * size, 0.8);
+        for (const double side : {-1.0, 1.0}) {
+            const double ex = side * 12;
+            if (oneEyed && side < 0) {
+                b.Stroke("M" + at(ex - 6, 6) + " L" + at(ex + 5, 20), kInk, 2.8 * size);
                 continue;
             }
-            b.Ellipse(ex + dx, 34 + dy, 2.6, 2.2, dragon ? "#e04a3a" : "#e8c547");
-            b.Ellipse(ex + dx, 34 + dy, 0.9, 2, kInk);
+            b.Ellipse(cx + ex * size, top + 12 * size, 4.2 * size, 3.2 * size, dragon ? "#e04a3a" : "#e8c547");
+            b.Ellipse(cx + ex * size, top + 12 * size, 1.2 * size, 3 * size, kInk);
+            b.Stroke("M" + at(ex - side * 5, 8) + " L" + at(ex + side * 5, 9), kInk, 2 * size);
         }
-        b.Stroke(fmt::format("M{0:.0f} {1:.0f} L{0:.0f} {2:.0f} L{3:.0f} {4:.0f} M{0:.0f} {2:.0f} L{5:.0f} {4:.0f}",
-                             56 + dx, 52 + dy, 60 + dy, 53 + dx, 64 + dy, 59 + dx),
-                 kCinnabar, 1.4);
+        b.Stroke("M" + at(0, hh) + " L" + at(0, hh + 8) + " L" + at(-3, hh + 13) + " M" + at(0, hh + 8) + " L" +
+                     at(3, hh + 13),
+                 kCinnabar, 1.6 * size);
         if (dragon) {
-            b.Stroke(
-                fmt::format("M{:.0f} {:.0f} Q{:.0f} {:.0f} {:.0f} {:.0f} M{:.0f} {:.0f} Q{:.0f} {:.0f} {:.0f} {:.0f}",
-                            48 + dx, 28 + dy, 40 + dx, 20 + dy, 38 + dx, 8 + dy, 64 + dx, 28 + dy, 72 + dx, 20 + dy,
-                            74 + dx, 8 + dy),
-                "#c9a04a", 3.2);
-            b.Stroke(fmt::format("M{0:.0f} {1:.0f} Q{2:.0f} {3:.0f} {4:.0f} {5:.0f} M{6:.0f} {1:.0f} Q{7:.0f} {3:.0f} "
-                                 "{8:.0f} {5:.0f}",
-                                 46 + dx, 46 + dy, 34 + dx, 50 + dy, 26 + dx, 62 + dy, 66 + dx, 78 + dx, 86 + dx),
-                     "#e9e1d0", 1.6);
+            b.Stroke("M" + at(-10, 2) + " Q" + at(-18, -8) + " " + at(-16, -16) + " M" + at(10, 2) + " Q" + at(18, -8) +
+                         " " + at(16, -16),
+                     "#c9a04a", 3.6 * size);
+            b.Stroke("M" + at(-14, 24) + " Q" + at(-26, 30) + " " + at(-32, 44) + " M" + at(14, 24) + " Q" +
+                         at(26, 30) + " " + at(32, 44),
+                     "#e9e1d0", 1.8 * size);
         }
     }
 }
@@ -846,6 +978,20 @@ void Dummy(Brush& b) {
         b.Stroke("M20 48 L92 48 L92 56 L20 56 Z M28 74 L84 74 L84 82 L28 82 Z", kInk, 1.8);
         b.Stroke("M50 30 Q56 34 62 30 M50 92 Q56 96 62 92", kInk, 1.2, 0.6);
     }
+}
+
+// A ridge of far peaks across the portrait, its foot at `base`, its peaks up to `rise` above it.
+std::string Ridge(Draws& draws, double base, double rise, int peaks) {
+    std::string d = fmt::format("M-4 {:.1f} ", base - rise * draws.Between(0, 0.3));
+    const double step = 120.0 / peaks;
+    for (int i = 0; i < peaks; ++i) {
+        const double from = -4 + step * i, top = base - rise * draws.Between(0.55, 1),
+                     at = from + step * draws.Between(0.35, 0.65);
+        d += fmt::format("Q{:.1f} {:.1f} {:.1f} {:.1f} ", at - step * 0.12, top + rise * 0.35, at, top);
+        d += fmt::format("Q{:.1f} {:.1f} {:.1f} {:.1f} ", at + step * 0.2, top + rise * 0.3, from + step,
+                         base - rise * draws.Between(0, 0.35));
+    }
+    return d + "L116 116 L-4 116 Z";
 }
 
 using Painter = std::function<void(Brush&)>;
@@ -929,12 +1075,15 @@ std::string Draw(const Sitter& sitter) {
     const uint32_t seed = draws.Seed();
     const bool boss = rank == "boss", elite = rank == "elite";
     const std::string ring = boss ? kCinnabar : sitter.ink;
-    // Behind the sitter a broad, pale sweep of the brush and a wash of the ring's ink along the foot.
+    // Behind the sitter the game's far country: ridges of pale wash that fade into the mist, and at times the sun.
     Brush ground{draws, sitter.name, {}, {}, {}};
-    ground.Stroke(fmt::format("M{:.0f} {:.0f} Q56 {:.0f} {:.0f} {:.0f}", draws.Between(-4, 8), draws.Between(70, 90),
-                              draws.Between(20, 50), draws.Between(104, 116), draws.Between(30, 60)),
-                  Mix(kInk, kPaper, 0.74), 30, 0.75);
-    ground.Path("M6 84 Q30 64 50 78 Q70 60 106 76 L106 112 L6 112 Z", ring, 0.14);
+    if (draws.Chance(0.45))
+        ground.Add(fmt::format(R"~(<circle cx="{:.0f}" cy="{:.0f}" r="{:.1f}" fill="{}" opacity=".55" )~"
+                               R"~(filter="url(#haze)"/>)~",
+                               draws.Between(18, 34), draws.Between(22, 32), draws.Between(6, 8), kCinnabar));
+    ground.Add(fmt::format(R"~(<path d="{}" fill="url(#peak)" opacity=".42"/>)~", Ridge(draws, 62, 34, 3)));
+    ground.Add(fmt::format(R"~(<path d="{}" fill="url(#peak)" opacity=".6"/>)~", Ridge(draws, 84, 30, 2)));
+    ground.Add(R"~(<ellipse cx="56" cy="78" rx="70" ry="9" fill="#f8efe6" opacity=".8" filter="url(#haze)"/>)~");
     painter->second(brush);
 
     std::string crown;
@@ -962,6 +1111,10 @@ std::string Draw(const Sitter& sitter) {
         R"~(<radialGradient id="bloom" cx=".42" cy=".38" r=".6"><stop offset="0" stop-color="#fbf6ee" )~"
         R"~(stop-opacity=".42"/><stop offset=".55" stop-color="#fbf6ee" stop-opacity=".12"/>)~"
         R"~(<stop offset="1" stop-color="#fbf6ee" stop-opacity="0"/></radialGradient>)~"
+        R"~(<linearGradient id="peak" x2="0" y2="1"><stop stop-color="#2a3a42"/>)~"
+        R"~(<stop offset=".5" stop-color="#4a5e66" stop-opacity=".55"/>)~"
+        R"~(<stop offset="1" stop-color="#8a9a98" stop-opacity="0"/></linearGradient>)~"
+        R"~(<filter id="haze" x="-.3" y="-.6" width="1.6" height="2.2"><feGaussianBlur stdDeviation="2.5"/></filter>)~"
         R"~(<clipPath id="frame"><circle cx="56" cy="56" r="47"/></clipPath></defs>)~"
         "\n"
         R"~(  <circle cx="56" cy="56" r="50" fill="url(#paper)"/><circle cx="56" cy="56" r="50" filter="url(#grain)"/>)~"
