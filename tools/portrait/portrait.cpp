@@ -185,6 +185,11 @@ struct Brush {
                            d, Mix(tone, kInk, 0.45), opacity * 0.5);
     }
 
+    // A soft wash with no dry edge, for the shade that models a form.
+    void Shade(std::string_view d, std::string_view fill, double opacity) {
+        out += fmt::format(R"~(<path d="{}" fill="{}" opacity="{:.2f}" filter="url(#haze)"/>)~", d, Washed(fill), opacity);
+    }
+
     // A brush stroke along a path of the given weight.
     void Stroke(std::string_view d, std::string_view ink, double width, double opacity = 1) {
         for (const Polyline& line : Sample(d)) Sweep(line, std::string(ink), width, opacity);
@@ -334,11 +339,11 @@ void Face(Brush& b, Mood mood, double cy = 54, double broad = 0.5) {
                        56 + w - 1, 56 + w - 2, cy - 21, 56 - w + 2),
            b.skin);
     // The shadow side, and the hollow under the cheekbone.
-    b.Path(
+    b.Shade(
         fmt::format("M{0:.1f} {1:.1f} Q{2:.1f} {3:.1f} {4:.1f} {5:.1f} Q60 {6:.1f} 57 {6:.1f} Q{7:.1f} {8:.1f} "
                     "{9:.1f} {1:.1f} Z",
                     56 + w - 1, cy - 8, 56 + w + 1, cy + 3, 56 + jaw, cy + 12, chin, 56 + jaw - 2, cy + 4, 56 + w - 5),
-        Mix(b.skin, "#8a5a48", 0.45), 0.45);
+        Mix(b.skin, "#8a5a48", 0.45), 0.4);
     b.Stroke(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q52 {:.1f} 57 {:.1f}", 56 - w + 1, cy - 9,
                          56 - w - 1, cy + 2, 56 - jaw, cy + 12, chin, chin),
              kInk, 2.3 + broad * 0.8);
@@ -457,14 +462,24 @@ void Monk(Brush& b) {
 
 void Taoist(Brush& b) {
     b.robe = Cloth(b, "#34507a");
+    // The horsetail whisk held over the shoulder: a lacquered handle and a fall of white hair.
+    const double sway = b.draws.Between(-6, 6);
+    b.Stroke("M84 116 L92 62", "#6b4a2a", 3.2);
+    b.Stroke("M91 66 L93 58", kGold, 3.4);
+    for (int i = 0; i < 7; ++i)
+        b.Stroke(fmt::format("M93 58 Q{:.1f} 40 {:.1f} {:.1f}", 90 + i * 1.5, 84 + i * 3.2 + sway, 30.0 + (i % 3) * 4),
+                 "#f4efe4", 1.8);
+    b.Stroke(fmt::format("M93 58 Q92 40 {:.1f} 30", 90 + sway), Mix(kInk, kPaper, 0.5), 0.9, 0.7);
     Shoulders(b);
-    Face(b, Mood::Calm);
+    // The sash of the order crossing the chest.
+    b.Stroke("M36 88 Q50 100 58 116", Mix(b.robe, kPaper, 0.55), 4, 0.85);
+    Face(b, b.draws.Chance(0.6) ? Mood::Calm : Mood::Closed, 55, 0.3);
     Hair(b, kInk, false);
-    b.Path("M48 30 L56 16 L64 30 Z", kInk);
-    b.Stroke("M46 22 L68 26", kGold, 2.2);
-    if (b.draws.Chance(0.6)) b.Stroke("M56 74 Q52 88 56 100", "#d8d2c8", 3, 0.9);
-    b.Stroke("M88 114 L96 60", "#8a6a40", 2.5);
-    for (int i = 0; i < 6; ++i) b.Stroke(fmt::format("M96 60 Q{} 52 {} 40", 96 + i - 3, 92 + i * 2), "#f4efe4", 1.5);
+    // The lotus crown on the topknot, pierced by a jade pin.
+    b.Path("M47 31 Q46 20 50 16 Q53 22 56 13 Q59 22 62 16 Q66 20 65 31 Q56 28 47 31 Z", kInk);
+    b.Stroke("M48 30 Q56 27 64 30", Mix(kInk, kPaper, 0.4), 1.2, 0.8);
+    b.Stroke("M40 20 L72 25", "#9cc2a4", 2.2);
+    if (b.draws.Chance(0.6)) b.Path("M50 72 Q56 90 62 72 Q56 78 50 72 Z", "#e9e3d6", 0.9);
 }
 
 void Swordsman(Brush& b) {
@@ -554,22 +569,48 @@ void Archer(Brush& b) {
 
 void Lady(Brush& b) {
     b.robe = Cloth(b, "#9a4a6a");
-    b.Path("M36 50 Q30 80 26 100 L40 96 Q40 70 42 52 Z", kInk);
-    b.Path("M76 50 Q82 80 86 100 L72 96 Q72 70 70 52 Z", kInk);
+    // Long hair falling behind the shoulders in two soft locks.
+    b.Path("M38 48 Q28 72 30 98 Q34 102 40 96 Q38 76 42 56 Z M74 48 Q84 72 82 98 Q78 102 72 96 Q74 76 70 56 Z", kInk,
+           0.85);
     Shoulders(b);
     b.skin = Mix(b.skin, "#ffffff", 0.35);
-    Face(b, Mood::Gentle, 54, 0);
-    b.Path("M38 54 Q34 28 56 28 Q78 28 74 54 Q70 38 56 36 Q44 36 40 48 Z", kInk);
-    b.Ellipse(44, 26, 9, 8, kInk);
-    b.Ellipse(68, 26, 9, 8, kInk);
-    b.Stroke("M64 24 L84 14", kGold, 2);
-    const std::string flower = b.draws.Chance(0.5) ? kCinnabar : "#e8a0b4";
-    for (int i = 0; i < 5; ++i) {
-        const double t = i * 1.2566;
-        b.Ellipse(40 + 4 * std::cos(t), 22 + 4 * std::sin(t), 3, 3, flower);
+    const bool looking = b.draws.Chance(0.45);
+    Face(b, looking ? Mood::Calm : Mood::Gentle, 55, 0);
+    if (looking) b.Ellipse(56, 68.5, 2.6, 1.3, kCinnabar, 0.9);
+    b.Path("M38 55 Q33 30 56 28 Q79 30 74 55 Q71 40 60 37 Q52 42 44 41 Q40 46 38 55 Z", kInk);
+    b.Stroke("M56 29 Q45 31 40 48", Mix(kInk, kPaper, 0.35), 1.4, 0.6);
+    // The hair coiled high in two loops, one higher than the other.
+    const double lean = b.draws.Between(-3, 3);
+    if (b.draws.Chance(0.5)) {
+        b.Path(fmt::format("M46 31 Q{0:.1f} 24 {1:.1f} 15 Q{2:.1f} 10 53 19 Q53 26 52 31 Z M58 31 Q58 22 {3:.1f} 12 "
+                           "Q{4:.1f} 11 76 19 Q73 27 66 31 Z",
+                           34 + lean, 37 + lean, 46 + lean, 66 + lean, 75 + lean),
+               kInk);
+        b.Stroke(fmt::format("M43 25 Q{:.1f} 18 {:.1f} 15 M63 24 Q{:.1f} 16 {:.1f} 14", 41 + lean, 46 + lean,
+                             64 + lean, 70 + lean),
+                 Mix(kInk, kPaper, 0.45), 1.2, 0.7);
+    } else {
+        // One high coil leaning to the side, wound round on itself.
+        b.Path(fmt::format("M44 31 Q{0:.1f} 14 {1:.1f} 9 Q{2:.1f} 8 {3:.1f} 20 Q66 28 62 31 Z", 38 + lean * 2,
+                           52 + lean * 2, 70 + lean, 70 + lean),
+               kInk);
+        b.Stroke(fmt::format("M50 26 Q{:.1f} 14 {:.1f} 14 Q{:.1f} 18 60 26", 46 + lean * 2, 58 + lean * 2, 64 + lean),
+                 Mix(kInk, kPaper, 0.45), 1.3, 0.7);
     }
-    b.Ellipse(40, 22, 1.6, 1.6, kGold);
-    if (b.draws.Chance(0.5)) b.Stroke("M84 14 L88 24", "#e8d9a0", 1.4);
+    // A gold hairpin through the coil with a string of pearls swinging from it, and a flower or a comb.
+    b.Stroke("M56 26 L76 17", kGold, 1.8);
+    b.Stroke("M75 18 Q76 24 75 31", "#e8d9a0", 1);
+    for (int i = 0; i < 3; ++i) b.Ellipse(75.3 - i * 0.3, 22 + i * 4, 1.3, 1.3, "#f4efe4");
+    if (b.draws.Chance(0.5)) {
+        const std::string flower = b.draws.Chance(0.5) ? kCinnabar : "#e8a0b4";
+        for (int i = 0; i < 5; ++i) {
+            const double t = i * 1.2566;
+            b.Ellipse(40 + 3.5 * std::cos(t), 30 + 3.5 * std::sin(t), 2.6, 2.6, flower);
+        }
+        b.Ellipse(40, 30, 1.4, 1.4, kGold);
+    } else {
+        b.Path("M40 34 Q46 28 54 30 L53 33 Q46 32 41 36 Z", kGold, 0.9);
+    }
 }
 
 void Bandit(Brush& b) {
