@@ -187,7 +187,8 @@ struct Brush {
 
     // A soft wash with no dry edge, for the shade that models a form.
     void Shade(std::string_view d, std::string_view fill, double opacity) {
-        out += fmt::format(R"~(<path d="{}" fill="{}" opacity="{:.2f}" filter="url(#haze)"/>)~", d, Washed(fill), opacity);
+        out +=
+            fmt::format(R"~(<path d="{}" fill="{}" opacity="{:.2f}" filter="url(#haze)"/>)~", d, Washed(fill), opacity);
     }
 
     // A brush stroke along a path of the given weight.
@@ -586,8 +587,8 @@ void Lady(Brush& b) {
                            "Q{4:.1f} 11 76 19 Q73 27 66 31 Z",
                            34 + lean, 37 + lean, 46 + lean, 66 + lean, 75 + lean),
                kInk);
-        b.Stroke(fmt::format("M43 25 Q{:.1f} 18 {:.1f} 15 M63 24 Q{:.1f} 16 {:.1f} 14", 41 + lean, 46 + lean,
-                             64 + lean, 70 + lean),
+        b.Stroke(fmt::format("M43 25 Q{:.1f} 18 {:.1f} 15 M63 24 Q{:.1f} 16 {:.1f} 14", 41 + lean, 46 + lean, 64 + lean,
+                             70 + lean),
                  Mix(kInk, kPaper, 0.45), 1.2, 0.7);
     } else {
         // One high coil leaning to the side, wound round on itself.
@@ -805,11 +806,29 @@ void Eyes(Brush& b, double y, double apart, std::string_view iris = "#e8c547") {
     b.Ellipse(56 + apart, y, 1.2, 2.4, kInk);
 }
 
+// The edge of a pelt round an oval: tufts that stand out and fall back, so a head reads as furred, not as a disc.
+std::string Ruff(Draws& draws, double cx, double cy, double rx, double ry, int tufts, double jag) {
+    std::string d;
+    for (int i = 0; i <= tufts; ++i) {
+        const double t = 6.2832 * i / tufts, mid = 6.2832 * (i + 0.5) / tufts,
+                     out = 1 + jag / rx * draws.Between(0.6, 1.2);
+        if (i == 0) {
+            d = fmt::format("M{:.1f} {:.1f} ", cx + rx * std::cos(t), cy + ry * std::sin(t));
+            continue;
+        }
+        d += fmt::format("Q{:.1f} {:.1f} {:.1f} {:.1f} ", cx + rx * out * std::cos(mid - 0.12),
+                         cy + ry * out * std::sin(mid - 0.12), cx + rx * std::cos(t), cy + ry * std::sin(t));
+    }
+    return d + "Z";
+}
+
 void Wolf(Brush& b) {
     const std::string fur = Mix(b.robe, "#6e6a66", 0.6), light = Mix(fur, kPaper, 0.6);
     b.Path("M30 112 Q26 80 40 66 L72 66 Q86 80 82 112 Z", fur);
     b.Path("M34 50 L30 16 L50 36 Z M78 50 L82 16 L62 36 Z", fur);
     b.Path("M36 46 L34 24 L46 38 Z M76 46 L78 24 L66 38 Z", "#d9a08a", 0.6);
+    // The ruff of the cheeks and throat behind the long head.
+    b.Path(Ruff(b.draws, 56, 62, 29, 20, 18, 6), Mix(fur, kPaper, 0.25));
     b.Path("M32 52 Q32 30 56 30 Q80 30 80 52 Q80 66 68 70 L62 84 Q56 90 50 84 L44 70 Q32 66 32 52 Z", fur);
     b.Path("M46 62 Q56 58 66 62 L62 84 Q56 90 50 84 Z", light);
     b.Stroke("M32 52 Q32 30 56 30 Q80 30 80 52 Q80 66 68 70 L62 84 Q56 90 50 84 L44 70 Q32 66 32 52 Z", kInk, 2);
@@ -821,38 +840,52 @@ void Wolf(Brush& b) {
 
 void Tiger(Brush& b) {
     const bool lion = b.draws.Chance(0.3);
-    const std::string fur = Mix(b.robe, "#d08a3a", 0.6);
-    if (lion) {
-        for (int i = 0; i < 14; ++i) {
-            const double t = i * 0.4488;
-            b.Ellipse(56 + 34 * std::cos(t), 58 + 32 * std::sin(t), 10, 10, Mix(fur, "#6b3a1a", 0.5));
-        }
+    const std::string fur = Mix(b.robe, "#c87a2e", 0.7), dark = Mix(fur, kInk, 0.7);
+    b.Path("M12 116 Q18 88 40 80 L72 80 Q94 88 100 116 Z", fur);
+    if (lion) b.Path(Ruff(b.draws, 56, 58, 44, 42, 16, 8), Mix(fur, "#6b3a1a", 0.55));
+    // Ears set wide, dark at the back with a pale spot.
+    b.Path("M26 34 Q24 14 42 20 L40 34 Z M86 34 Q88 14 70 20 L72 34 Z", fur);
+    b.Path("M29 30 Q28 19 38 22 L37 31 Z M83 30 Q84 19 74 22 L75 31 Z", dark, 0.8);
+    b.Path(Ruff(b.draws, 56, 58, 33, 30, 22, 4), fur);
+    b.Stroke("M24 62 Q22 40 38 30 M88 62 Q90 40 74 30", kInk, 2.6);
+    if (!lion) {
+        // The stripes, pressed and lifted: the mark of the king on the brow, bars over the cheeks.
+        b.Stroke("M48 34 L64 34 M50 40 L62 40 M47 46 L65 46 M56 33 L56 47", dark, 2.8);
+        for (const double side : {-1.0, 1.0})
+            for (int i = 0; i < 3; ++i)
+                b.Stroke(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", 56 + side * 33, 50.0 + i * 8,
+                                     56 + side * 26, 52.0 + i * 8, 56 + side * 20, 50.0 + i * 9),
+                         dark, 3.4);
     }
-    b.Ellipse(36, 32, 8, 8, fur);
-    b.Ellipse(76, 32, 8, 8, fur);
-    b.Ellipse(36, 32, 4, 4, kInk, 0.6);
-    b.Ellipse(76, 32, 4, 4, kInk, 0.6);
-    b.Outlined(56, 58, 27, 26, fur);
-    b.Ellipse(56, 72, 14, 10, kPaper);
-    if (!lion)
-        b.Stroke("M56 34 L56 42 M48 34 L50 42 M64 34 L62 42 M30 54 L40 56 M30 62 L40 62 M82 54 L72 56 M82 62 L72 62",
-                 kInk, 2.6);
-    Eyes(b, 54, 10, "#9cc24a");
-    b.Path("M51 64 L61 64 L56 70 Z", "#c96a5a");
-    b.Stroke("M56 70 L56 74 M50 76 Q56 80 62 76 M40 70 L26 66 M40 74 L26 76 M72 70 L86 66 M72 74 L86 76", kInk, 1.4);
+    // The white of the muzzle and cheeks, the fierce eyes under their ridges, the nose and the fangs.
+    b.Path("M36 66 Q44 58 56 66 Q68 58 76 66 Q76 84 56 88 Q36 84 36 66 Z", kPaper);
+    b.Stroke("M36 50 Q42 44 50 50 M76 50 Q70 44 62 50", kInk, 3);
+    b.Path("M39 54 Q45 50 51 55 Q45 58 39 54 Z M73 54 Q67 50 61 55 Q67 58 73 54 Z", "#e8c547");
+    b.Ellipse(45.5, 54.5, 1.3, 2.2, kInk);
+    b.Ellipse(66.5, 54.5, 1.3, 2.2, kInk);
+    b.Path("M50 64 L62 64 Q60 70 56 70 Q52 70 50 64 Z", "#6b3a2a");
+    b.Stroke("M56 70 L56 74 M46 76 Q56 82 66 76", kInk, 1.8);
+    b.Path("M49 76 L51 82 L53 77 Z M59 77 L61 82 L63 76 Z", "#f4efe4");
+    b.Stroke("M40 70 L22 66 M40 74 L22 76 M72 70 L90 66 M72 74 L90 76", kInk, 1, 0.7);
 }
 
 void Bear(Brush& b) {
-    const std::string fur = Mix(b.robe, "#3a2f28", 0.6);
-    b.Path("M16 112 Q20 82 40 76 L72 76 Q92 82 96 112 Z", fur);
-    b.Ellipse(34, 30, 10, 10, fur);
-    b.Ellipse(78, 30, 10, 10, fur);
-    b.Outlined(56, 54, 28, 26, fur);
-    b.Ellipse(56, 66, 13, 10, Mix(fur, "#c9a07a", 0.6));
-    Eyes(b, 48, 11, "#3a2a1a");
-    b.Ellipse(56, 61, 5.5, 4, kInk);
-    b.Stroke("M56 65 L56 70 M50 72 Q56 75 62 72", kInk, 1.6);
-    if (b.draws.Chance(0.5)) b.Path("M36 96 Q56 86 76 96 L56 108 Z", kPaper, 0.85);
+    const std::string fur = Mix(b.robe, "#2f2824", 0.72), muzzle = Mix(fur, "#c9a07a", 0.55);
+    b.Path(Ruff(b.draws, 56, 104, 46, 26, 18, 4), fur);
+    b.Path("M24 30 Q22 16 36 18 Q42 24 38 32 Z M88 30 Q90 16 76 18 Q70 24 74 32 Z", fur);
+    b.Path(Ruff(b.draws, 56, 56, 31, 28, 24, 3.5), fur);
+    b.Stroke("M26 64 Q24 36 44 28 M86 64 Q88 36 68 28", kInk, 3.2);
+    // The snout thrust forward, the small eyes deep under a heavy brow.
+    b.Path("M42 62 Q44 52 56 52 Q68 52 70 62 Q70 76 56 78 Q42 76 42 62 Z", muzzle);
+    b.Stroke("M38 46 Q45 41 51 46 M74 46 Q67 41 61 46", kInk, 3);
+    b.Ellipse(46, 49, 2, 1.8, "#c98a2a");
+    b.Ellipse(66, 49, 2, 1.8, "#c98a2a");
+    b.Ellipse(46, 49, 0.9, 1.5, kInk);
+    b.Ellipse(66, 49, 0.9, 1.5, kInk);
+    b.Path("M50 58 Q56 55 62 58 Q60 64 56 64 Q52 64 50 58 Z", kInk);
+    b.Stroke("M56 64 L56 69 M48 71 Q56 75 64 71", kInk, 1.8);
+    // A moon bear's pale crescent on the chest.
+    if (b.draws.Chance(0.5)) b.Path("M34 92 Q56 104 78 92 Q74 100 56 104 Q38 100 34 92 Z", kPaper, 0.9);
 }
 
 void Fox(Brush& b) {
@@ -871,7 +904,8 @@ void Fox(Brush& b) {
 void Ape(Brush& b) {
     const std::string fur = Mix(b.robe, "#5a4a3a", 0.6);
     b.Path("M14 112 Q16 80 40 74 L72 74 Q96 80 98 112 Z", fur);
-    b.Outlined(56, 52, 28, 28, fur);
+    b.Path(Ruff(b.draws, 56, 52, 29, 28, 22, 4), fur);
+    b.Stroke("M30 66 Q24 40 44 26 M82 66 Q88 40 68 26", kInk, 2.8);
     b.Ellipse(28, 52, 6, 8, Mix(fur, "#d9a08a", 0.5));
     b.Ellipse(84, 52, 6, 8, Mix(fur, "#d9a08a", 0.5));
     b.Path("M36 50 Q36 36 56 38 Q76 36 76 50 Q76 76 56 78 Q36 76 36 50 Z", "#d9b08a");
@@ -879,7 +913,7 @@ void Ape(Brush& b) {
     Eyes(b, 50, 8, "#c98a2a");
     b.Ellipse(52, 60, 1.5, 1.2, kInk);
     b.Ellipse(60, 60, 1.5, 1.2, kInk);
-    b.Stroke(b.draws.Chance(0.5) ? "M46 68 Q56 74 66 68" : "M46 70 L66 70 M50 68 L50 72 M62 68 L62 72", kInk, 2);
+    b.Stroke(b.draws.Chance(0.5) ? "M46 70 Q56 66 66 70" : "M46 70 L66 70 M50 68 L50 72 M62 68 L62 72", kInk, 2);
 }
 
 void Bat(Brush& b) {
