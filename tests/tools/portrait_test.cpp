@@ -12,7 +12,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-// The figure alone, without the comment that names the sitter and the sweep of the brush behind it.
+// The figure alone, without the comment that names the sitter and the far country behind it.
 std::string Figure(const std::string& svg) {
     const auto begin = svg.find('>', svg.find("transform=\"rotate(")) + 1;
     return svg.substr(begin, svg.find("</g></g>", begin) - begin);
