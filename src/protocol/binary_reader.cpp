@@ -23,22 +23,6 @@ uint64_t BinaryReader::ReadLongLength() {
     return value;
 }
 
-std::size_t BinaryReader::ReadCount(std::size_t minSize) {
-    const auto count = readLength();
-    if (count > static_cast<uint64_t>(mEnd - mPosition) / minSize) Fail("a count exceeds the bytes that remain");
-    return static_cast<std::size_t>(count);
-}
-
-int64_t BinaryReader::EnterBody() {
-    const auto size = GetUint32();
-    // The size word counts the body plus one: zero ends before the body starts, and none may run past its container.
-    if (size == 0) Fail("a size word of 0");
-    if (size - 1 > static_cast<uint64_t>(mEnd - mPosition)) Fail("a size word runs past the end");
-    const auto outerEnd = mEnd;
-    mEnd = mPosition + static_cast<int64_t>(size - 1);
-    return outerEnd;
-}
-
 Text BinaryReader::readString() {
     const auto count = ReadCount(1);
     if (count == 0) return Text(std::string());

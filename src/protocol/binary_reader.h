@@ -70,46 +70,44 @@ class BinaryReader {
     template <class T>
     void Read(T& field) {
         if (!isSerialize()) {
-            // Records arrive freshly made, so this is almost always already so; clearing spares building a new one.
             if constexpr (ListTraits<T>::value || MapTraits<T>::value)
                 field.clear();
             else
                 field = T{};
             return;
         }
-        if constexpr (ListTraits<T>::value) {
-            using E = typename ListTraits<T>::Element;
-            const auto count = ReadCount(MinWireSize<E>());
-            T list;
-            if constexpr (std::is_same_v<E, uint8_t>) {
-                list.resize(count);
-                GetArray(list.data(), count);
-            } else {
-                list.reserve(count);
-                for (std::size_t i = 0; i < count; ++i) list.push_back(readElement<E>());
-            }
-            field = std::move(list);
-        } else if constexpr (MapTraits<T>::value) {
-            using K = typename MapTraits<T>::Key;
-            using V = typename MapTraits<T>::Value;
-            const auto count = ReadCount(MinWireSize<K>() + MinWireSize<V>());
-            T map;  // no room is reserved from a count the sender chose
-            for (std::size_t i = 0; i < count; ++i) {
-                auto key = readElement<K>();
-                if constexpr (SharedTraits<K>::value) {
-                    if (!key) Fail("a map key is an absent record");
-                }
-                map.insert_or_assign(std::move(key), readElement<V>());
-            }
-            field = std::move(map);
+        if constexpr (ListTraits<T>::value || MapTraits<T>::value) {
+            T value;  // the field keeps what it held if the value proves undecodable
+            ReadValue(value);
+            field = std::move(value);
         } else {
             field = readElement<T>();
         }
     }
 
+    // A present value, read into a field of a freshly made record (which holds its absent value); the caller has
+    // taken the field's presence bit itself.
+    template <class T>
+    [[gnu::always_inline]] void ReadPresent(T& field) {
+        ReadValue(field);
+    }
+
     uint64_t readLength() {
-        // Nearly every count and presence value fits one byte.
-        if (mPosition < mEnd && mBuffer[mPosition] < 0x80) return mBuffer[mPosition++];
+        // Nearly every count and presence value fits one byte, and nearly every other one two.
+        if (mEnd - mPosition >= 2) {
+            const uint64_t first = mBuffer[mPosition];
+            if (first < 0x80) {
+                ++mPosition;
+                return first;
+            }
+            const uint64_t second = mBuffer[mPosition + 1];
+            if (second < 0x80) {
+                mPosition += 2;
+                return (first & 0x7F) | (second << 7);
+            }
+        } else if (mPosition < mEnd && mBuffer[mPosition] < 0x80) {
+            return mBuffer[mPosition++];
+        }
         return ReadLongLength();
     }
     bool isSerialize() {
@@ -178,6 +176,44 @@ class BinaryReader {
     static float ToFloat(std::span<const uint8_t> data);
 
   private:
+    // Reads a present value into a field at its absent value: a list or map is filled where it stands.
+    template <class T>
+    void ReadValue(T& field) {
+        if constexpr (ListTraits<T>::value) {
+            using E = typename ListTraits<T>::Element;
+            const auto count = ReadCount(MinWireSize<E>());
+            if constexpr (std::is_same_v<E, uint8_t>) {
+                field.resize(count);
+                GetArray(field.data(), count);
+            } else if constexpr (SharedTraits<E>::value) {
+                // Each record is made in its own place in the list.
+                field.reserve(count);
+                for (std::size_t i = 0; i < count; ++i) ReadStructInto(field.emplace_back());
+            } else {
+                field.reserve(count);
+                for (std::size_t i = 0; i < count; ++i) field.push_back(readElement<E>());
+            }
+        } else if constexpr (MapTraits<T>::value) {
+            using K = typename MapTraits<T>::Key;
+            using V = typename MapTraits<T>::Value;
+            const auto count = ReadCount(MinWireSize<K>() + MinWireSize<V>());
+            // no room is reserved from a count the sender chose
+            for (std::size_t i = 0; i < count; ++i) {
+                auto key = readElement<K>();
+                if constexpr (SharedTraits<K>::value) {
+                    if (!key) Fail("a map key is an absent record");
+                }
+                field.insert_or_assign(std::move(key), readElement<V>());
+            }
+        } else {
+            field = readElement<T>();
+        }
+    }
+
+    // Reads one structure into an absent record.
+    template <class T>
+    void ReadStructInto(Shared<T>& record);
+
     template <class T>
     T ReadField() {
         T field{};
@@ -189,9 +225,22 @@ class BinaryReader {
         if (count > static_cast<std::size_t>(mEnd - mPosition)) Fail("the bytes end inside a value");
     }
     // A count of elements of at least minSize bytes each, refused when the rest of the structure cannot hold them.
-    std::size_t ReadCount(std::size_t minSize);
+    std::size_t ReadCount(std::size_t minSize) {
+        const auto count = readLength();
+        if (count > static_cast<uint64_t>(mEnd - mPosition) / minSize) Fail("a count exceeds the bytes that remain");
+        return static_cast<std::size_t>(count);
+    }
     // Opens a structure body after its presence value: reads and checks the size word, returns the saved end.
-    int64_t EnterBody();
+    int64_t EnterBody() {
+        const auto size = GetUint32();
+        // The size word counts the body plus one: zero ends before the body starts, and none may run past its
+        // container.
+        if (size == 0) Fail("a size word of 0");
+        if (size - 1 > static_cast<uint64_t>(mEnd - mPosition)) Fail("a size word runs past the end");
+        const auto outerEnd = mEnd;
+        mEnd = mPosition + static_cast<int64_t>(size - 1);
+        return outerEnd;
+    }
 
     template <class U>
     U GetFixed() {
@@ -213,18 +262,25 @@ class BinaryReader {
 
 template <class T>
 Shared<T> BinaryReader::readStruct() {
+    Shared<T> record;
+    ReadStructInto(record);
+    return record;
+}
+
+// Inlined into each list of records and each record field: the record's making then shares their registers.
+template <class T>
+[[gnu::always_inline]] inline void BinaryReader::ReadStructInto(Shared<T>& record) {
     const auto presence = readLength();
-    if (presence == 0) return nullptr;
+    if (presence == 0) return;
     const auto outerEnd = EnterBody();
     const auto savedFlag = mFlag;
     mFlag = presence >> 1;
-    auto record = Shared<T>::Make();
-    record->Deserialize(*this);
+    record = Shared<T>(std::allocate_shared<T>(RecordAllocator<T>()));
+    record.get()->Deserialize(*this);
     // Whatever follows the fields this class knows belongs to a newer sender; pass over it.
     mPosition = mEnd;
     mEnd = outerEnd;
     mFlag = savedFlag;
-    return record;
 }
 
 }  // namespace Serializer

@@ -9,11 +9,13 @@
 
 namespace Serializer {
 
-// A class D derives from Message<D> and declares `auto Fields() { return std::tie(...); }` in wire order.
+// A class D derives from Message<D> and declares `auto Fields() { return std::tie(...); }` in wire order. Each field
+// has its absent value as its initialiser (`int32_t Lv = 0;`): the reader default-initialises the records it makes.
 template <class D>
 class Message : public ISerializable {
   public:
     void Serialize(BinaryWriter& writer) const final;
+    // Reads into a freshly made record, as the reader's structure reads do.
     void Deserialize(BinaryReader& reader) final;
     void Detect(BinaryWriter& writer) const final;
 
@@ -32,7 +34,16 @@ void Message<D>::Serialize(BinaryWriter& writer) const {
 
 template <class D>
 void Message<D>::Deserialize(BinaryReader& reader) {
-    std::apply([&](auto&... field) { (reader.Read(field), ...); }, static_cast<D&>(*this).Fields());
+    // The reader makes the record afresh, so an absent field already holds its absent value, and the fields after the
+    // last present one are passed over. The presence bits stay in a local: the reader keeps its own for the structure
+    // and restores it once the structure is read.
+    auto presence = reader.GetFlag();
+    const auto readOne = [&](auto& field) {
+        if (presence & 1) reader.ReadPresent(field);
+        presence >>= 1;
+        return presence != 0;
+    };
+    std::apply([&](auto&... field) { static_cast<void>((readOne(field) && ...)); }, static_cast<D&>(*this).Fields());
 }
 
 template <class D>

@@ -20,16 +20,22 @@ struct FreeBlock {
 };
 
 struct FreeLists {
-    std::array<FreeBlock*, kClasses> heads{};
-    std::array<uint32_t, kClasses> counts{};
-    ~FreeLists();
+    std::array<FreeBlock*, kClasses> heads;
+    std::array<uint32_t, kClasses> counts;
+    bool open;  // from the thread's first use of the lists until they are handed back at its end
+    bool gone;  // once they have been handed back: no block is kept after that
 };
 
-// Trivially destructible, so it still reads true once the thread's free lists are gone.
-inline thread_local bool listsGone = false;
-inline thread_local FreeLists lists;
+// Trivial and constant-initialised, so that each use is a plain thread-local access and not a call through the
+// initialising wrapper that a thread-local with a destructor needs; the lists are handed back at the thread's end by
+// a guard of their own, which the first use outside the inline paths sets up.
+inline thread_local constinit FreeLists lists{};
 
 void* AllocateFresh(std::size_t size);
+// An allocation or release while the thread's lists are closed: the thread's first opens them, any after the
+// thread's end goes to the general allocator.
+void* AllocateUnlisted(std::size_t index, std::size_t size);
+void FreeUnlisted(void* block, std::size_t index) noexcept;
 void FreeToSystem(void* block) noexcept;
 
 }  // namespace pool
@@ -44,8 +50,9 @@ inline constexpr bool kPooling = true;
 inline void* PoolAllocate(std::size_t size) {
     if constexpr (!kPooling) return pool::AllocateFresh(size);
     const auto index = (size + pool::kGranule - 1) / pool::kGranule - 1;
-    if (index >= pool::kClasses || pool::listsGone) return pool::AllocateFresh(size);
+    if (index >= pool::kClasses) return pool::AllocateFresh(size);
     auto& lists = pool::lists;
+    if (!lists.open) return pool::AllocateUnlisted(index, size);
     if (auto* block = lists.heads[index]) {
         lists.heads[index] = block->next;
         --lists.counts[index];
@@ -57,15 +64,15 @@ inline void* PoolAllocate(std::size_t size) {
 inline void PoolFree(void* block, std::size_t size) noexcept {
     if constexpr (!kPooling) return pool::FreeToSystem(block);
     const auto index = (size + pool::kGranule - 1) / pool::kGranule - 1;
-    if (index < pool::kClasses && !pool::listsGone) {
-        auto& lists = pool::lists;
-        if (lists.counts[index] < pool::kKeptBytesPerClass / ((index + 1) * pool::kGranule)) {
-            auto* freeBlock = static_cast<pool::FreeBlock*>(block);
-            freeBlock->next = lists.heads[index];
-            lists.heads[index] = freeBlock;
-            ++lists.counts[index];
-            return;
-        }
+    if (index >= pool::kClasses) return pool::FreeToSystem(block);
+    auto& lists = pool::lists;
+    if (!lists.open) return pool::FreeUnlisted(block, index);
+    if (lists.counts[index] < pool::kKeptBytesPerClass / ((index + 1) * pool::kGranule)) {
+        auto* freeBlock = static_cast<pool::FreeBlock*>(block);
+        freeBlock->next = lists.heads[index];
+        lists.heads[index] = freeBlock;
+        ++lists.counts[index];
+        return;
     }
     pool::FreeToSystem(block);
 }
@@ -84,6 +91,25 @@ struct PoolAllocator {
     template <class U>
     bool operator==(const PoolAllocator<U>&) const {
         return true;
+    }
+};
+
+// The reader's: a record it makes is default-initialised, so each field is written once, by its own initialiser (every
+// wire class gives each field its absent value there), and not zero-filled before that.
+template <class T>
+struct RecordAllocator : PoolAllocator<T> {
+    RecordAllocator() = default;
+    template <class U>
+    RecordAllocator(const RecordAllocator<U>&) {}
+
+    template <class U>
+    void construct(U* at) {
+        ::new (static_cast<void*>(at)) U;
+    }
+    // The record is of exactly this class, so its destructor is called directly and not through the class's table.
+    template <class U>
+    void destroy(U* at) {
+        at->U::~U();
     }
 };
 

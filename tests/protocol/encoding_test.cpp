@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <thread>
 
 #include "protocol/protocol.h"
 
@@ -253,6 +254,25 @@ TEST(Encoding, FrameByteHelpersKeepTheirOddOrders) {
     const Bytes little = {0xE6, 0x07, 0, 0};
     EXPECT_EQ(UtilsExtend::BytesToIntBigEnd(little), 2022);
     EXPECT_EQ(UtilsExtend::BytesToIntBigEnd(Bytes{1, 2, 3}), 0);
+}
+
+// Records live in per-thread free lists: one made on a thread that has ended may still be read and dropped elsewhere,
+// and a thread that only ever drops records hands them back at its end.
+TEST(Encoding, RecordsOutliveTheThreadThatMadeThem) {
+    Outer outer;
+    outer.After = 7;
+    for (int i = 0; i < 50; ++i) {
+        outer.List.push_back(Shared<Sample>::Make());
+        outer.List.back()->Number = i;
+        outer.List.back()->Name = "第" + std::to_string(i);
+    }
+    const auto bytes = Proto::Marshal(outer);
+    Shared<Outer> made;
+    std::thread([&] { made = Proto::Unmarshal<Outer>(bytes); }).join();
+    ASSERT_EQ(made->List.size(), 50u);
+    EXPECT_EQ(made->List[49]->Name, "第49");
+    std::thread([dropped = std::move(made)]() mutable { dropped = nullptr; }).join();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Proto::Unmarshal<Outer>(bytes)->List[i * 20]->Number, i * 20);
 }
 
 }  // namespace
