@@ -160,7 +160,7 @@ CanvasTransform Renderer::Transform() const {
     return CanvasTransform::ForWindow(float(size.x), float(size.y));
 }
 
-void Renderer::Collect(Node& node, DrawList& list) {
+void Renderer::Collect(Node& node, DrawList& list, std::vector<Node*>* raisedHere) {
     if (!node.ActiveInHierarchy()) return;
     bool clipped = false;
     if (auto* mask = node.GetComponent<RectMask>(); mask && mask->Enabled()) {
@@ -187,7 +187,15 @@ void Renderer::Collect(Node& node, DrawList& list) {
         if (!list.clips.empty()) shown = shown.Intersect(list.clips.back());
         if (shown.w > 0 && shown.h > 0) seen.emplace_back(&node);
     }
-    for (size_t i = 0; i < node.ChildCount(); ++i) Collect(*node.Child(i), list);
+    std::vector<Node*> raised;  // grandchildren, drawn over all the children
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+        Node& child = *node.Child(i);
+        if (child.raised && raisedHere)
+            raisedHere->push_back(&child);
+        else
+            Collect(child, list, &raised);
+    }
+    for (Node* over : raised) Collect(*over, list);
     if (clipped) list.clips.pop_back();
 }
 

@@ -243,6 +243,7 @@ Node* Node::CloneInto(Node* newParent, RefRemap& remap,
     raw->sizeDelta = sizeDelta;
     raw->localScale = localScale;
     raw->localRotation = localRotation;
+    raw->raised = raised;
     raw->activeSelf = activeSelf;
     raw->parent = newParent;
     remap.Add(*this, *raw);
