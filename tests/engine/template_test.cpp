@@ -7,6 +7,7 @@
 
 #include "engine/controls/button.h"
 #include "engine/controls/image.h"
+#include "engine/controls/raised.h"
 #include "engine/controls/text.h"
 #include "engine/package_asset_source.h"
 #include "engine/templates/content_changed.h"
@@ -78,7 +79,7 @@ TEST_F(TemplateTest, ARaisedChildIsDrawnOverItsParentsSiblings) {
     game.Step();
     EXPECT_GT(game.Surface().PixelAt(360, 640).r, 200) << "the plate under the later sibling's head";
     EXPECT_LT(game.Surface().PixelAt(360, 640).b, 40);
-    EXPECT_TRUE(field->Require("first/plate").Clone()->raised);
+    EXPECT_TRUE(field->Require("first/plate").Clone()->GetComponent<Raised>());
 
     field->Require("first").anchoredPosition = {0, 200};
     game.Step();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/controls/graphic.h"
+#include "engine/controls/raised.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -160,7 +161,7 @@ CanvasTransform Renderer::Transform() const {
     return CanvasTransform::ForWindow(float(size.x), float(size.y));
 }
 
-void Renderer::Collect(Node& node, DrawList& list, std::vector<Node*>* raisedHere) {
+void Renderer::Collect(Node& node, DrawList& list) {
     if (!node.ActiveInHierarchy()) return;
     bool clipped = false;
     if (auto* mask = node.GetComponent<RectMask>(); mask && mask->Enabled()) {
@@ -187,13 +188,15 @@ void Renderer::Collect(Node& node, DrawList& list, std::vector<Node*>* raisedHer
         if (!list.clips.empty()) shown = shown.Intersect(list.clips.back());
         if (shown.w > 0 && shown.h > 0) seen.emplace_back(&node);
     }
-    std::vector<Node*> raised;  // grandchildren, drawn over all the children
+    // A raised grandchild waits until every child is drawn; a raised child is its grandparent's to draw.
+    std::vector<Node*> raised;
     for (size_t i = 0; i < node.ChildCount(); ++i) {
         Node& child = *node.Child(i);
-        if (child.raised && raisedHere)
-            raisedHere->push_back(&child);
-        else
-            Collect(child, list, &raised);
+        if (node.Parent() && child.GetComponent<Raised>()) continue;
+        Collect(child, list);
+        if (!child.ActiveInHierarchy()) continue;
+        for (size_t j = 0; j < child.ChildCount(); ++j)
+            if (child.Child(j)->GetComponent<Raised>()) raised.push_back(child.Child(j));
     }
     for (Node* over : raised) Collect(*over, list);
     if (clipped) list.clips.pop_back();

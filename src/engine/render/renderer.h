@@ -33,8 +33,7 @@ class Renderer {
     static constexpr Color kBars = Color::Rgb(0x1f1b18);
 
   private:
-    // raisedHere takes the children of the node that are raised, to be drawn after the node's siblings.
-    void Collect(Node& node, DrawList& list, std::vector<Node*>* raisedHere = nullptr);
+    void Collect(Node& node, DrawList& list);
     void Execute(const DrawList& list);
     // Tells the nodes that care when their graphics came onto or went off the canvas since the last frame.
     void ReportVisibility();

@@ -243,7 +243,6 @@ Node* Node::CloneInto(Node* newParent, RefRemap& remap,
     raw->sizeDelta = sizeDelta;
     raw->localScale = localScale;
     raw->localRotation = localRotation;
-    raw->raised = raised;
     raw->activeSelf = activeSelf;
     raw->parent = newParent;
     remap.Add(*this, *raw);

@@ -29,9 +29,6 @@ class Node final : public Object {
     Vec2 localScale{1, 1};
     // Degrees, counter-clockwise about the pivot; children turn with their parent.
     float localRotation = 0;
-    // Drawn after every child of its parent's parent, over its parent's siblings and whatever they hold: a
-    // combatant's name plate that no other combatant's head may cover. Only the grandparent's clip applies to it.
-    bool raised = false;
 
     ~Node() override;
 

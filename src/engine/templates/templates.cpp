@@ -14,6 +14,7 @@
 #include "engine/controls/image.h"
 #include "engine/controls/input_field.h"
 #include "engine/controls/layout_group.h"
+#include "engine/controls/raised.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/slider.h"
 #include "engine/controls/text.h"
@@ -432,7 +433,7 @@ struct Templates::Impl {
         if (auto* v = Get(a, "at")) node.anchoredPosition = Pair(*v);
         if (auto* v = Get(a, "scale")) node.localScale = Pair(*v);
         if (auto* v = Get(a, "clip"); v && Flag(*v)) node.AddComponent<RectMask>();
-        if (auto* v = Get(a, "raised")) node.raised = Flag(*v);
+        if (auto* v = Get(a, "raised"); v && Flag(*v)) node.AddComponent<Raised>();
         if (auto* v = Get(a, "layout")) {
             auto* g = node.AddComponent<LayoutGroup>();
             g->kind = *v == "row"    ? LayoutGroup::Kind::Row
