@@ -136,25 +136,28 @@ int UnitsStanding(driver::GameDriver& game) {
 
 std::string CheckFights(driver::GameDriver& game) {
     const engine::Rect screen{0, 0, engine::Engine::ScreenSize().x, engine::Engine::ScreenSize().y};
-    std::vector<Seen> before;
+    std::vector<Seen> before, beforeThat;
     for (int frame = 0; frame <= kFrames; ++frame) {
         if (frame > 0) game.Step();
         std::vector<Seen> units;
         std::vector<engine::Text*> texts;
         Collect(game.Scene().Root(), screen, units, texts);
         if (auto lost = OffScreen(texts, screen); !lost.empty()) return lost;
-        // A unit stands where it stood on its field the frame before; one that moves there is stepping in a blow
-        // or walking, and may pass over others on its way. A shaken scene moves its units on the screen, not on
-        // their field: they are held to keeping apart all the same, and so are two that stand on one point.
-        std::vector<Seen> standing;
-        for (const Seen& unit : units) {
+        // A unit stands where it stood on its field the two frames before; one that moves there is stepping in a
+        // blow or walking, and may pass over others on its way, and a lunge rests a frame on its target's place
+        // before it turns back. A shaken scene moves its units on the screen, not on their field: they are held to
+        // keeping apart all the same, and so are two that stand on one point.
+        const auto stoodThere = [](const std::vector<Seen>& frame, const Seen& unit) {
             const auto last =
-                std::find_if(before.begin(), before.end(), [&](const Seen& b) { return b.unit == unit.unit; });
-            if (last != before.end() &&
-                std::hypot(last->onField.x - unit.onField.x, last->onField.y - unit.onField.y) < 0.5f)
-                standing.push_back(unit);
-        }
+                std::find_if(frame.begin(), frame.end(), [&](const Seen& b) { return b.unit == unit.unit; });
+            return last != frame.end() &&
+                   std::hypot(last->onField.x - unit.onField.x, last->onField.y - unit.onField.y) < 0.5f;
+        };
+        std::vector<Seen> standing;
+        for (const Seen& unit : units)
+            if (stoodThere(before, unit) && stoodThere(beforeThat, unit)) standing.push_back(unit);
         if (auto overlap = Overlaps(standing); !overlap.empty()) return overlap;
+        beforeThat = std::move(before);
         before = std::move(units);
     }
     return {};

@@ -16,11 +16,17 @@ namespace {
 
 using testing::HasSubstr;
 
-// Moves its node to and fro across its parent every frame.
+// Moves its node to and fro across its parent, resting every so many frames for one, as a lunge rests on its
+// target's place before it turns back.
 struct Sway : engine::ComponentOf<Sway> {
     engine::Vec2 step;
+    int restEvery = 0;
     int frames = 0;
-    void Update() override { GetNode().SetLocalPosition(GetNode().LocalPosition() + (++frames % 2 ? step : -step)); }
+    void Update() override {
+        ++frames;
+        if (restEvery && frames % restEvery == 0) return;
+        GetNode().SetLocalPosition(GetNode().LocalPosition() + (frames % 2 ? step : -step));
+    }
 };
 
 class FightCheck : public testing::Test {
@@ -139,7 +145,9 @@ TEST_F(FightCheck, HoldsAShakenSceneToItsUnitsAndLetsABlowPassOverItsTarget) {
 
     SetUp();
     Unit("明刚", {0, 0});
-    Unit("刀疤客", {20, 0}).AddComponent<Sway>()->step = {8, 0};
+    auto* lunge = Unit("刀疤客", {20, 0}).AddComponent<Sway>();
+    lunge->step = {8, 0};
+    lunge->restEvery = 3;
     EXPECT_EQ(Check(), "");
 }
 
