@@ -153,9 +153,10 @@ std::string CheckFights(driver::GameDriver& game) {
             return last != frame.end() &&
                    std::hypot(last->onField.x - unit.onField.x, last->onField.y - unit.onField.y) < 0.5f;
         };
+        // A dying unit, whose head reddens for the moment before it is hidden, may lie where a blow left it.
         std::vector<Seen> standing;
         for (const Seen& unit : units)
-            if (stoodThere(before, unit) && stoodThere(beforeThat, unit)) standing.push_back(unit);
+            if (!unit.down && stoodThere(before, unit) && stoodThere(beforeThat, unit)) standing.push_back(unit);
         if (auto overlap = Overlaps(standing); !overlap.empty()) return overlap;
         beforeThat = std::move(before);
         before = std::move(units);
