@@ -99,14 +99,14 @@ void MatchWaiting(World& world, Service& game) {
         if (k + 1 < due.size()) {
             auto& second = due[k + 1];
             const auto fight =
-                DuelFight(*first.role->Player, *second.role->Player, NextChallengeSeed(world, *first.role));
+                DuelFight(*first.role->Player, *second.role->Player, NextChallengeSeed(world, *first.role), kArenaPage);
             Settle(world, *first.role, first.peer, fight, true, told);
             Settle(world, *second.role, second.peer, fight, false, told);
             continue;
         }
         const auto rival = RivalFor(*first.role->Player, NextChallengeSeed(world, *first.role));
         Settle(world, *first.role, first.peer,
-               DuelFight(*first.role->Player, rival, NextChallengeSeed(world, *first.role)), true, told);
+               DuelFight(*first.role->Player, rival, NextChallengeSeed(world, *first.role), kArenaPage), true, told);
     }
     // As with an answer, the players hear of the fights once the disk holds them.
     world.SaveIfChanged();

@@ -218,7 +218,7 @@ void ReplaceOfficer(Exchange& exchange, const LogicSer::ReqMenPaiReplaceOfficer&
     if (static_cast<int32_t>(holderRank) - static_cast<int32_t>(standing.MenPaiLv) != 1)
         throw Refusal(Fault::BadRequest, "暂无挑战资格");
     const auto seed = FightSeed(static_cast<uint64_t>(role.Player->UUID) ^ 0x5EA7ull, role.SeatFights++);
-    Fight fight = SeatFight(*role.Player, holder, seed);
+    Fight fight = SeatFight(*role.Player, holder, seed, kSeatPage);
     --standing.LeftReplaceBattleTimes;
     exchange.world.Changed();
     if (fight.won) {

@@ -49,7 +49,7 @@ void StartEndlessBattle(Exchange& exchange, const LogicSer::ReqStartEndlessBattl
     const auto* floor = extendOfConfig::GetConfigById<PlanTable::EndlessTower>(player.EndlessTower + 1);
     if (!floor) throw Refusal(Fault::BadRequest, "已登上无尽塔之顶");
     const auto foes = FloorFoes(*floor);
-    auto fight = ChallengeFight(player, foes, NextChallengeSeed(exchange.world, role));
+    auto fight = ChallengeFight(player, foes, NextChallengeSeed(exchange.world, role), kTowerPage);
     LogicSer::ResStartEndlessBattle answer;
     answer.Data = fight.record;
     if (fight.won) {

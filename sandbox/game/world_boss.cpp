@@ -36,7 +36,8 @@ void WorldBossBattle(Exchange& exchange, const LogicSer::ReqWorldBossBattle& req
     auto& standing = Challenges(exchange.world, role);
     if (standing.BossTriesLeft <= 0) throw Refusal(Fault::NotEnough, "请明日来战");
     const Foe foe{monster, LogicSer::RoleKind::RoleTypeBoss, 100};
-    auto fight = ChallengeFight(*role.Player, std::span(&foe, 1), NextChallengeSeed(exchange.world, role));
+    auto fight =
+        ChallengeFight(*role.Player, std::span(&foe, 1), NextChallengeSeed(exchange.world, role), kWorldBossPage);
     --standing.BossTriesLeft;
     standing.BossDamage[boss->Id] += fight.enemyHpLost;
     Ledger ledger(exchange, role);

@@ -26,9 +26,6 @@ constexpr int32_t kRallyBuff = 202;                    // ...by the restoring bu
 constexpr int32_t kLastingMillis = 3600000;            // a lasting buff outlives any fight
 constexpr int32_t kMinCriticalDmg = 1500;
 
-// The field the client shows, in its units about its centre: wide enough for three units abreast and two rows
-// with one between them, and clear of the hit texts' drift at the sides and of the combat screen's buttons.
-constexpr double kFieldLeft = -170, kFieldRight = 130, kFieldBottom = -65, kFieldTop = 150;
 // Two units stand apart when they are a unit's width apart across or a unit's height apart up and down, so that
 // neither's head nor name plate touches the other's.
 constexpr double kUnitWidth = 150, kUnitHeight = 165;
@@ -36,21 +33,27 @@ bool Apart(double ax, double ay, double bx, double by) {
     return std::abs(ax - bx) >= kUnitWidth || std::abs(ay - by) >= kUnitHeight;
 }
 
+// What the screen takes for a blow and a second one: the lunge and its return twice, with the pause between.
+constexpr int32_t kBlowOnScreenMillis = 450;
+
 // The formation a fight opens in: the role on the left and the foes across from it in two rows, each a unit's
 // width from its neighbours. Up to four foes leave the role its column, halfway up; a fifth takes the foot of it and
 // sends the role to its head. The field holds no more: a sixth foe and on stand on the fifth's place.
 struct Spot {
     double x, y;
 };
-constexpr double kFieldMiddle = (kFieldTop + kFieldBottom) / 2;
-constexpr Spot kFoeSpots[] = {{kFieldLeft + kUnitWidth, kFieldTop},
-                              {kFieldLeft + kUnitWidth, kFieldBottom},
-                              {kFieldRight, kFieldTop},
-                              {kFieldRight, kFieldBottom},
-                              {kFieldLeft, kFieldBottom}};
-constexpr size_t kRoomForFoes = std::size(kFoeSpots);
-Spot RoleSpot(size_t foes) { return {kFieldLeft, foes < kRoomForFoes ? kFieldMiddle : kFieldTop}; }
-Spot FoeSpot(size_t slot) { return kFoeSpots[std::min(slot, kRoomForFoes - 1)]; }
+Spot FoeSpot(const Showing& field, size_t slot) {
+    const Spot spots[] = {{field.left + kUnitWidth, field.top},
+                          {field.left + kUnitWidth, field.bottom},
+                          {field.right, field.top},
+                          {field.right, field.bottom},
+                          {field.left, field.bottom}};
+    return spots[std::min(slot, std::size(spots) - 1)];
+}
+constexpr size_t kRoomForFoes = 5;
+Spot RoleSpot(const Showing& field, size_t foes) {
+    return {field.left, foes < kRoomForFoes ? (field.top + field.bottom) / 2 : field.top};
+}
 
 // A buff entry of a skill: buff, chance in percent, duration in ms (-1 lasting), 1 on the holder or 0 on the target.
 struct BuffEntry {
@@ -148,7 +151,14 @@ Shared<LogicSer::Buff> BuffOf(int32_t id, int32_t millis) {
 
 class Battle {
   public:
-    explicit Battle(uint64_t seed) : draws(seed) {}
+    Battle(uint64_t seed, const Showing& showing)
+        : draws(seed),
+          field(showing),
+          // Whole rounds of the replay's pace, at least as many as a blow and a second one take on the screen.
+          leastInterval(kRoundMillis * ((kBlowOnScreenMillis + showing.replayRoundMillis - 1) /
+                                        std::max(1, showing.replayRoundMillis))),
+          // Regeneration and damage over time come in whole seconds, no oftener than a unit acts.
+          tickMillis(1000 * ((std::max(1000, leastInterval) + 999) / 1000)) {}
 
     void AddRole(const LogicSer::GamePlayer& player, bool friendSide = true) {
         Unit role;
@@ -244,9 +254,11 @@ class Battle {
             record.Roles.push_back(entry);
         }
         drops = &fight.drops;
+        int32_t nextTick = tickMillis;
         for (now = 0; now < kFightLimitMillis && !Decided(); now += kRoundMillis) {
             round = Shared<LogicSer::BattleRound>::Make();
-            if (now > 0 && now % 1000 == 0) {
+            if (now >= nextTick) {
+                nextTick += tickMillis;
                 for (auto& unit : units) PerSecond(unit);
             }
             for (auto& unit : units) {
@@ -269,7 +281,7 @@ class Battle {
         const auto foes = static_cast<size_t>(std::ranges::count(units, false, &Unit::friendSide));
         size_t slot = 0;
         for (auto& unit : units) {
-            const Spot spot = unit.friendSide ? RoleSpot(foes) : FoeSpot(slot++);
+            const Spot spot = unit.friendSide ? RoleSpot(field, foes) : FoeSpot(field, slot++);
             unit.x = spot.x;
             unit.y = spot.y;
         }
@@ -317,14 +329,15 @@ class Battle {
     void PerSecond(Unit& unit) {
         if (!unit.Alive()) return;
         auto tick = Shared<LogicSer::BattlePerSecData>::Make();
-        const int64_t recover = std::min<int64_t>(unit.maxHp - unit.hp, unit.perSecHp);
+        const int64_t seconds = tickMillis / 1000;
+        const int64_t recover = std::min<int64_t>(unit.maxHp - unit.hp, int64_t{unit.perSecHp} * seconds);
         int64_t hp = unit.hp + std::max<int64_t>(0, recover);
         for (auto& worn : unit.buffs) {
             if (worn.until <= now || worn.dotPerSecond <= 0) continue;
             auto damage = Shared<LogicSer::BuffDamage>::Make();
             damage->Id = worn.row->Id;
-            damage->Dmg = Clamp32(worn.dotPerSecond);
-            hp -= worn.dotPerSecond;
+            damage->Dmg = Clamp32(worn.dotPerSecond * seconds);
+            hp -= worn.dotPerSecond * seconds;
             tick->BuffDamage.push_back(damage);
         }
         if (recover <= 0 && tick->BuffDamage.empty()) return;
@@ -397,7 +410,7 @@ class Battle {
         for (const Spot step :
              {Spot{kUnitWidth, 0}, Spot{-kUnitWidth, 0}, Spot{0, kUnitHeight}, Spot{0, -kUnitHeight}}) {
             const Spot spot{target.x + step.x, target.y + step.y};
-            if (spot.x < kFieldLeft || spot.x > kFieldRight || spot.y < kFieldBottom || spot.y > kFieldTop) continue;
+            if (spot.x < field.left || spot.x > field.right || spot.y < field.bottom || spot.y > field.top) continue;
             const bool clear = std::ranges::all_of(units, [&](const Unit& other) {
                 return &other == &unit || &other == &target || !other.Alive() ||
                        Apart(other.x, other.y, spot.x, spot.y);
@@ -413,7 +426,7 @@ class Battle {
 
     int32_t Interval(const Unit& unit) const {
         const int32_t speed = std::max(-900, unit.Sum(&PlanTable::Buff::Speed, now));
-        return std::max(kRoundMillis, static_cast<int32_t>(int64_t{unit.interval} * 1000 / (1000 + speed)));
+        return std::max(leastInterval, static_cast<int32_t>(int64_t{unit.interval} * 1000 / (1000 + speed)));
     }
 
     const Held* PickSkill(Unit& unit) {
@@ -557,6 +570,8 @@ class Battle {
     }
 
     platform::Random draws;
+    Showing field;
+    int32_t leastInterval = kRoundMillis, tickMillis = 1000;
     std::vector<Unit> units;
     Shared<LogicSer::BattleRound> round;
     std::vector<std::pair<Shared<BattleData>, std::vector<Loot>>>* drops = nullptr;
@@ -603,8 +618,9 @@ std::vector<Loot> DrawDrops(std::span<const std::string> references, platform::R
     return loot;
 }
 
-Fight ChallengeFight(const LogicSer::GamePlayer& player, std::span<const Foe> foes, uint64_t seed) {
-    Battle battle(seed);
+Fight ChallengeFight(const LogicSer::GamePlayer& player, std::span<const Foe> foes, uint64_t seed,
+                     const Showing& showing) {
+    Battle battle(seed, showing);
     battle.AddRole(player);
     for (const auto& foe : foes) {
         if (!foe.row) continue;
@@ -613,8 +629,9 @@ Fight ChallengeFight(const LogicSer::GamePlayer& player, std::span<const Foe> fo
     return battle.Run();
 }
 
-Fight DuelFight(const LogicSer::GamePlayer& first, const LogicSer::GamePlayer& second, uint64_t seed) {
-    Battle battle(seed);
+Fight DuelFight(const LogicSer::GamePlayer& first, const LogicSer::GamePlayer& second, uint64_t seed,
+                const Showing& showing) {
+    Battle battle(seed, showing);
     battle.AddRole(first, true);
     battle.AddRole(second, false);
     return battle.Run();
@@ -630,7 +647,7 @@ uint64_t FightSeed(uint64_t roleSeed, int64_t fightNumber) {
 
 Fight MainLineFight(const LogicSer::GamePlayer& player, const PlanTable::GameMap& stage, Opponents opponents,
                     int32_t progress, int64_t fightNumber, uint64_t seed) {
-    Battle battle(seed);
+    Battle battle(seed, kCombatScreen);
     platform::Random lootDraws(seed ^ 0x5DEECE66Dull);
     battle.AddRole(player);
     battle.FirstMonsterUid(kMonsterUidBase + (fightNumber % 1000000) * 16);
@@ -659,8 +676,9 @@ Fight MainLineFight(const LogicSer::GamePlayer& player, const PlanTable::GameMap
     return battle.Run();
 }
 
-Fight SeatFight(const LogicSer::GamePlayer& challenger, const SeatHolder& holder, uint64_t seed) {
-    Battle battle(seed);
+Fight SeatFight(const LogicSer::GamePlayer& challenger, const SeatHolder& holder, uint64_t seed,
+                const Showing& showing) {
+    Battle battle(seed, showing);
     battle.AddRole(challenger);
     if (holder.player) {
         battle.AddRole(*holder.player, false);

@@ -37,10 +37,30 @@ struct Fight {
     int64_t enemyHpLost = 0;  // what the friend side took off the enemy side's health
 };
 
-// Each round is this much fight time; the client plays one round per tick of its battle timer.
-inline constexpr int32_t kRoundMillis = 100;
+// Each round is this much fight time, as the client counts it; the client plays one round per tick of its battle
+// timer.
+inline constexpr int32_t kRoundMillis = 79;
 // A fight still undecided after this long is lost: the role could not beat the stage.
 inline constexpr int32_t kFightLimitMillis = 90000;
+
+// Where the client shows a fight: the field its formation spreads over, in the record's units about the field's
+// middle, and how many milliseconds a round its replay takes. A page replays faster than the combat screen; no unit
+// acts more often than a blow and a second one take on the screen, so that every blow is seen whole and an
+// attacker stands on its own place most of the time.
+struct Showing {
+    double left = 0, right = 0, bottom = 0, top = 0;
+    int32_t replayRoundMillis = kRoundMillis;
+};
+// The combat screen: three units abreast and two rows with one between them, clear of the hit texts' drift at the
+// sides and of the screen's buttons.
+inline constexpr Showing kCombatScreen{-170, 130, -65, 150, kRoundMillis};
+// The tower's page draws its field as wide as the hit texts leave room across, and as far down as its foot.
+inline constexpr Showing kTowerPage{-170, 130, -225, 150, 25};
+// The world boss's and the arena's page and the sect seat's draw their two fighters larger, face to face in the
+// page's middle.
+inline constexpr Showing kWorldBossPage{-75, 75, 0, 0, 10};
+inline constexpr Showing kArenaPage{-75, 75, 0, 0, 50};
+inline constexpr Showing kSeatPage{-75, 75, 0, 0, kRoundMillis};
 
 // The fight of the role on the stage. progress picks the wave's size and whether an elite comes along; the fight's
 // number keeps the monsters' unit ids apart from the last fight's.
@@ -57,7 +77,8 @@ struct SeatHolder {
 };
 
 // A sect-hall challenge: the role against the seat's holder alone. Nothing drops.
-Fight SeatFight(const LogicSer::GamePlayer& challenger, const SeatHolder& holder, uint64_t seed);
+Fight SeatFight(const LogicSer::GamePlayer& challenger, const SeatHolder& holder, uint64_t seed,
+                const Showing& showing);
 
 // A monster of a challenge fight, at so many percent of its row's strength.
 struct Foe {
@@ -67,9 +88,11 @@ struct Foe {
 };
 
 // The role against the monsters of a challenge: a tower floor or a world boss. Monsters without a row are left out.
-Fight ChallengeFight(const LogicSer::GamePlayer& player, std::span<const Foe> foes, uint64_t seed);
+Fight ChallengeFight(const LogicSer::GamePlayer& player, std::span<const Foe> foes, uint64_t seed,
+                     const Showing& showing);
 // Two roles against each other in the arena, the first on the friend side and the second on the enemy side.
-Fight DuelFight(const LogicSer::GamePlayer& first, const LogicSer::GamePlayer& second, uint64_t seed);
+Fight DuelFight(const LogicSer::GamePlayer& first, const LogicSer::GamePlayer& second, uint64_t seed,
+                const Showing& showing);
 
 // The seed of a role's n-th fight from the role's own seed: neighbouring fights draw unrelated numbers.
 uint64_t FightSeed(uint64_t roleSeed, int64_t fightNumber);

@@ -7,6 +7,7 @@
 
 #include "engine/controls/button.h"
 #include "engine/controls/image.h"
+#include "engine/controls/raised.h"
 #include "engine/controls/text.h"
 #include "engine/package_asset_source.h"
 #include "engine/templates/content_changed.h"
@@ -66,6 +67,27 @@ TEST_F(TemplateTest, ARunawaySizeBuildsAndDrawsWhatTheWindowShows) {
     const auto centre = game.Surface().PixelAt(360, 640);
     EXPECT_GT(centre.r, 200);
     EXPECT_LT(centre.g, 40);
+}
+
+// A raised child is drawn over its parent's siblings, as a combatant's plate over the head of the one in front of
+// it; it still moves and hides with its own parent.
+TEST_F(TemplateTest, ARaisedChildIsDrawnOverItsParentsSiblings) {
+    Node* field = Build(R"(<node name="field" size="720 1280">
+      <node name="first" size="100 100"><image name="plate" size="100 40" color="#ff0000" raised="true"/></node>
+      <node name="second" size="100 100"><image name="head" size="100 100" color="#0000ff"/></node>
+    </node>)");
+    game.Step();
+    EXPECT_GT(game.Surface().PixelAt(360, 640).r, 200) << "the plate under the later sibling's head";
+    EXPECT_LT(game.Surface().PixelAt(360, 640).b, 40);
+    EXPECT_TRUE(field->Require("first/plate").Clone()->GetComponent<Raised>());
+
+    field->Require("first").anchoredPosition = {0, 200};
+    game.Step();
+    EXPECT_GT(game.Surface().PixelAt(360, 440).r, 200) << "moved with its parent";
+    EXPECT_GT(game.Surface().PixelAt(360, 640).b, 200);
+    field->Require("first").SetActive(false);
+    game.Step();
+    EXPECT_GT(game.Surface().PixelAt(360, 440).g, 200) << "hidden with its parent";
 }
 
 TEST_F(TemplateTest, ErrorsNameTheFileAndLine) {

@@ -198,19 +198,25 @@ TEST_F(Fights, UnitsOpenInAFormationAndNeverStandOnEachOther) {
                                           {elite, LogicSer::RoleKind::RoleTypeElite},
                                           {boss, LogicSer::RoleKind::RoleTypeBoss},
                                           {boss, LogicSer::RoleKind::RoleTypeBoss}};
-    std::vector<sandbox::Fight> fights;
+    std::vector<std::pair<sandbox::Fight, sandbox::Showing>> fights;
     for (int n = 0; n < 8; ++n) {
-        fights.push_back(FightOn(*Role(1 + 10 * n), 1 + n, n % 2 ? Opponents::Boss : Opponents::Wave, n));
-        fights.push_back(sandbox::ChallengeFight(*role, std::span(crowd).first(1 + n % 5), n));
+        fights.emplace_back(FightOn(*Role(1 + 10 * n), 1 + n, n % 2 ? Opponents::Boss : Opponents::Wave, n),
+                            sandbox::kCombatScreen);
+        fights.emplace_back(sandbox::ChallengeFight(*role, std::span(crowd).first(1 + n % 5), n, sandbox::kTowerPage),
+                            sandbox::kTowerPage);
     }
-    fights.push_back(sandbox::DuelFight(*role, *rival, 3));
+    fights.emplace_back(sandbox::ChallengeFight(*role, std::span(crowd).last(1), 4, sandbox::kWorldBossPage),
+                        sandbox::kWorldBossPage);
+    for (const auto& page : {sandbox::kArenaPage, sandbox::kSeatPage})
+        fights.emplace_back(sandbox::DuelFight(*role, *rival, 3, page), page);
     size_t moves = 0;
-    for (const auto& fight : fights) {
+    for (const auto& [fight, field] : fights) {
         std::map<int64_t, std::pair<int32_t, int32_t>> at;
         std::string what = "the opening";
         const auto check = [&] {
             for (const auto& [uid, spot] : at) {
-                EXPECT_TRUE(spot.first >= -170 && spot.first <= 130 && spot.second >= -65 && spot.second <= 150)
+                EXPECT_TRUE(spot.first >= field.left && spot.first <= field.right && spot.second >= field.bottom &&
+                            spot.second <= field.top)
                     << uid << " off the field at " << spot.first << ", " << spot.second << " after " << what;
                 for (const auto& [other, there] : at)
                     EXPECT_TRUE(other == uid || std::abs(spot.first - there.first) >= 150 ||
@@ -245,7 +251,7 @@ TEST_F(Fights, UnitsOpenInAFormationAndNeverStandOnEachOther) {
 TEST_F(Fights, AWorldBossOutlastsTheRoleAndADuelPutsEachRoleOnItsSide) {
     const auto role = Role(60);
     const sandbox::Foe boss{extendOfConfig::GetConfigById<PlanTable::Monster>(362), LogicSer::RoleKind::RoleTypeBoss};
-    const auto fight = sandbox::ChallengeFight(*role, std::span(&boss, 1), 5);
+    const auto fight = sandbox::ChallengeFight(*role, std::span(&boss, 1), 5, sandbox::kWorldBossPage);
     EXPECT_FALSE(fight.won);
     EXPECT_GT(fight.enemyHpLost, 0);
     EXPECT_LT(fight.enemyHpLost, boss.row->Hp);
@@ -257,7 +263,8 @@ TEST_F(Fights, AWorldBossOutlastsTheRoleAndADuelPutsEachRoleOnItsSide) {
     auto weak = Role(1);
     weak->UUID = 2;
     for (const bool strongFirst : {true, false}) {
-        const auto duel = strongFirst ? sandbox::DuelFight(*strong, *weak, 3) : sandbox::DuelFight(*weak, *strong, 3);
+        const auto duel = strongFirst ? sandbox::DuelFight(*strong, *weak, 3, sandbox::kArenaPage)
+                                      : sandbox::DuelFight(*weak, *strong, 3, sandbox::kArenaPage);
         ASSERT_EQ(duel.record->Roles.size(), 2u);
         EXPECT_EQ(duel.record->Roles[0]->CampType, LogicSer::CampType::Friend);
         EXPECT_EQ(duel.record->Roles[1]->CampType, LogicSer::CampType::Enemy);
@@ -312,6 +319,48 @@ TEST_F(Fights, APlacedSkillFightsAndTrainingAndPlacedBonusesRaiseTheTotals) {
             for (const auto& action : round->Data) used = used || action->UseSkill == released->Id;
     }
     EXPECT_TRUE(used);
+}
+
+}  // namespace
+
+namespace {
+
+// The pages replay a round in less time than the combat screen, the world boss's in 10 ms: there, too, a unit acts
+// no oftener than its blow and a second one take on the screen (0.45 s), so that an attacker is back on its own
+// place most of the time and a target's texts do not heap; regeneration and damage over time come no oftener.
+TEST_F(Fights, OnEveryPageAUnitActsNoOftenerThanItsBlowsTakeOnTheScreen) {
+    const auto role = Role(150);
+    auto rival = Role(150);
+    rival->UUID = 2;
+    const sandbox::Foe boss{extendOfConfig::GetConfigById<PlanTable::Monster>(362), LogicSer::RoleKind::RoleTypeBoss};
+    const std::vector<sandbox::Foe> floor(3, {extendOfConfig::GetConfigById<PlanTable::Monster>(200)});
+    const std::vector<std::pair<sandbox::Fight, sandbox::Showing>> fights{
+        {FightOn(*role, 20, Opponents::Wave, 1), sandbox::kCombatScreen},
+        {sandbox::ChallengeFight(*role, floor, 5, sandbox::kTowerPage), sandbox::kTowerPage},
+        {sandbox::ChallengeFight(*role, std::span(&boss, 1), 5, sandbox::kWorldBossPage), sandbox::kWorldBossPage},
+        {sandbox::DuelFight(*role, *rival, 3, sandbox::kArenaPage), sandbox::kArenaPage},
+        {sandbox::SeatFight(*role, {.uid = 2, .name = "对手", .player = rival.get()}, 3, sandbox::kSeatPage),
+         sandbox::kSeatPage}};
+    for (const auto& [fight, page] : fights) {
+        SCOPED_TRACE(testing::Message() << "a round in " << page.replayRoundMillis << " ms");
+        std::map<std::pair<int64_t, bool>, int> last;  // a unit's last action or tick, by the round it came in
+        size_t blows = 0;
+        for (int r = 0; r < int(fight.record->Rounds.size()); ++r) {
+            for (const auto& action : fight.record->Rounds[r]->Data) {
+                if (action->MovingTo) continue;
+                const bool tick = bool(action->BattlePerSecData);
+                blows += !tick;
+                const auto key = std::pair{action->SelfUid, tick};
+                if (const auto before = last.find(key); before != last.end()) {
+                    EXPECT_GE((r - before->second) * page.replayRoundMillis, 450)
+                        << action->SelfUid << (tick ? " ticks" : " acts") << " in rounds " << before->second << " and "
+                        << r;
+                }
+                last[key] = r;
+            }
+        }
+        EXPECT_GT(blows, 10u);
+    }
 }
 
 }  // namespace

@@ -13,10 +13,12 @@
 namespace tour {
 namespace {
 
-// A unit as the player sees it: the round head and the plate of its name, in canvas units.
+// A unit as the player sees it: the round head and the plate of its name, in canvas units, and where it stands on
+// its field.
 struct Seen {
     const engine::Node* unit = nullptr;
     std::string name;
+    engine::Vec2 onField;
     engine::Vec2 centre;
     float radius = 0;
     engine::Rect plate;
@@ -65,7 +67,8 @@ void Collect(engine::Node& node, const engine::Rect& screen, std::vector<Seen>& 
         auto* picture = head->GetComponent<engine::Image>();
         const bool down = picture && picture->color.g < 0.98f;
         if (words && Overlap(rect, screen))
-            units.push_back({&node, words->text, rect.Center(), rect.w * 0.45f, Drawn(*words), down});
+            units.push_back(
+                {&node, words->text, node.LocalPosition(), rect.Center(), rect.w * 0.45f, Drawn(*words), down});
         return;
     }
     if (node.name.rfind("bloodHit", 0) == 0)
@@ -76,16 +79,12 @@ void Collect(engine::Node& node, const engine::Rect& screen, std::vector<Seen>& 
 // Frames the check watches: longer than a blow's lunge and return.
 constexpr int kFrames = 18;
 
-// Units this near are one blow: a melee attacker lunges onto its target's own place, and at the world boss's pace
-// its next blow starts before it is back.
-constexpr float kOnTarget = 4;
-
 std::string Overlaps(const std::vector<Seen>& units) {
     for (size_t i = 0; i < units.size(); ++i) {
         for (size_t j = 0; j < units.size(); ++j) {
             const Seen &a = units[i], &b = units[j];
             const float apart = std::hypot(a.centre.x - b.centre.x, a.centre.y - b.centre.y);
-            if (i == j || apart < kOnTarget) continue;
+            if (i == j) continue;
             if (i < j && apart < a.radius + b.radius)
                 return fmt::format("the heads of \"{}\" and \"{}\" overlap ({:.0f} apart)", a.name, b.name, apart);
             if (i < j && Overlap(a.plate, b.plate))
@@ -137,23 +136,29 @@ int UnitsStanding(driver::GameDriver& game) {
 
 std::string CheckFights(driver::GameDriver& game) {
     const engine::Rect screen{0, 0, engine::Engine::ScreenSize().x, engine::Engine::ScreenSize().y};
-    std::vector<Seen> before;
+    std::vector<Seen> before, beforeThat;
     for (int frame = 0; frame <= kFrames; ++frame) {
         if (frame > 0) game.Step();
         std::vector<Seen> units;
         std::vector<engine::Text*> texts;
         Collect(game.Scene().Root(), screen, units, texts);
         if (auto lost = OffScreen(texts, screen); !lost.empty()) return lost;
-        // A unit stands where it stood the frame before; one that moves is stepping in a blow or walking.
-        std::vector<Seen> standing;
-        for (const Seen& unit : units) {
+        // A unit stands where it stood on its field the two frames before; one that moves there is stepping in a
+        // blow or walking, and may pass over others on its way, and a lunge rests a frame on its target's place
+        // before it turns back. A shaken scene moves its units on the screen, not on their field: they are held to
+        // keeping apart all the same, and so are two that stand on one point.
+        const auto stoodThere = [](const std::vector<Seen>& frame, const Seen& unit) {
             const auto last =
-                std::find_if(before.begin(), before.end(), [&](const Seen& b) { return b.unit == unit.unit; });
-            if (last != before.end() &&
-                std::hypot(last->centre.x - unit.centre.x, last->centre.y - unit.centre.y) < 0.5f)
-                standing.push_back(unit);
-        }
+                std::find_if(frame.begin(), frame.end(), [&](const Seen& b) { return b.unit == unit.unit; });
+            return last != frame.end() &&
+                   std::hypot(last->onField.x - unit.onField.x, last->onField.y - unit.onField.y) < 0.5f;
+        };
+        // A dying unit, whose head reddens for the moment before it is hidden, may lie where a blow left it.
+        std::vector<Seen> standing;
+        for (const Seen& unit : units)
+            if (!unit.down && stoodThere(before, unit) && stoodThere(beforeThat, unit)) standing.push_back(unit);
         if (auto overlap = Overlaps(standing); !overlap.empty()) return overlap;
+        beforeThat = std::move(before);
         before = std::move(units);
     }
     return {};

@@ -10,8 +10,8 @@ namespace tour {
 
 // Empty when the fights on the game's screen read, else what does not, naming the units or the text. The game plays
 // on frame by frame for 0.3 s, longer than a blow takes: a melee blow lunges onto its target's place and back, so
-// only units that stand still, and not on the very place of another, are held to keeping apart, while every hit
-// text must stay on the screen in every frame.
+// only units that stand still on their field are held to keeping apart, while every hit text must stay on the
+// screen in every frame.
 std::string CheckFights(driver::GameDriver& game);
 
 // Whether a unit on the screen is dying: its head reddens for the moment its death takes, before it is hidden.

@@ -15,11 +15,18 @@ engine::Node* PageOnTop() {
 
 bool IsPage(const engine::Node* node, PageType type) { return node && node->name == PageTypeName(type); }
 
-// The field on a page of its own: 15 % larger, its middle a little right of the page's, since the role's texts
-// drift left from the left column and the foes' right from a column nearer the middle, and low enough that the
-// formation's top row stands clear of the buff bar's rows.
-constexpr float kPageFieldScale = 1.15f;
-constexpr engine::Vec2 kPageFieldMiddle{25, -133};
+// How a page of its own draws its field. The server spreads each page's formation for the page's field: the tower's
+// several foes across the page's width, which the hit texts drifting off the outer units leave for 15 % more than
+// the combat screen, and down to the page's foot, its middle a little right of the page's since the role's texts
+// drift left from the left column and the foes' right from a column nearer the middle; the two fighters of the
+// world boss, the arena and a sect seat face to face in the page's middle, half as large again. Both stay clear of
+// the HP bars, the buff bar and the damage meter at the page's top.
+struct PageField {
+    float scale;
+    engine::Vec2 middle;
+};
+constexpr PageField kSeveralFoes{1.15f, {25, -110}};
+constexpr PageField kFaceToFace{1.5f, {0, 0}};
 
 }  // namespace
 
@@ -42,15 +49,16 @@ BattleInstance* OpenBattlePage(PageType type, ButtonPlace place) {
         page = UIManager::OpenSecondaryPage(type, args);
     }
     BattleInstance* scene = page ? page->GetComponent<BattleInstance>() : nullptr;
-    if (scene) FitFieldToPage(*scene);
+    if (scene) FitFieldToPage(*scene, type);
     return scene;
 }
 
-void FitFieldToPage(BattleInstance& scene) {
+void FitFieldToPage(BattleInstance& scene, PageType type) {
     engine::Node* field = scene.getBattleField();
     if (!field) return;
-    field->localScale = {kPageFieldScale, kPageFieldScale};
-    field->anchoredPosition = kPageFieldMiddle;
+    const PageField& fit = type == PageType::TowerBattle ? kSeveralFoes : kFaceToFace;
+    field->localScale = {fit.scale, fit.scale};
+    field->anchoredPosition = fit.middle;
 }
 
 void CloseBattlePage(PageType type) {

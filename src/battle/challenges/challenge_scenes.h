@@ -25,10 +25,10 @@ BattleInstance* Find(BattleType type);
 // Opens the battle page and answers its scene; a page already on top is not opened over itself, which would put it
 // on the page stack twice and leave a later Return to close nothing.
 BattleInstance* OpenBattlePage(PageType type, ButtonPlace place);
-// Lays out the field of a scene that is a battle page of its own. The server spreads its formation for the combat
-// screen's field; on the tall page the field is drawn larger, as far as the hit texts drifting off the outer units
-// leave room across, and lower, below the HP bars, the buff bar and the damage meter at the page's top.
-void FitFieldToPage(BattleInstance& scene);
+// Lays out the field of a scene that is a battle page of its own, the page of that type: drawn larger than the
+// combat screen's, as far as the hit texts drifting off the outer units leave room across, and below the HP bars,
+// the buff bar and the damage meter at the page's top.
+void FitFieldToPage(BattleInstance& scene, PageType type);
 // Closes this battle page where it is open, even beneath a page that a later battle opened over it; a page the
 // player has left already, or another page, stays as it is.
 void CloseBattlePage(PageType type);

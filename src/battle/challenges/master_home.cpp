@@ -248,7 +248,7 @@ void MasterHome::StartBattle(int64_t uid) {
     engine::Node* page = UIManager::OpenSecondaryPage(PageType::MasterHomeBattle, args);
     auto* scene = page ? page->GetComponent<BattleInstance>() : nullptr;
     if (!scene) return platform::log::Error("the sect battle page has no battle scene");
-    ChallengeScenes::FitFieldToPage(*scene);
+    ChallengeScenes::FitFieldToPage(*scene, PageType::MasterHomeBattle);
     BattleManager::RegisterBattleInstanceWithType(BattleManager::BattleType::MenPaiBattle, scene);
     engine::Ref<MasterHome> self = this;
     battlePage = scene;

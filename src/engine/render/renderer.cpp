@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/controls/graphic.h"
+#include "engine/controls/raised.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -187,7 +188,17 @@ void Renderer::Collect(Node& node, DrawList& list) {
         if (!list.clips.empty()) shown = shown.Intersect(list.clips.back());
         if (shown.w > 0 && shown.h > 0) seen.emplace_back(&node);
     }
-    for (size_t i = 0; i < node.ChildCount(); ++i) Collect(*node.Child(i), list);
+    // A raised grandchild waits until every child is drawn; a raised child is its grandparent's to draw.
+    std::vector<Node*> raised;
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+        Node& child = *node.Child(i);
+        if (node.Parent() && child.GetComponent<Raised>()) continue;
+        Collect(child, list);
+        if (!child.ActiveInHierarchy()) continue;
+        for (size_t j = 0; j < child.ChildCount(); ++j)
+            if (child.Child(j)->GetComponent<Raised>()) raised.push_back(child.Child(j));
+    }
+    for (Node* over : raised) Collect(*over, list);
     if (clipped) list.clips.pop_back();
 }
 

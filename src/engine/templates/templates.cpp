@@ -14,6 +14,7 @@
 #include "engine/controls/image.h"
 #include "engine/controls/input_field.h"
 #include "engine/controls/layout_group.h"
+#include "engine/controls/raised.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/slider.h"
 #include "engine/controls/text.h"
@@ -91,19 +92,19 @@ LayoutGroup::Align AlignOf(std::string_view word) {
 }
 
 const std::set<std::string, std::less<>> kKnown{
-    "name",         "style",         "anchor",       "stretch",     "at",           "size",
-    "pivot",        "scale",         "inset",        "active",      "clip",         "layout",
-    "spacing",      "padding",       "align",        "cross",       "cell",         "columns",
-    "fit",          "sprite",        "color",        "image-type",  "slice",        "fill",
-    "fill-method",  "fill-origin",   "raycast",      "native-size", "text",         "font-size",
-    "text-color",   "text-align",    "rich",         "wrap",        "outline",      "ground",
-    "line-spacing", "label",         "label-size",   "label-color", "on",           "group",
-    "allow-off",    "value",         "min",          "max",         "whole",        "fill-sprite",
-    "fill-color",   "handle-sprite", "handle-color", "handle-size", "track-sprite", "track-color",
-    "placeholder",  "password",      "limit",        "horizontal",  "vertical",     "scrollbar",
-    "check-sprite", "check-color",   "sound",        "script",      "template",     "placeholder-color",
-    "label-align",  "label-outline", "text-inset",   "track-slice", "fill-slice",   "handle-slice",
-    "content",      "outline-width", "outline-color"};
+    "name",         "style",         "anchor",        "stretch",     "at",           "size",
+    "pivot",        "scale",         "inset",         "active",      "clip",         "layout",
+    "spacing",      "padding",       "align",         "cross",       "cell",         "columns",
+    "fit",          "sprite",        "color",         "image-type",  "slice",        "fill",
+    "fill-method",  "fill-origin",   "raycast",       "native-size", "text",         "font-size",
+    "text-color",   "text-align",    "rich",          "wrap",        "outline",      "ground",
+    "line-spacing", "label",         "label-size",    "label-color", "on",           "group",
+    "allow-off",    "value",         "min",           "max",         "whole",        "fill-sprite",
+    "fill-color",   "handle-sprite", "handle-color",  "handle-size", "track-sprite", "track-color",
+    "placeholder",  "password",      "limit",         "horizontal",  "vertical",     "scrollbar",
+    "check-sprite", "check-color",   "sound",         "script",      "template",     "placeholder-color",
+    "label-align",  "label-outline", "text-inset",    "track-slice", "fill-slice",   "handle-slice",
+    "content",      "outline-width", "outline-color", "raised"};
 
 struct PendingField {
     Component* component;
@@ -432,6 +433,7 @@ struct Templates::Impl {
         if (auto* v = Get(a, "at")) node.anchoredPosition = Pair(*v);
         if (auto* v = Get(a, "scale")) node.localScale = Pair(*v);
         if (auto* v = Get(a, "clip"); v && Flag(*v)) node.AddComponent<RectMask>();
+        if (auto* v = Get(a, "raised"); v && Flag(*v)) node.AddComponent<Raised>();
         if (auto* v = Get(a, "layout")) {
             auto* g = node.AddComponent<LayoutGroup>();
             g->kind = *v == "row"    ? LayoutGroup::Kind::Row
