@@ -25,6 +25,7 @@ class BtnPress final : public engine::ComponentOf<BtnPress> {
 
     void Awake() override;
     void Update() override;
+    double NextFrameDue() const override { return onpree ? engine::kEveryFrame : engine::kNoFrameDue; }
     bool SetField(std::string_view name, const engine::FieldValue& value) override;
 
   private:

@@ -10,6 +10,9 @@ class SeamlessMove final : public engine::ComponentOf<SeamlessMove> {
 
     void Start() override;
     void Update() override;
+    double NextFrameDue() const override {
+        return Speed != 0 && leftPosition.Get() ? engine::kEveryFrame : engine::kNoFrameDue;
+    }
     bool SetField(std::string_view name, const engine::FieldValue& value) override;
     void RemapRefs(const engine::RefRemap& remap) override {
         remap(_imageLeft);

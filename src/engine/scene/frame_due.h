@@ -1,0 +1,14 @@
+// What a wait or a component tells a frame loop that rests while the screen stands still: the engine's real time
+// (Time::RealSinceStartup) at which it next needs a frame, or one of these two.
+#pragma once
+
+#include <limits>
+
+namespace engine {
+
+// It looks at every frame: the loop stays awake.
+inline constexpr double kEveryFrame = -std::numeric_limits<double>::infinity();
+// Only input or a wake (platform::WakeFrameLoop) gives it work.
+inline constexpr double kNoFrameDue = std::numeric_limits<double>::infinity();
+
+}  // namespace engine
