@@ -217,6 +217,7 @@ void Engine::Run() {
     while (!quitRequested) {
         const double start = clock.RealSeconds();
         Frame();
+        if (quitRequested) break;
         const Pause pause = PauseAfterFrame(start);
         // The frame's own wait sleeps through input too, so that moving the pointer cannot raise the frame rate.
         if (pause.pace > 0) SDL_Delay(Uint32(pause.pace * 1000));
