@@ -2,10 +2,14 @@
 // served on time all the same.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/controls/image.h"
+#include "engine/controls/input_field.h"
 #include "engine/scene/effects.h"
 #include "support/game_driver.h"
 
@@ -152,6 +156,39 @@ TEST_F(RestingLoop, AHeldKeyKeepsTheLoopAwake) {
     game.Surface().Push(up);
     game.PlayLoop(1);
     EXPECT_LE(game.PlayLoop(1), 5);
+}
+
+// Notes the engine's time of each frame in which a node was shown or hidden, after the frame's other late updates.
+struct ShownWatch final : ComponentOf<ShownWatch> {
+    Ref<Node> watched;
+    bool shown = false;
+    std::vector<double> changes;
+    void LateUpdate() override {
+        if (!watched || watched->ActiveSelf() == shown) return;
+        shown = watched->ActiveSelf();
+        changes.push_back(Time::Current()->RealSinceStartup());
+    }
+};
+
+// A focused field's caret blinks twice a second, on the half second, while the loop rests between blinks.
+TEST(RestingLoopCaret, AFocusedFieldsCaretBlinksOnTime) {
+    driver::GameDriver game{{std::filesystem::path(DORVAN_TEST_DATA) / "engine" / "data"}};
+    game.Show("gallery");
+    game.Tap("gallery/panel/role_name");
+    auto* field = game.Find("gallery/panel/role_name").GetComponent<InputField>();
+    ASSERT_TRUE(field && field->IsFocused() && field->caret.Get());
+    auto* watch = Node::Create("watch", &game.Scene().Root())->AddComponent<ShownWatch>();
+    watch->watched = field->caret;
+    watch->shown = field->caret->ActiveSelf();
+    game.PlayLoop(1);
+    watch->changes.clear();
+    const int frames = game.PlayLoop(3);
+    ASSERT_GE(watch->changes.size(), 5u);
+    for (double at : watch->changes) {
+        SCOPED_TRACE(at);
+        EXPECT_LE(at - std::floor(at * 2) / 2, kFrame + 0.002 + 1e-6);
+    }
+    EXPECT_LE(frames, 3 * 2 * (15 + 2) + 2);  // a quarter of a second of frames after each blink, then a rest
 }
 
 }  // namespace
