@@ -85,7 +85,7 @@ class Tween final : public engine::ComponentOf<Tween> {
     void Update() override;
     // Every frame while a state runs, as the engine's own tweens do.
     double NextFrameDue() const override {
-        return tweenStates.empty() && removeTweenState.empty() ? engine::kNoFrameDue : engine::kEveryFrame;
+        return engine::EveryFrameWhile(!tweenStates.empty() || !removeTweenState.empty());
     }
     void OnDestroy() override;
 

@@ -38,9 +38,7 @@ class ScrollView final : public ComponentOf<ScrollView>, public PointerHandler {
     void Awake() override;
     void LateUpdate() override;
     // Every frame while a finger holds it, so that its speed follows the finger, and while it glides.
-    double NextFrameDue() const override {
-        return dragging || velocity.x != 0 || velocity.y != 0 ? kEveryFrame : kNoFrameDue;
-    }
+    double NextFrameDue() const override { return EveryFrameWhile(dragging || velocity.x != 0 || velocity.y != 0); }
     void OnDisable() override { dragging = false; }
     void RemapRefs(const RefRemap& remap) override {
         remap(content);

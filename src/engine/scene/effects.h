@@ -29,7 +29,7 @@ class ParticleEffect final : public ComponentOf<ParticleEffect> {
     void Update() override {
         if (playing && engine::Time::Current()) time += engine::Time::Current()->DeltaTime();
     }
-    double NextFrameDue() const override { return playing ? kEveryFrame : kNoFrameDue; }
+    double NextFrameDue() const override { return EveryFrameWhile(playing); }
 
   private:
     bool playing = false;
@@ -99,7 +99,7 @@ class Body2D final : public ComponentOf<Body2D> {
     }
     double NextFrameDue() const override {
         const bool moves = velocity.x != 0 || velocity.y != 0 || pending.x != 0 || pending.y != 0;
-        return moves ? kEveryFrame : kNoFrameDue;
+        return EveryFrameWhile(moves);
     }
 
   private:

@@ -11,4 +11,10 @@ inline constexpr double kEveryFrame = -std::numeric_limits<double>::infinity();
 // Only input or a wake (platform::WakeFrameLoop) gives it work.
 inline constexpr double kNoFrameDue = std::numeric_limits<double>::infinity();
 
+// The due of what looks at every frame while it is busy, and needs none otherwise.
+constexpr double EveryFrameWhile(bool busy) {
+    if (busy) return kEveryFrame;
+    return kNoFrameDue;
+}
+
 }  // namespace engine

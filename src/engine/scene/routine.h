@@ -76,7 +76,7 @@ class Routine {
         }
         std::suspend_always await_transform(WaitUntil wait) {
             ready = std::move(wait.condition);
-            Await(wait.woken ? kNoFrameDue : kEveryFrame, false);
+            Await(EveryFrameWhile(!wait.woken), false);
             return {};
         }
         void Await(double end, bool onScaledClock) {
