@@ -12,8 +12,11 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-// The figure alone, without the comment that names the sitter.
-std::string Figure(const std::string& svg) { return svg.substr(svg.find("<defs>")); }
+// The figure alone, without the comment that names the sitter and the far country behind it.
+std::string Figure(const std::string& svg) {
+    const auto begin = svg.find('>', svg.find("transform=\"rotate(")) + 1;
+    return svg.substr(begin, svg.find("</g></g>", begin) - begin);
+}
 
 TEST(Portrait, EveryFamilyDrawsItsOwnFigureAndNamesVaryIt) {
     ASSERT_GE(portrait::Families().size(), 20u);

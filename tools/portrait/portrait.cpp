@@ -1,10 +1,13 @@
 #include "portrait.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -63,7 +66,104 @@ bool IsColour(std::string_view text) {
            text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string_view::npos;
 }
 
-// What one family's drawing reads: its own draws, its wash and the colours of the member.
+struct Point {
+    double x, y;
+};
+
+// A path's outline as points, read from the commands the painters write: M, L, Q, C and Z, in absolute units. Each
+// piece is cut into short steps, so that a brush can change its weight along it.
+struct Polyline {
+    std::vector<Point> points;
+    bool closed = false;
+};
+
+std::vector<Polyline> Sample(std::string_view d) {
+    std::vector<Polyline> lines;
+    const std::string text(d);
+    const char* at = text.c_str();
+    char command = 'M';
+    const auto number = [&] {
+        char* end = nullptr;
+        const double value = std::strtod(at, &end);
+        at = end;
+        return value;
+    };
+    const auto add = [&](Point p) {
+        if (lines.empty()) lines.emplace_back();
+        lines.back().points.push_back(p);
+    };
+    const auto curve = [&](const std::function<Point(double)>& at, Point from, Point to) {
+        const int steps = std::clamp(int(std::hypot(to.x - from.x, to.y - from.y) / 2), 4, 24);
+        for (int i = 1; i <= steps; ++i) add(at(double(i) / steps));
+    };
+    Point pen{0, 0};
+    while (*at) {
+        if (std::isspace(static_cast<unsigned char>(*at)) || *at == ',') {
+            ++at;
+            continue;
+        }
+        if (std::isalpha(static_cast<unsigned char>(*at))) {
+            command = *at++;
+            if (command == 'Z' || command == 'z') {
+                if (!lines.empty()) lines.back().closed = true;
+                if (!lines.empty() && !lines.back().points.empty()) pen = lines.back().points.front();
+            }
+            continue;
+        }
+        if (command == 'M') {
+            pen = {number(), number()};
+            lines.emplace_back();
+            add(pen);
+            command = 'L';
+        } else if (command == 'L') {
+            const Point to{number(), number()};
+            curve([&](double t) { return Point{pen.x + (to.x - pen.x) * t, pen.y + (to.y - pen.y) * t}; }, pen, to);
+            pen = to;
+        } else if (command == 'Q') {
+            const Point c{number(), number()}, to{number(), number()}, from = pen;
+            curve(
+                [&](double t) {
+                    const double u = 1 - t;
+                    return Point{u * u * from.x + 2 * u * t * c.x + t * t * to.x,
+                                 u * u * from.y + 2 * u * t * c.y + t * t * to.y};
+                },
+                from, to);
+            pen = to;
+        } else if (command == 'C') {
+            const Point c1{number(), number()}, c2{number(), number()}, to{number(), number()}, from = pen;
+            curve(
+                [&](double t) {
+                    const double u = 1 - t;
+                    return Point{u * u * u * from.x + 3 * u * u * t * c1.x + 3 * u * t * t * c2.x + t * t * t * to.x,
+                                 u * u * u * from.y + 3 * u * u * t * c1.y + 3 * u * t * t * c2.y + t * t * t * to.y};
+                },
+                from, to);
+            pen = to;
+        } else {
+            ++at;  // a command no painter writes: skip its numbers
+        }
+    }
+    return lines;
+}
+
+// The colours that stay pure: the touches of colour among the washes (seals, gold, eyes, blood).
+bool IsAccent(std::string_view colour) {
+    for (const std::string_view accent : {"#b8412c", "#c79a2e", "#e8c547", "#e04a3a", "#9cc24a", "#c9a04a"})
+        if (colour == accent) return true;
+    return false;
+}
+
+// A wash keeps a little of its hue: ink and water take most of it away.
+std::string Washed(std::string_view colour) {
+    if (IsAccent(colour)) return std::string(colour);
+    const Rgb c = Parse(colour);
+    const double grey = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b, keep = 0.85;
+    return Hex({grey + (c.r - grey) * keep, grey + (c.g - grey) * keep, grey + (c.b - grey) * keep});
+}
+
+// What one family's drawing reads: its own draws, its wash and the colours of the member. Its marks are those of a
+// brush: strokes that press in, thin as the hand moves, pool dark where the brush stops and break into dry streaks
+// where it runs fast; washes that pale in the middle and dry to a darker edge.
 struct Brush {
     Draws& draws;
     std::string_view name;
@@ -72,32 +172,151 @@ struct Brush {
     std::string out;
 
     void Add(const std::string& shape) { out += shape; }
+
+    // A wash over a shape given as a path: the flat tone, the pale bloom where the water stood, the dry edge.
     void Path(std::string_view d, std::string_view fill, double opacity = 1) {
-        out += fmt::format(R"~(<path d="{}" fill="{}" opacity="{:.2f}"/>)~", d, fill, opacity);
-    }
-    void Stroke(std::string_view d, std::string_view ink, double width, double opacity = 1) {
-        out += fmt::format(R"~(<path d="{}" fill="none" stroke="{}" stroke-width="{:.1f}" stroke-linecap="round" )~"
-                           R"~(stroke-linejoin="round" opacity="{:.2f}"/>)~",
-                           d, ink, width, opacity);
-    }
-    void Ellipse(double cx, double cy, double rx, double ry, std::string_view fill, double opacity = 1) {
-        out += fmt::format(R"~(<ellipse cx="{:.1f}" cy="{:.1f}" rx="{:.1f}" ry="{:.1f}" fill="{}" )~"
+        const std::string tone = Washed(fill);
+        out +=
+            fmt::format(R"~(<path d="{}" fill="{}" opacity="{:.2f}" filter="url(#bleed)"/>)~", d, tone, opacity * 0.94);
+        if (Extent(d) < 8) return;
+        out += fmt::format(R"~(<path d="{}" fill="url(#bloom)" opacity="{:.2f}"/>)~", d, opacity);
+        out += fmt::format(R"~(<path d="{}" fill="none" stroke="{}" stroke-width="1.1" stroke-linejoin="round" )~"
                            R"~(opacity="{:.2f}"/>)~",
-                           cx, cy, rx, ry, fill, opacity);
+                           d, Mix(tone, kInk, 0.45), opacity * 0.5);
     }
+
+    // A soft wash with no dry edge, for the shade that models a form.
+    void Shade(std::string_view d, std::string_view fill, double opacity) {
+        out +=
+            fmt::format(R"~(<path d="{}" fill="{}" opacity="{:.2f}" filter="url(#haze)"/>)~", d, Washed(fill), opacity);
+    }
+
+    // A brush stroke along a path of the given weight.
+    void Stroke(std::string_view d, std::string_view ink, double width, double opacity = 1) {
+        for (const Polyline& line : Sample(d)) Sweep(line, std::string(ink), width, opacity);
+    }
+
+    void Ellipse(double cx, double cy, double rx, double ry, std::string_view fill, double opacity = 1) {
+        const bool wash = std::min(rx, ry) >= 5;
+        const std::string tone = wash ? Washed(fill) : std::string(fill);
+        const auto shape = [&](std::string_view paint, std::string_view extra, double o) {
+            out += fmt::format(R"~(<ellipse cx="{:.1f}" cy="{:.1f}" rx="{:.1f}" ry="{:.1f}" fill="{}" {})~"
+                               R"~(opacity="{:.2f}"/>)~",
+                               cx, cy, rx, ry, paint, extra, o);
+        };
+        shape(tone, wash ? R"~(filter="url(#bleed)" )~" : "", opacity * (wash ? 0.94 : 1));
+        if (!wash) return;
+        shape("url(#bloom)", "", opacity);
+        shape("none", fmt::format(R"~(stroke="{}" stroke-width="1.1" )~", Mix(tone, kInk, 0.45)), opacity * 0.5);
+    }
+
+    // A washed oval drawn round in two strokes of the brush that meet unevenly.
     void Outlined(double cx, double cy, double rx, double ry, std::string_view fill) {
-        out += fmt::format(R"~(<ellipse cx="{:.1f}" cy="{:.1f}" rx="{:.1f}" ry="{:.1f}" fill="{}" stroke="{}" )~"
-                           R"~(stroke-width="2.2"/>)~",
-                           cx, cy, rx, ry, fill, kInk);
+        Ellipse(cx, cy, rx, ry, fill);
+        const double start = draws.Between(-2.4, -1.6);
+        for (const auto& [from, to] : {std::pair{start, start + 3.3}, {start + 3.1, start + 6.45}}) {
+            std::string d;
+            for (int i = 0; i <= 16; ++i) {
+                const double t = from + (to - from) * i / 16;
+                d += fmt::format("{}{:.1f} {:.1f} ", i ? "L" : "M", cx + rx * std::cos(t), cy + ry * std::sin(t));
+            }
+            Stroke(d, kInk, 2.8);
+        }
+    }
+
+  private:
+    // The larger side of a path's bounds.
+    static double Extent(std::string_view d) {
+        double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+        for (const Polyline& line : Sample(d))
+            for (const Point& p : line.points) {
+                left = std::min(left, p.x), right = std::max(right, p.x);
+                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+            }
+        return std::max(right - left, bottom - top);
+    }
+
+    // One stroke: its weight rises as the brush presses in, eases off along the way, swells where it stops and lifts.
+    void Sweep(const Polyline& line, const std::string& ink, double width, double opacity) {
+        const auto& p = line.points;
+        if (p.size() < 2) return;
+        std::vector<double> along(p.size(), 0);
+        for (size_t i = 1; i < p.size(); ++i)
+            along[i] = along[i - 1] + std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y);
+        const double length = along.back();
+        if (length < 0.5) return;
+        const double phase = draws.Between(0, 6.28), wave = draws.Between(0.15, 0.35);
+        const auto weight = [&](double t, double s) {
+            double press = 1;
+            if (!line.closed) {
+                if (t < 0.15)
+                    press = 0.35 + 0.65 * t / 0.15;
+                else if (t > 0.8)
+                    press = 1.12 - 0.5 * (t - 0.8) / 0.2;
+                else
+                    press = 1 - 0.18 * std::sin((t - 0.15) / 0.65 * 3.1416);
+            }
+            return width / 2 * press * (1 + 0.12 * std::sin(s * wave + phase));
+        };
+        // Out along one side of the line and back along the other.
+        std::vector<Point> right;
+        std::string outline;
+        for (size_t i = 0; i < p.size(); ++i) {
+            const Point a = p[i == 0 ? 0 : i - 1], b = p[i + 1 < p.size() ? i + 1 : i];
+            const double dx = b.x - a.x, dy = b.y - a.y, n = std::max(1e-6, std::hypot(dx, dy));
+            const double half = weight(along[i] / length, along[i]);
+            outline += fmt::format("{}{:.1f} {:.1f} ", i ? "L" : "M", p[i].x - dy / n * half, p[i].y + dx / n * half);
+            right.push_back({p[i].x + dy / n * half, p[i].y - dx / n * half});
+        }
+        for (auto side = right.rbegin(); side != right.rend(); ++side)
+            outline += fmt::format("L{:.1f} {:.1f} ", side->x, side->y);
+        out += fmt::format(R"~(<path d="{}Z" fill="{}" opacity="{:.2f}"/>)~", outline, ink, opacity);
+        // The ink pools where the brush stops.
+        const Point end = line.closed ? p.front() : p.back();
+        const double pool = weight(line.closed ? 0 : 1, length) * 1.15;
+        out += fmt::format(R"~(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}" fill="{}" opacity="{:.2f}"/>)~", end.x, end.y,
+                           pool, Mix(ink, kInk, 0.55), opacity * 0.7);
+        // A broad, fast stroke runs dry in its middle and shows the paper in streaks.
+        if (width < 3 || length < 14) return;
+        const int streaks = std::clamp(int(width / 4), 1, 4);
+        for (int k = 0; k < streaks; ++k) {
+            const double offset = draws.Between(-0.55, 0.55), from = draws.Between(0.25, 0.45),
+                         to = from + draws.Between(0.25, 0.4);
+            std::string d;
+            for (size_t i = 0; i < p.size(); ++i) {
+                const double t = along[i] / length;
+                if (t < from || t > to) continue;
+                const Point a = p[i == 0 ? 0 : i - 1], b = p[i + 1 < p.size() ? i + 1 : i];
+                const double dx = b.x - a.x, dy = b.y - a.y, n = std::max(1e-6, std::hypot(dx, dy));
+                const double half = weight(t, along[i]) * offset;
+                d += fmt::format("{}{:.1f} {:.1f} ", d.empty() ? "M" : "L", p[i].x - dy / n * half,
+                                 p[i].y + dx / n * half);
+            }
+            if (d.empty()) continue;
+            out += fmt::format(R"~(<path d="{}" fill="none" stroke="{}" stroke-width="{:.1f}" )~"
+                               R"~(stroke-dasharray="{:.1f} {:.1f}" opacity="{:.2f}"/>)~",
+                               d, kPaper, std::max(0.5, width * 0.09), draws.Between(3, 9), draws.Between(1, 3),
+                               opacity * 0.75);
+        }
     }
 };
 
 // People ------------------------------------------------------------------------------------------------------------
 
+// A family's cloth in the member's own turn of it: the family's dye holds, the member's shifts it a little.
+std::string Cloth(const Brush& b, std::string_view dye) { return Mix(b.robe, dye, 0.78); }
+
 // Shoulders in the robe, a collar crossed left over right, and the neck.
 void Shoulders(Brush& b, bool bare = false) {
     b.Path("M8 116 Q10 90 34 84 Q46 80 56 82 Q66 80 78 84 Q102 90 104 116 Z", bare ? b.skin : b.robe);
-    b.Stroke("M8 116 Q10 90 34 84 Q46 80 56 82 Q66 80 78 84 Q102 90 104 116", kInk, 2.4, 0.85);
+    b.Stroke("M8 116 Q10 90 34 84 Q46 80 50 81", kInk, 3.4, 0.9);
+    b.Stroke("M104 116 Q102 90 78 84 Q66 80 62 81", kInk, 3.4, 0.9);
+    // The folds of the cloth, laid in two or three quick strokes.
+    const std::string fold = Mix(bare ? b.skin : b.robe, kInk, 0.55);
+    const double lean = b.draws.Between(-4, 4);
+    b.Stroke(fmt::format("M{:.0f} 92 Q{:.0f} 102 {:.0f} 114", 26 + lean, 22 + lean, 24 + lean), fold, 3.6, 0.8);
+    b.Stroke(fmt::format("M{:.0f} 92 Q{:.0f} 102 {:.0f} 114", 86 + lean, 90 + lean, 88 + lean), fold, 3.6, 0.8);
+    if (b.draws.Chance(0.6)) b.Stroke("M36 100 Q44 108 42 116", fold, 2.6, 0.6);
     b.Path("M49 70 L63 70 L64 86 L48 86 Z", b.skin);
     if (bare) {
         b.Stroke("M36 98 Q46 104 54 98 M58 98 Q66 104 76 98 M56 100 L56 112", kInk, 1.8, 0.6);
@@ -107,61 +326,112 @@ void Shoulders(Brush& b, bool bare = false) {
     b.Stroke("M44 82 L56 100 L68 82", kInk, 1.6, 0.7);
 }
 
-// The face: its wash, two eyes and brows in the given mood, a nose and a mouth.
+// The face, drawn as a painter does at this size: a warm wash with its shadow side deepened, the line of cheek and
+// jaw laid in one stroke on the lit side and a lighter, broken one on the other, the ears, then eyes as a lid stroke
+// over a dot, brows as pressed strokes whose slant carries the mood, the nose in one hooked line and the mouth.
+// `broad` runs from a lady's narrow chin (0) to a brute's square jaw (1).
 enum class Mood { Calm, Stern, Fierce, Gentle, Closed };
-void Face(Brush& b, Mood mood, double cy = 54) {
-    b.Outlined(56, cy, 17, 21, b.skin);
-    b.Ellipse(44, cy + 6, 3.5, 2.5, "#d98a78", 0.25);
-    b.Ellipse(68, cy + 6, 3.5, 2.5, "#d98a78", 0.25);
-    const double ey = cy - 1;
+void Face(Brush& b, Mood mood, double cy = 54, double broad = 0.5) {
+    const double w = 14.5 + broad * 3, jaw = 8 + broad * 6, chin = cy + 21 - broad * 1.5;
+    b.Path(fmt::format("M{0:.1f} {1:.1f} Q{2:.1f} {3:.1f} {4:.1f} {5:.1f} Q52 {6:.1f} 56 {6:.1f} Q60 {6:.1f} {7:.1f} "
+                       "{5:.1f} Q{8:.1f} {3:.1f} {9:.1f} {1:.1f} Q{10:.1f} {11:.1f} 56 {11:.1f} Q{12:.1f} {11:.1f} "
+                       "{0:.1f} {1:.1f} Z",
+                       56 - w + 1, cy - 10, 56 - w - 1, cy + 2, 56 - jaw, cy + 12, chin, 56 + jaw, 56 + w + 1,
+                       56 + w - 1, 56 + w - 2, cy - 21, 56 - w + 2),
+           b.skin);
+    // The shadow side, and the hollow under the cheekbone.
+    b.Shade(
+        fmt::format("M{0:.1f} {1:.1f} Q{2:.1f} {3:.1f} {4:.1f} {5:.1f} Q60 {6:.1f} 57 {6:.1f} Q{7:.1f} {8:.1f} "
+                    "{9:.1f} {1:.1f} Z",
+                    56 + w - 1, cy - 8, 56 + w + 1, cy + 3, 56 + jaw, cy + 12, chin, 56 + jaw - 2, cy + 4, 56 + w - 5),
+        Mix(b.skin, "#8a5a48", 0.45), 0.4);
+    b.Stroke(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q52 {:.1f} 57 {:.1f}", 56 - w + 1, cy - 9,
+                         56 - w - 1, cy + 2, 56 - jaw, cy + 12, chin, chin),
+             kInk, 2.3 + broad * 0.8);
+    b.Stroke(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q60 {:.1f} 58 {:.1f}", 56 + w - 0.5, cy - 1,
+                         56 + w, cy + 5, 56 + jaw, cy + 12, chin - 0.5, chin),
+             kInk, 1.5, 0.85);
+    b.Stroke(fmt::format("M{0:.1f} {1:.1f} Q{2:.1f} {3:.1f} {0:.1f} {4:.1f} M{5:.1f} {1:.1f} Q{6:.1f} {3:.1f} {5:.1f} "
+                         "{4:.1f}",
+                         56 - w, cy - 3, 56 - w - 4.5, cy + 1, cy + 6, 56 + w, 56 + w + 4.5),
+             kInk, 1.4, 0.8);
+    const double ey = cy - 1, lift = b.draws.Between(-0.8, 0.8);
+    const auto pair = [&](const std::string& left, double width, double opacity = 1, std::string_view ink = kInk) {
+        b.Stroke(left, ink, width, opacity);
+        // The other side mirrored about the nose.
+        std::string right;
+        for (size_t i = 0; i < left.size();) {
+            if (std::isalpha(static_cast<unsigned char>(left[i])) || left[i] == ' ') {
+                right += left[i++];
+                continue;
+            }
+            char* end = nullptr;
+            const double x = std::strtod(left.c_str() + i, &end);
+            i = size_t(end - left.c_str());
+            while (i < left.size() && left[i] == ' ') right += left[i++];
+            const double y = std::strtod(left.c_str() + i, &end);
+            i = size_t(end - left.c_str());
+            right += fmt::format("{:.1f} {:.1f}", 112 - x, y);
+        }
+        b.Stroke(right, ink, width * 0.9, opacity);
+    };
+    const auto at = [](double x, double y) { return fmt::format("{:.1f} {:.1f}", x, y); };
     switch (mood) {
         case Mood::Calm:
-            b.Ellipse(49, ey, 2.2, 2.6, kInk);
-            b.Ellipse(63, ey, 2.2, 2.6, kInk);
-            b.Stroke(
-                fmt::format("M44 {0:.1f} Q49 {1:.1f} 53 {0:.1f} M59 {0:.1f} Q63 {1:.1f} 68 {0:.1f}", ey - 6, ey - 8),
-                kInk, 2.2);
+            pair("M" + at(44, ey) + " Q" + at(48, ey - 2.8) + " " + at(53, ey - 0.3), 1.9);
+            pair("M" + at(43.5, ey - 6) + " Q" + at(48, ey - 8.5 + lift) + " " + at(53, ey - 6.5), 2.6);
             break;
         case Mood::Stern:
-            b.Stroke(fmt::format("M46 {0:.1f} L52 {0:.1f} M60 {0:.1f} L66 {0:.1f}", ey), kInk, 2.6);
-            b.Stroke(fmt::format("M43 {0:.1f} L53 {1:.1f} M59 {1:.1f} L69 {0:.1f}", ey - 8, ey - 5), kInk, 3.2);
+            pair("M" + at(44, ey - 0.5) + " L" + at(53, ey + 0.3), 2.1);
+            pair("M" + at(42, ey - 9 + lift) + " Q" + at(48, ey - 8) + " " + at(53.5, ey - 5), 3.3);
             break;
         case Mood::Fierce:
-            b.Path(fmt::format("M44 {0:.1f} L53 {1:.1f} L52 {2:.1f} Z M68 {0:.1f} L59 {1:.1f} L60 {2:.1f} Z", ey - 3,
-                               ey + 1, ey + 3),
-                   "#e8c547");
-            b.Stroke(fmt::format("M42 {0:.1f} L54 {1:.1f} M58 {1:.1f} L70 {0:.1f}", ey - 10, ey - 3), kInk, 3.6);
+            pair("M" + at(44, ey - 1.5) + " Q" + at(48, ey - 1.5) + " " + at(53, ey + 0.8), 2.3);
+            pair("M" + at(41, ey - 11 + lift) + " Q" + at(47, ey - 8.5) + " " + at(54, ey - 4), 3.9);
+            b.Stroke(fmt::format("M55 {:.1f} L55.6 {:.1f} M57 {:.1f} L56.4 {:.1f}", ey - 9, ey - 5, ey - 9, ey - 5),
+                     kInk, 0.9, 0.7);
             break;
         case Mood::Gentle:
-            b.Stroke(fmt::format("M45 {0:.1f} Q49 {1:.1f} 53 {0:.1f} M59 {0:.1f} Q63 {1:.1f} 67 {0:.1f}", ey, ey + 2.5),
-                     kInk, 2.4);
-            b.Stroke(fmt::format("M44 {0:.1f} L42 {1:.1f} M68 {0:.1f} L70 {1:.1f}", ey, ey - 2), kInk, 1.4);
-            b.Stroke(
-                fmt::format("M45 {0:.1f} Q49 {1:.1f} 53 {0:.1f} M59 {0:.1f} Q63 {1:.1f} 67 {0:.1f}", ey - 7, ey - 9),
-                kInk, 1.4, 0.8);
+            pair("M" + at(44.5, ey) + " Q" + at(48.5, ey + 1.8) + " " + at(53, ey - 0.2), 1.7);
+            pair("M" + at(44.5, ey - 0.3) + " L" + at(42.5, ey - 1.8), 1.1);
+            pair("M" + at(44, ey - 7) + " Q" + at(48.5, ey - 9.5 + lift) + " " + at(53, ey - 7.2), 1.4, 0.9);
             break;
         case Mood::Closed:
-            b.Stroke(fmt::format("M45 {0:.1f} Q49 {1:.1f} 53 {0:.1f} M59 {0:.1f} Q63 {1:.1f} 67 {0:.1f}", ey, ey + 2.5),
-                     kInk, 2.2);
-            b.Stroke(
-                fmt::format("M44 {0:.1f} Q49 {1:.1f} 53 {0:.1f} M59 {0:.1f} Q63 {1:.1f} 68 {0:.1f}", ey - 7, ey - 9),
-                kInk, 2.4);
+            pair("M" + at(44.5, ey - 0.5) + " Q" + at(48.5, ey + 2.2) + " " + at(53, ey), 1.9);
+            pair("M" + at(43.5, ey - 7.5) + " Q" + at(48, ey - 9 + lift) + " " + at(53, ey - 6.5), 2.4);
             break;
     }
-    b.Stroke(fmt::format("M56 {:.1f} L54 {:.1f} L57 {:.1f}", cy + 2, cy + 8, cy + 9), kInk, 1.4, 0.7);
-    if (mood == Mood::Gentle)
-        b.Ellipse(56, cy + 14, 3.5, 1.8, kCinnabar);
-    else
-        b.Stroke(fmt::format("M51 {0:.1f} Q56 {1:.1f} 61 {0:.1f}", cy + 14, mood == Mood::Fierce ? cy + 12 : cy + 15),
-                 kInk, 1.8);
+    if (mood != Mood::Closed && mood != Mood::Gentle) {
+        b.Ellipse(48.8, ey + 0.6, 1.5, 1.7, kInk);
+        b.Ellipse(63.2, ey + 0.6, 1.5, 1.7, kInk);
+    }
+    b.Stroke(fmt::format("M57 {:.1f} Q55.6 {:.1f} 54 {:.1f} Q56 {:.1f} 58.6 {:.1f}", ey + 1.5, ey + 7.5, ey + 10.5,
+                         ey + 12, ey + 10.8),
+             kInk, 1.2, 0.8);
+    const double my = cy + 14 - broad;
+    if (mood == Mood::Gentle) {
+        b.Ellipse(56, my, 3, 1.5, kCinnabar, 0.9);
+        b.Ellipse(44, cy + 6, 3.5, 2.5, "#d98a78", 0.18);
+        b.Ellipse(68, cy + 6, 3.5, 2.5, "#d98a78", 0.18);
+    } else if (mood == Mood::Fierce) {
+        b.Stroke(fmt::format("M50 {0:.1f} Q56 {1:.1f} 62 {0:.1f}", my + 1, my - 1.5), kInk, 1.9);
+    } else {
+        b.Stroke(fmt::format("M51 {0:.1f} Q56 {1:.1f} 61 {0:.1f}", my, mood == Mood::Stern ? my : my + 1), kInk, 1.6);
+        b.Stroke(fmt::format("M54 {0:.1f} L58 {0:.1f}", my + 3), Mix(b.skin, kInk, 0.4), 1, 0.6);
+    }
 }
 
-// Hair over the crown of the head, with a bun on top.
+// Hair as a mass of ink over the crown, parted, with drier strands and, when tied, a topknot bound with a band.
 void Hair(Brush& b, std::string_view colour = kInk, bool bun = true) {
-    b.Path("M38 52 Q36 30 56 30 Q76 30 74 52 Q72 40 64 38 Q56 44 46 40 Q40 44 38 52 Z", colour);
+    b.Path("M37 54 Q33 30 52 27 Q56 26 60 27 Q79 30 75 54 Q73 41 63 37 Q58 43 47 39 Q40 43 37 54 Z", colour);
+    const std::string strand = Mix(colour, kPaper, 0.35);
+    b.Stroke("M58 28 Q45 30 39 47", strand, 1.6, 0.6);
+    b.Stroke("M58 28 Q69 31 73 46", strand, 1.6, 0.6);
+    b.Stroke("M37 54 Q34 32 54 27", colour, 3);
     if (bun) {
-        b.Ellipse(56, 27, 8, 7, colour);
-        b.Stroke("M44 26 L68 28", kGold, 2);
+        b.Path("M48 27 Q47 15 56 14 Q65 15 64 27 Q56 24 48 27 Z", colour);
+        b.Stroke("M48 24 Q56 21 64 24", Mix(colour, kPaper, 0.5), 1.4, 0.7);
+        b.Stroke("M42 18 L70 24", kGold, 1.6);
     }
 }
 
@@ -173,14 +443,17 @@ void Beard(Brush& b, std::string_view colour, double length) {
 }
 
 void Monk(Brush& b) {
-    b.robe = Mix(b.robe, "#b5762b", 0.6);
+    b.robe = Cloth(b, "#b5762b");
     Shoulders(b);
     b.Path("M30 86 L76 116 L62 116 L24 92 Z", kCinnabar, 0.9);
     Face(b, b.draws.Chance(0.5) ? Mood::Closed : Mood::Calm, 52);
-    b.Ellipse(56, 38, 15, 7, b.skin);
+    // The shaved crown: the skull's dome in the face's wash, grey where the stubble grows back, its line in one stroke.
+    b.Path("M40.5 46 Q38.5 27 56 26 Q73.5 27 71.5 46 Q56 40 40.5 46 Z", b.skin);
+    b.Path("M42 40 Q42 28 56 27.5 Q70 28 70 40 Q56 34 42 40 Z", "#8a9aa0", 0.3);
+    b.Stroke("M41 48 Q38.5 27 56 26 Q68 26.5 71 38", kInk, 2.4);
     // Six burn marks in two rows of three.
     for (int row = 0; row < 2; ++row)
-        for (int i = 0; i < 3; ++i) b.Ellipse(50 + i * 6, 37 + row * 4, 1.1, 1.1, kInk, 0.8);
+        for (int i = 0; i < 3; ++i) b.Ellipse(50 + i * 6, 31 + row * 4, 1.1, 1.1, kInk, 0.8);
     for (int i = 0; i < 9; ++i) {
         const double t = 0.3 + i * 0.3;
         b.Outlined(56 + 22 * std::cos(t), 84 + 10 * std::sin(t), 2.6, 2.6, "#6b3b24");
@@ -189,31 +462,53 @@ void Monk(Brush& b) {
 }
 
 void Taoist(Brush& b) {
-    b.robe = Mix(b.robe, "#5c7286", 0.55);
+    b.robe = Cloth(b, "#34507a");
+    // The horsetail whisk held over the shoulder: a lacquered handle and a fall of white hair.
+    const double sway = b.draws.Between(-6, 6);
+    b.Stroke("M84 116 L92 62", "#6b4a2a", 3.2);
+    b.Stroke("M91 66 L93 58", kGold, 3.4);
+    for (int i = 0; i < 7; ++i)
+        b.Stroke(fmt::format("M93 58 Q{:.1f} 40 {:.1f} {:.1f}", 90 + i * 1.5, 84 + i * 3.2 + sway, 30.0 + (i % 3) * 4),
+                 "#f4efe4", 1.8);
+    b.Stroke(fmt::format("M93 58 Q92 40 {:.1f} 30", 90 + sway), Mix(kInk, kPaper, 0.5), 0.9, 0.7);
     Shoulders(b);
-    Face(b, Mood::Calm);
+    // The sash of the order crossing the chest.
+    b.Stroke("M36 88 Q50 100 58 116", Mix(b.robe, kPaper, 0.55), 4, 0.85);
+    Face(b, b.draws.Chance(0.6) ? Mood::Calm : Mood::Closed, 55, 0.3);
     Hair(b, kInk, false);
-    b.Path("M48 30 L56 16 L64 30 Z", kInk);
-    b.Stroke("M46 22 L68 26", kGold, 2.2);
-    if (b.draws.Chance(0.6)) b.Stroke("M56 74 Q52 88 56 100", "#d8d2c8", 3, 0.9);
-    b.Stroke("M88 114 L96 60", "#8a6a40", 2.5);
-    for (int i = 0; i < 6; ++i) b.Stroke(fmt::format("M96 60 Q{} 52 {} 40", 96 + i - 3, 92 + i * 2), "#f4efe4", 1.5);
+    // The lotus crown on the topknot, pierced by a jade pin.
+    b.Path("M47 31 Q46 20 50 16 Q53 22 56 13 Q59 22 62 16 Q66 20 65 31 Q56 28 47 31 Z", kInk);
+    b.Stroke("M48 30 Q56 27 64 30", Mix(kInk, kPaper, 0.4), 1.2, 0.8);
+    b.Stroke("M40 20 L72 25", "#9cc2a4", 2.2);
+    if (b.draws.Chance(0.6)) b.Path("M50 72 Q56 90 62 72 Q56 78 50 72 Z", "#e9e3d6", 0.9);
 }
 
 void Swordsman(Brush& b) {
-    b.robe = Mix(b.robe, "#3b6a8c", 0.55);
-    b.Stroke("M22 116 L92 30", "#6d6f73", 4.5);
-    b.Stroke("M84 40 L96 50", kGold, 4);
-    b.Stroke("M90 34 L98 24", "#3a2a1c", 4);
+    b.robe = Cloth(b, "#2f5f86");
+    // The sword slung across the back, its hilt and tassel over the shoulder.
+    b.Stroke("M22 116 L90 32", "#6d6f73", 4.5);
+    b.Stroke("M82 42 L96 52", kGold, 3.4);
+    b.Stroke("M90 34 L97 25", "#3a2a1c", 4);
+    b.Stroke(fmt::format("M97 25 Q{:.0f} 30 {:.0f} 40", 102 + b.draws.Between(0, 4), 100 + b.draws.Between(-4, 4)),
+             kCinnabar, 1.8);
     Shoulders(b);
-    Face(b, Mood::Stern);
+    Face(b, b.draws.Chance(0.7) ? Mood::Stern : Mood::Calm, 54, b.draws.Between(0.3, 0.6));
+    if (b.draws.Chance(0.35)) {
+        // A wanderer's bamboo hat, wide and low, its shadow across the brow.
+        Hair(b, kInk, false);
+        b.Path("M14 42 Q36 34 56 16 Q76 34 98 42 Q76 46 56 44 Q36 46 14 42 Z", Mix(b.robe, "#b59a6a", 0.7));
+        b.Stroke("M14 42 Q36 46 56 44 Q76 46 98 42", kInk, 2.6);
+        b.Stroke("M56 16 Q44 30 26 40 M56 16 Q68 30 86 40", Mix(kInk, kPaper, 0.3), 1.2, 0.7);
+        b.Path("M40 46 Q56 50 72 46 L72 49 Q56 53 40 49 Z", kInk, 0.3);
+        return;
+    }
     Hair(b);
-    b.Stroke(fmt::format("M62 26 Q{:.0f} 30 {:.0f} 44", 78 + b.draws.Between(0, 8), 84 + b.draws.Between(0, 8)), kPaper,
-             2.4);
+    b.Stroke(fmt::format("M62 22 Q{:.0f} 26 {:.0f} 40", 76 + b.draws.Between(0, 8), 82 + b.draws.Between(0, 8)),
+             b.draws.Chance(0.5) ? kPaper : std::string(kCinnabar), 2.2);
 }
 
 void Blademan(Brush& b) {
-    b.robe = Mix(b.robe, "#6a4b33", 0.55);
+    b.robe = Cloth(b, "#7a5030");
     b.Path("M16 108 Q30 60 84 30 Q96 26 94 36 Q60 60 30 112 Z", "#7c8084");
     b.Stroke("M84 30 L98 22", "#3a2a1c", 5);
     Shoulders(b);
@@ -226,24 +521,43 @@ void Blademan(Brush& b) {
 }
 
 void Soldier(Brush& b) {
-    b.robe = Mix(b.robe, "#5b5f66", 0.5);
+    b.robe = Cloth(b, "#3e5470");
+    // A spear's shaft behind, its blade and red tassel above the shoulder.
+    const double lean = b.draws.Between(-4, 4);
+    b.Stroke(fmt::format("M{:.0f} 116 L{:.0f} 20", 90 + lean, 84 + lean), "#6b4a2a", 3);
+    b.Path(fmt::format("M{0:.0f} 20 L{1:.0f} 6 L{2:.0f} 20 Z", 81 + lean, 84 + lean, 87 + lean), "#8a9096");
+    b.Stroke(fmt::format("M{0:.0f} 22 Q{1:.0f} 28 {2:.0f} 32", 84 + lean, 80 + lean, 82 + lean), kCinnabar, 3);
     Shoulders(b);
+    // Lamellar plates over the chest and shoulders.
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 5; ++i)
             b.Stroke(fmt::format("M{0} {1} Q{2} {3} {4} {1}", 20 + i * 16 + row * 4, 92 + row * 8,
                                  28 + i * 16 + row * 4, 98 + row * 8, 36 + i * 16 + row * 4),
-                     kInk, 1.2, 0.5);
-    Face(b, Mood::Stern, 56);
-    b.Path("M36 50 Q36 26 56 24 Q76 26 76 50 L70 48 Q68 36 56 34 Q44 36 42 48 Z", "#4d5258");
-    b.Stroke("M36 50 Q36 26 56 24 Q76 26 76 50", kInk, 2);
-    b.Stroke("M56 24 L56 14", kGold, 3);
-    b.Path(
-        fmt::format("M56 14 Q{:.0f} 4 {:.0f} 8 Q62 10 56 16 Z", 66 + b.draws.Between(0, 8), 72 + b.draws.Between(0, 6)),
-        kCinnabar);
+                     kInk, 1.3, 0.6);
+    b.Path("M18 100 Q22 88 36 86 L40 96 Q28 96 18 100 Z M94 100 Q90 88 76 86 L72 96 Q84 96 94 100 Z",
+           Mix(b.robe, kInk, 0.3));
+    Face(b, Mood::Stern, 56, b.draws.Between(0.55, 0.9));
+    const std::string iron = Mix("#4d5258", b.robe, 0.3);
+    if (b.draws.Chance(0.6)) {
+        // A helmet with its brow band and neck flaps, a plume on the spike.
+        b.Path("M35 52 Q34 26 56 23 Q78 26 77 52 L71 50 Q69 38 56 37 Q43 38 41 50 Z", iron);
+        b.Path("M33 50 L41 48 L41 64 L35 62 Z M79 50 L71 48 L71 64 L77 62 Z", iron);
+        b.Stroke("M36 42 Q56 34 76 42", kGold, 2);
+        b.Stroke("M35 52 Q34 26 56 23 Q70 24 76 38", kInk, 2.4);
+        b.Stroke("M56 23 L56 13", kGold, 2.6);
+        b.Path(fmt::format("M56 14 Q{:.0f} 4 {:.0f} 8 Q62 10 56 16 Z", 66 + b.draws.Between(0, 8),
+                           72 + b.draws.Between(0, 6)),
+               kCinnabar);
+    } else {
+        // A soldier's cap of black gauze, tied behind.
+        b.Path("M37 48 Q36 30 56 28 Q76 30 75 48 Q56 42 37 48 Z", kInk);
+        b.Path("M48 30 Q48 20 56 19 Q64 20 64 30 Z", kInk);
+        b.Stroke("M74 40 Q84 44 88 54 M74 42 Q80 50 78 60", kInk, 2, 0.8);
+    }
 }
 
 void Archer(Brush& b) {
-    b.robe = Mix(b.robe, "#5e6b3e", 0.55);
+    b.robe = Cloth(b, "#4a6a3a");
     b.Stroke("M90 18 Q116 62 88 112", "#6b4a2a", 3.5);
     b.Stroke("M90 18 L88 112", "#efe6d8", 1);
     Shoulders(b);
@@ -255,65 +569,140 @@ void Archer(Brush& b) {
 }
 
 void Lady(Brush& b) {
-    b.robe = Mix(b.robe, "#b86a88", 0.5);
-    b.Path("M36 50 Q30 80 26 100 L40 96 Q40 70 42 52 Z", kInk);
-    b.Path("M76 50 Q82 80 86 100 L72 96 Q72 70 70 52 Z", kInk);
+    b.robe = Cloth(b, "#9a4a6a");
+    // Long hair falling behind the shoulders in two soft locks.
+    b.Path("M38 48 Q28 72 30 98 Q34 102 40 96 Q38 76 42 56 Z M74 48 Q84 72 82 98 Q78 102 72 96 Q74 76 70 56 Z", kInk,
+           0.85);
     Shoulders(b);
     b.skin = Mix(b.skin, "#ffffff", 0.35);
-    Face(b, Mood::Gentle);
-    b.Path("M38 54 Q34 28 56 28 Q78 28 74 54 Q70 38 56 36 Q44 36 40 48 Z", kInk);
-    b.Ellipse(44, 26, 9, 8, kInk);
-    b.Ellipse(68, 26, 9, 8, kInk);
-    b.Stroke("M64 24 L84 14", kGold, 2);
-    const std::string flower = b.draws.Chance(0.5) ? kCinnabar : "#e8a0b4";
-    for (int i = 0; i < 5; ++i) {
-        const double t = i * 1.2566;
-        b.Ellipse(40 + 4 * std::cos(t), 22 + 4 * std::sin(t), 3, 3, flower);
+    const bool looking = b.draws.Chance(0.45);
+    Face(b, looking ? Mood::Calm : Mood::Gentle, 55, 0);
+    if (looking) b.Ellipse(56, 68.5, 2.6, 1.3, kCinnabar, 0.9);
+    b.Path("M38 55 Q33 30 56 28 Q79 30 74 55 Q71 40 60 37 Q52 42 44 41 Q40 46 38 55 Z", kInk);
+    b.Stroke("M56 29 Q45 31 40 48", Mix(kInk, kPaper, 0.35), 1.4, 0.6);
+    // The hair coiled high in two loops, one higher than the other.
+    const double lean = b.draws.Between(-3, 3);
+    if (b.draws.Chance(0.5)) {
+        b.Path(fmt::format("M46 31 Q{0:.1f} 24 {1:.1f} 15 Q{2:.1f} 10 53 19 Q53 26 52 31 Z M58 31 Q58 22 {3:.1f} 12 "
+                           "Q{4:.1f} 11 76 19 Q73 27 66 31 Z",
+                           34 + lean, 37 + lean, 46 + lean, 66 + lean, 75 + lean),
+               kInk);
+        b.Stroke(fmt::format("M43 25 Q{:.1f} 18 {:.1f} 15 M63 24 Q{:.1f} 16 {:.1f} 14", 41 + lean, 46 + lean, 64 + lean,
+                             70 + lean),
+                 Mix(kInk, kPaper, 0.45), 1.2, 0.7);
+    } else {
+        // One high coil leaning to the side, wound round on itself.
+        b.Path(fmt::format("M44 31 Q{0:.1f} 14 {1:.1f} 9 Q{2:.1f} 8 {3:.1f} 20 Q66 28 62 31 Z", 38 + lean * 2,
+                           52 + lean * 2, 70 + lean, 70 + lean),
+               kInk);
+        b.Stroke(fmt::format("M50 26 Q{:.1f} 14 {:.1f} 14 Q{:.1f} 18 60 26", 46 + lean * 2, 58 + lean * 2, 64 + lean),
+                 Mix(kInk, kPaper, 0.45), 1.3, 0.7);
     }
-    b.Ellipse(40, 22, 1.6, 1.6, kGold);
-    if (b.draws.Chance(0.5)) b.Stroke("M84 14 L88 24", "#e8d9a0", 1.4);
+    // A gold hairpin through the coil with a string of pearls swinging from it, and a flower or a comb.
+    b.Stroke("M56 26 L76 17", kGold, 1.8);
+    b.Stroke("M75 18 Q76 24 75 31", "#e8d9a0", 1);
+    for (int i = 0; i < 3; ++i) b.Ellipse(75.3 - i * 0.3, 22 + i * 4, 1.3, 1.3, "#f4efe4");
+    if (b.draws.Chance(0.5)) {
+        const std::string flower = b.draws.Chance(0.5) ? kCinnabar : "#e8a0b4";
+        for (int i = 0; i < 5; ++i) {
+            const double t = i * 1.2566;
+            b.Ellipse(40 + 3.5 * std::cos(t), 30 + 3.5 * std::sin(t), 2.6, 2.6, flower);
+        }
+        b.Ellipse(40, 30, 1.4, 1.4, kGold);
+    } else {
+        b.Path("M40 34 Q46 28 54 30 L53 33 Q46 32 41 36 Z", kGold, 0.9);
+    }
 }
 
 void Bandit(Brush& b) {
-    b.robe = Mix(b.robe, "#7a5a3c", 0.6);
+    b.robe = Cloth(b, "#8a6234");
     Shoulders(b);
-    Face(b, Mood::Fierce);
-    const std::string scarf = Mix(b.robe, "#2b2118", 0.4);
-    b.Path("M36 48 Q34 28 56 28 Q78 28 76 48 Q66 40 56 40 Q46 40 36 48 Z", scarf);
-    b.Path("M74 36 Q88 34 92 46 Q84 42 78 44 Z", scarf);
-    Beard(b, kInk, 6 + b.draws.Between(0, 6));
+    Face(b, Mood::Fierce, 54, 0.85);
+    // Stubble: a grey wash over the jaw, pricked with short strokes.
+    b.Path("M42 62 Q44 74 56 76 Q68 74 70 62 Q66 70 56 71 Q46 70 42 62 Z", kInk, 0.28);
+    for (int i = 0; i < 7; ++i) {
+        const double x = 45 + i * 3.6, y = 69 + std::sin(i * 1.3) * 1.5 + (i == 0 || i == 6 ? -3 : 0);
+        b.Stroke(fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f}", x, y, x + 0.6, y + 2.2), kInk, 0.9, 0.7);
+    }
+    if (b.draws.Chance(0.5)) Beard(b, kInk, 4 + b.draws.Between(0, 6));
+    // The headcloth tied low on the brow, knotted at the side, its ends flying.
+    const std::string cloth = Mix(b.robe, b.draws.Chance(0.5) ? "#2b2118" : "#7a2a24", 0.55);
+    b.Path("M35 48 Q32 26 56 25 Q80 26 77 48 Q70 41 56 41 Q42 41 35 48 Z", cloth);
+    b.Stroke("M35 48 Q42 40 56 40 Q70 40 77 47", kInk, 2.6);
+    b.Stroke("M40 34 Q52 30 70 34", Mix(cloth, kInk, 0.5), 1.6, 0.7);
+    b.Path("M74 38 Q80 34 84 38 Q82 44 76 44 Z", cloth);
+    const double fly = b.draws.Between(-6, 6);
+    b.Stroke(fmt::format("M82 40 Q92 {:.0f} 98 {:.0f}", 38 + fly, 50 + fly), cloth, 4.2);
+    b.Stroke(fmt::format("M81 42 Q88 {:.0f} 90 {:.0f}", 50 + fly, 60 + fly), cloth, 3.4);
     if (b.draws.Chance(0.5)) {
-        b.Ellipse(49, 53, 5, 4.5, kInk);
-        b.Stroke("M38 44 L70 60", kInk, 1.4);
+        b.Path("M43 49 Q49 45 55 49 Q54 56 49 57 Q44 56 43 49 Z", kInk);
+        b.Stroke("M36 44 L72 60", kInk, 1.3);
+    } else if (b.draws.Chance(0.5)) {
+        b.Stroke("M64 46 L70 60", kCinnabar, 1.6, 0.8);
     }
 }
 
 void Demon(Brush& b) {
-    b.robe = Mix(b.robe, "#3a2438", 0.65);
-    b.skin = Mix(b.skin, "#9c5a6a", 0.5);
+    b.robe = Cloth(b, "#5a2a4a");
+    b.skin = Mix(b.skin, b.draws.Chance(0.5) ? "#9c5a6a" : "#7a8a8a", 0.5);
     Shoulders(b);
     b.Path("M30 96 L40 84 L46 98 L56 86 L66 98 L72 84 L82 96 L80 104 L32 104 Z", kInk, 0.8);
-    Face(b, Mood::Fierce);
-    b.Path("M36 50 L34 26 L44 38 L50 22 L56 34 L62 22 L68 38 L78 26 L76 50 Q66 38 56 38 Q46 38 36 50 Z", kInk);
-    b.Path("M40 36 Q30 24 32 10 Q38 24 46 32 Z", "#e9e1d0");
-    b.Path("M72 36 Q82 24 80 10 Q74 24 66 32 Z", "#e9e1d0");
-    b.Path("M52 68 L54 73 L56 68 Z M58 68 L60 73 L62 68 Z", "#f4efe4");
+    // Horns sweeping up and out from the brow, dark at the root and paling to the tips.
+    const double reach = b.draws.Between(0, 6);
+    for (const double side : {-1.0, 1.0}) {
+        const auto x = [&](double dx) { return 56 + side * dx; };
+        b.Path(fmt::format("M{:.1f} 40 Q{:.1f} 24 {:.1f} {:.1f} Q{:.1f} 28 {:.1f} 36 Z", x(12), x(26 + reach),
+                           x(24 + reach), 4 - reach * 0.5, x(16 + reach * 0.5), x(6)),
+               "#6a5a4a");
+        b.Stroke(
+            fmt::format("M{:.1f} 38 Q{:.1f} 24 {:.1f} {:.1f}", x(12), x(25 + reach), x(24 + reach), 5 - reach * 0.5),
+            kInk, 2.2);
+        b.Stroke(fmt::format("M{:.1f} 31 Q{:.1f} 30 {:.1f} 27 M{:.1f} 23 Q{:.1f} 22 {:.1f} 19", x(10), x(16), x(20),
+                             x(14 + reach * 0.4), x(18 + reach * 0.5), x(22 + reach * 0.6)),
+                 Mix("#6a5a4a", kPaper, 0.5), 1.2, 0.8);
+    }
+    Face(b, Mood::Fierce, 54, 0.7);
+    // Wild hair standing in flames of ink.
+    b.Path("M36 52 L32 30 L42 38 L46 24 L54 34 L58 22 L62 34 L70 26 L70 40 L78 32 L76 52 Q66 38 56 38 Q46 38 36 52 Z",
+           kInk);
+    // Red rims under the eyes, and fangs from the upper lip.
+    b.Stroke("M44 56 Q48 57.5 52 56 M60 56 Q64 57.5 68 56", kCinnabar, 1.2, 0.8);
+    b.Path("M50 66 L52 74 L54 66.5 Z M58 66.5 L60 74 L62 66 Z", "#f4efe4");
+    b.Stroke("M50 66 L52 74 L54 66.5 M58 66.5 L60 74 L62 66", kInk, 0.9, 0.8);
 }
 
 void Ghost(Brush& b) {
-    const bool black = b.draws.Chance(0.5);
-    b.robe = black ? "#2a2d30" : "#e8e6e0";
-    b.skin = Mix("#dfe8e0", b.skin, 0.2);
-    Shoulders(b);
-    Face(b, Mood::Closed, 58);
-    b.Path("M40 44 L46 8 L66 8 L72 44 Z", b.robe);
-    b.Stroke("M40 44 L46 8 L66 8 L72 44 Z", kInk, 2);
-    b.Path("M54 14 L58 14 L58 38 L54 38 Z", black ? kPaper : kInk, 0.8);
-    b.Path("M54 72 Q56 94 58 72 Z", kCinnabar, 0.9);
+    const bool hatted = b.draws.Chance(0.5), black = b.draws.Chance(0.5);
+    b.robe = hatted && black ? "#2a2d30" : "#e6eae4";
+    b.skin = Mix("#e4ebe4", b.skin, 0.15);
+    // A pale body that trails away in wisps below the shoulders.
+    b.Path(
+        "M14 116 Q18 92 36 84 Q56 80 76 84 Q94 92 98 116 Q86 104 78 112 Q68 100 56 112 Q44 100 34 112 Q26 104 14 116 Z",
+        b.robe, 0.8);
+    for (int i = 0; i < 4; ++i)
+        b.Stroke(fmt::format("M{} 92 Q{} 104 {} 116", 26 + i * 20, 20 + i * 20 + (i % 2) * 6, 28 + i * 18),
+                 Mix(b.robe, kInk, 0.35), 1.6, 0.5);
+    Face(b, Mood::Closed, 58, 0.2);
+    if (hatted) {
+        b.Path("M40 44 L46 8 L66 8 L72 44 Z", b.robe);
+        b.Stroke("M40 44 L46 8 L66 8 L72 44 Z", kInk, 2);
+        b.Path("M54 14 L58 14 L58 38 L54 38 Z", black ? kPaper : kInk, 0.8);
+        b.Path("M54 72 Q56 94 58 72 Z", kCinnabar, 0.9);
+    } else {
+        // Long hair loose about the face and down past the shoulders.
+        b.Path(
+            "M32 104 Q28 60 36 40 Q44 26 58 28 Q76 30 78 50 Q82 80 80 104 L70 100 Q72 72 70 50 Q64 38 56 38 Q46 38 "
+            "42 50 Q40 72 42 100 Z",
+            kInk, 0.92);
+        for (int i = 0; i < 4; ++i)
+            b.Stroke(fmt::format("M{} 42 Q{} 70 {} 104", 38 + i * 12, 34 + i * 14, 36 + i * 13), Mix(kInk, kPaper, 0.4),
+                     1.2, 0.6);
+        b.Stroke("M52 70 L53 78", kCinnabar, 1.2, 0.8);
+    }
 }
 
 void Undead(Brush& b) {
-    b.robe = Mix(b.robe, "#3d4a3c", 0.5);
+    b.robe = Cloth(b, "#4a5a46");
     b.skin = "#d6d8cc";
     Shoulders(b);
     b.Outlined(56, 54, 17, 20, b.skin);
@@ -331,7 +720,7 @@ void Undead(Brush& b) {
 }
 
 void Scholar(Brush& b) {
-    b.robe = Mix(b.robe, "#d9dfd6", 0.6);
+    b.robe = Cloth(b, "#4f7a6a");
     Shoulders(b);
     Face(b, Mood::Calm);
     b.Path("M38 42 L40 26 L72 26 L74 42 Q56 36 38 42 Z", kInk);
@@ -343,7 +732,7 @@ void Scholar(Brush& b) {
 }
 
 void Elder(Brush& b) {
-    b.robe = Mix(b.robe, "#8c8a7c", 0.5);
+    b.robe = Cloth(b, "#4a5a7a");
     Shoulders(b);
     Face(b, b.draws.Chance(0.5) ? Mood::Closed : Mood::Calm);
     Hair(b, "#e6e2d8");
@@ -355,8 +744,7 @@ void Brawler(Brush& b) {
     b.skin = Mix(b.skin, "#b07850", 0.35);
     Shoulders(b, true);
     b.Path("M8 116 Q20 104 34 104 L40 116 Z M104 116 Q92 104 78 104 L72 116 Z", b.robe);
-    b.Outlined(56, 56, 19, 21, b.skin);
-    Face(b, Mood::Fierce, 56);
+    Face(b, Mood::Fierce, 56, 1);
     b.Path("M38 44 Q56 38 74 44 L74 50 Q56 44 38 50 Z", Mix(b.robe, kCinnabar, 0.5));
     b.Stroke(fmt::format("M38 46 Q30 {:.0f} 26 {:.0f}", 44 + b.draws.Between(0, 8), 56 + b.draws.Between(0, 8)),
              Mix(b.robe, kCinnabar, 0.5), 3);
@@ -364,7 +752,7 @@ void Brawler(Brush& b) {
 }
 
 void Poisoner(Brush& b) {
-    b.robe = Mix(b.robe, "#3e5a3a", 0.6);
+    b.robe = Cloth(b, "#2f5e46");
     Shoulders(b);
     Face(b, Mood::Fierce);
     b.Path("M30 84 Q28 28 56 24 Q84 28 82 84 L72 80 Q74 40 56 38 Q38 40 40 80 Z", b.robe);
@@ -374,7 +762,7 @@ void Poisoner(Brush& b) {
 }
 
 void Assassin(Brush& b) {
-    b.robe = Mix(b.robe, "#1f2226", 0.7);
+    b.robe = Cloth(b, "#1f2226");
     b.Stroke("M24 112 L36 70", "#8a8e93", 3);
     Shoulders(b);
     b.Outlined(56, 54, 17, 21, b.skin);
@@ -386,7 +774,7 @@ void Assassin(Brush& b) {
 }
 
 void Lord(Brush& b) {
-    b.robe = Mix(b.robe, "#7a2a24", 0.6);
+    b.robe = Cloth(b, "#9a3024");
     Shoulders(b);
     b.Stroke("M34 86 Q56 96 78 86", kGold, 3);
     Face(b, Mood::Stern);
@@ -398,7 +786,7 @@ void Lord(Brush& b) {
 }
 
 void Beggar(Brush& b) {
-    b.robe = Mix(b.robe, "#8a7a5a", 0.6);
+    b.robe = Cloth(b, "#8a7446");
     Shoulders(b);
     b.Path("M24 96 L36 94 L36 106 L24 106 Z M74 100 L88 98 L88 110 L74 110 Z", Mix(b.robe, kInk, 0.35));
     Face(b, b.draws.Chance(0.5) ? Mood::Closed : Mood::Calm);
@@ -410,7 +798,7 @@ void Beggar(Brush& b) {
 }
 
 void Nomad(Brush& b) {
-    b.robe = Mix(b.robe, "#8a5a3a", 0.5);
+    b.robe = Cloth(b, "#8a5a3a");
     b.skin = Mix(b.skin, "#b07850", 0.3);
     Shoulders(b);
     b.Path("M22 88 Q56 104 90 88 L94 96 Q56 112 18 96 Z", "#e9dcc4");
@@ -435,11 +823,29 @@ void Eyes(Brush& b, double y, double apart, std::string_view iris = "#e8c547") {
     b.Ellipse(56 + apart, y, 1.2, 2.4, kInk);
 }
 
+// The edge of a pelt round an oval: tufts that stand out and fall back, so a head reads as furred, not as a disc.
+std::string Ruff(Draws& draws, double cx, double cy, double rx, double ry, int tufts, double jag) {
+    std::string d;
+    for (int i = 0; i <= tufts; ++i) {
+        const double t = 6.2832 * i / tufts, mid = 6.2832 * (i + 0.5) / tufts,
+                     out = 1 + jag / rx * draws.Between(0.6, 1.2);
+        if (i == 0) {
+            d = fmt::format("M{:.1f} {:.1f} ", cx + rx * std::cos(t), cy + ry * std::sin(t));
+            continue;
+        }
+        d += fmt::format("Q{:.1f} {:.1f} {:.1f} {:.1f} ", cx + rx * out * std::cos(mid - 0.12),
+                         cy + ry * out * std::sin(mid - 0.12), cx + rx * std::cos(t), cy + ry * std::sin(t));
+    }
+    return d + "Z";
+}
+
 void Wolf(Brush& b) {
     const std::string fur = Mix(b.robe, "#6e6a66", 0.6), light = Mix(fur, kPaper, 0.6);
     b.Path("M30 112 Q26 80 40 66 L72 66 Q86 80 82 112 Z", fur);
     b.Path("M34 50 L30 16 L50 36 Z M78 50 L82 16 L62 36 Z", fur);
     b.Path("M36 46 L34 24 L46 38 Z M76 46 L78 24 L66 38 Z", "#d9a08a", 0.6);
+    // The ruff of the cheeks and throat behind the long head.
+    b.Path(Ruff(b.draws, 56, 62, 29, 20, 18, 6), Mix(fur, kPaper, 0.25));
     b.Path("M32 52 Q32 30 56 30 Q80 30 80 52 Q80 66 68 70 L62 84 Q56 90 50 84 L44 70 Q32 66 32 52 Z", fur);
     b.Path("M46 62 Q56 58 66 62 L62 84 Q56 90 50 84 Z", light);
     b.Stroke("M32 52 Q32 30 56 30 Q80 30 80 52 Q80 66 68 70 L62 84 Q56 90 50 84 L44 70 Q32 66 32 52 Z", kInk, 2);
@@ -451,38 +857,52 @@ void Wolf(Brush& b) {
 
 void Tiger(Brush& b) {
     const bool lion = b.draws.Chance(0.3);
-    const std::string fur = Mix(b.robe, "#d08a3a", 0.6);
-    if (lion) {
-        for (int i = 0; i < 14; ++i) {
-            const double t = i * 0.4488;
-            b.Ellipse(56 + 34 * std::cos(t), 58 + 32 * std::sin(t), 10, 10, Mix(fur, "#6b3a1a", 0.5));
-        }
+    const std::string fur = Mix(b.robe, "#c87a2e", 0.7), dark = Mix(fur, kInk, 0.7);
+    b.Path("M12 116 Q18 88 40 80 L72 80 Q94 88 100 116 Z", fur);
+    if (lion) b.Path(Ruff(b.draws, 56, 58, 44, 42, 16, 8), Mix(fur, "#6b3a1a", 0.55));
+    // Ears set wide, dark at the back with a pale spot.
+    b.Path("M26 34 Q24 14 42 20 L40 34 Z M86 34 Q88 14 70 20 L72 34 Z", fur);
+    b.Path("M29 30 Q28 19 38 22 L37 31 Z M83 30 Q84 19 74 22 L75 31 Z", dark, 0.8);
+    b.Path(Ruff(b.draws, 56, 58, 33, 30, 22, 4), fur);
+    b.Stroke("M24 62 Q22 40 38 30 M88 62 Q90 40 74 30", kInk, 2.6);
+    if (!lion) {
+        // The stripes, pressed and lifted: the mark of the king on the brow, bars over the cheeks.
+        b.Stroke("M48 34 L64 34 M50 40 L62 40 M47 46 L65 46 M56 33 L56 47", dark, 2.8);
+        for (const double side : {-1.0, 1.0})
+            for (int i = 0; i < 3; ++i)
+                b.Stroke(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", 56 + side * 33, 50.0 + i * 8,
+                                     56 + side * 26, 52.0 + i * 8, 56 + side * 20, 50.0 + i * 9),
+                         dark, 3.4);
     }
-    b.Ellipse(36, 32, 8, 8, fur);
-    b.Ellipse(76, 32, 8, 8, fur);
-    b.Ellipse(36, 32, 4, 4, kInk, 0.6);
-    b.Ellipse(76, 32, 4, 4, kInk, 0.6);
-    b.Outlined(56, 58, 27, 26, fur);
-    b.Ellipse(56, 72, 14, 10, kPaper);
-    if (!lion)
-        b.Stroke("M56 34 L56 42 M48 34 L50 42 M64 34 L62 42 M30 54 L40 56 M30 62 L40 62 M82 54 L72 56 M82 62 L72 62",
-                 kInk, 2.6);
-    Eyes(b, 54, 10, "#9cc24a");
-    b.Path("M51 64 L61 64 L56 70 Z", "#c96a5a");
-    b.Stroke("M56 70 L56 74 M50 76 Q56 80 62 76 M40 70 L26 66 M40 74 L26 76 M72 70 L86 66 M72 74 L86 76", kInk, 1.4);
+    // The white of the muzzle and cheeks, the fierce eyes under their ridges, the nose and the fangs.
+    b.Path("M36 66 Q44 58 56 66 Q68 58 76 66 Q76 84 56 88 Q36 84 36 66 Z", kPaper);
+    b.Stroke("M36 50 Q42 44 50 50 M76 50 Q70 44 62 50", kInk, 3);
+    b.Path("M39 54 Q45 50 51 55 Q45 58 39 54 Z M73 54 Q67 50 61 55 Q67 58 73 54 Z", "#e8c547");
+    b.Ellipse(45.5, 54.5, 1.3, 2.2, kInk);
+    b.Ellipse(66.5, 54.5, 1.3, 2.2, kInk);
+    b.Path("M50 64 L62 64 Q60 70 56 70 Q52 70 50 64 Z", "#6b3a2a");
+    b.Stroke("M56 70 L56 74 M46 76 Q56 82 66 76", kInk, 1.8);
+    b.Path("M49 76 L51 82 L53 77 Z M59 77 L61 82 L63 76 Z", "#f4efe4");
+    b.Stroke("M40 70 L22 66 M40 74 L22 76 M72 70 L90 66 M72 74 L90 76", kInk, 1, 0.7);
 }
 
 void Bear(Brush& b) {
-    const std::string fur = Mix(b.robe, "#3a2f28", 0.6);
-    b.Path("M16 112 Q20 82 40 76 L72 76 Q92 82 96 112 Z", fur);
-    b.Ellipse(34, 30, 10, 10, fur);
-    b.Ellipse(78, 30, 10, 10, fur);
-    b.Outlined(56, 54, 28, 26, fur);
-    b.Ellipse(56, 66, 13, 10, Mix(fur, "#c9a07a", 0.6));
-    Eyes(b, 48, 11, "#3a2a1a");
-    b.Ellipse(56, 61, 5.5, 4, kInk);
-    b.Stroke("M56 65 L56 70 M50 72 Q56 75 62 72", kInk, 1.6);
-    if (b.draws.Chance(0.5)) b.Path("M36 96 Q56 86 76 96 L56 108 Z", kPaper, 0.85);
+    const std::string fur = Mix(b.robe, "#2f2824", 0.72), muzzle = Mix(fur, "#c9a07a", 0.55);
+    b.Path(Ruff(b.draws, 56, 104, 46, 26, 18, 4), fur);
+    b.Path("M24 30 Q22 16 36 18 Q42 24 38 32 Z M88 30 Q90 16 76 18 Q70 24 74 32 Z", fur);
+    b.Path(Ruff(b.draws, 56, 56, 31, 28, 24, 3.5), fur);
+    b.Stroke("M26 64 Q24 36 44 28 M86 64 Q88 36 68 28", kInk, 3.2);
+    // The snout thrust forward, the small eyes deep under a heavy brow.
+    b.Path("M42 62 Q44 52 56 52 Q68 52 70 62 Q70 76 56 78 Q42 76 42 62 Z", muzzle);
+    b.Stroke("M38 46 Q45 41 51 46 M74 46 Q67 41 61 46", kInk, 3);
+    b.Ellipse(46, 49, 2, 1.8, "#c98a2a");
+    b.Ellipse(66, 49, 2, 1.8, "#c98a2a");
+    b.Ellipse(46, 49, 0.9, 1.5, kInk);
+    b.Ellipse(66, 49, 0.9, 1.5, kInk);
+    b.Path("M50 58 Q56 55 62 58 Q60 64 56 64 Q52 64 50 58 Z", kInk);
+    b.Stroke("M56 64 L56 69 M48 71 Q56 75 64 71", kInk, 1.8);
+    // A moon bear's pale crescent on the chest.
+    if (b.draws.Chance(0.5)) b.Path("M34 92 Q56 104 78 92 Q74 100 56 104 Q38 100 34 92 Z", kPaper, 0.9);
 }
 
 void Fox(Brush& b) {
@@ -501,7 +921,8 @@ void Fox(Brush& b) {
 void Ape(Brush& b) {
     const std::string fur = Mix(b.robe, "#5a4a3a", 0.6);
     b.Path("M14 112 Q16 80 40 74 L72 74 Q96 80 98 112 Z", fur);
-    b.Outlined(56, 52, 28, 28, fur);
+    b.Path(Ruff(b.draws, 56, 52, 29, 28, 22, 4), fur);
+    b.Stroke("M30 66 Q24 40 44 26 M82 66 Q88 40 68 26", kInk, 2.8);
     b.Ellipse(28, 52, 6, 8, Mix(fur, "#d9a08a", 0.5));
     b.Ellipse(84, 52, 6, 8, Mix(fur, "#d9a08a", 0.5));
     b.Path("M36 50 Q36 36 56 38 Q76 36 76 50 Q76 76 56 78 Q36 76 36 50 Z", "#d9b08a");
@@ -509,7 +930,7 @@ void Ape(Brush& b) {
     Eyes(b, 50, 8, "#c98a2a");
     b.Ellipse(52, 60, 1.5, 1.2, kInk);
     b.Ellipse(60, 60, 1.5, 1.2, kInk);
-    b.Stroke(b.draws.Chance(0.5) ? "M46 68 Q56 74 66 68" : "M46 70 L66 70 M50 68 L50 72 M62 68 L62 72", kInk, 2);
+    b.Stroke(b.draws.Chance(0.5) ? "M46 70 Q56 66 66 70" : "M46 70 L66 70 M50 68 L50 72 M62 68 L62 72", kInk, 2);
 }
 
 void Bat(Brush& b) {
@@ -536,51 +957,68 @@ void Eagle(Brush& b) {
     b.Stroke("M54 40 L68 44", kInk, 3);
 }
 
-// A serpent rearing from its coils; a dragon among them is horned and bearded, a many-headed one shows three heads,
-// a one-eyed one a scar across the lost eye.
+// A serpent rearing out of coils that fill the ring, its broad head toward the viewer; a dragon among them is horned
+// and bearded, a many-headed one shows three heads, a one-eyed one a scar across the lost eye.
 void Snake(Brush& b) {
     const bool dragon = b.name.find("龙") != std::string_view::npos || b.name.find("蛟") != std::string_view::npos;
     const bool oneEyed = b.name.find("独眼") != std::string_view::npos;
     const int heads = b.name.find("九头") != std::string_view::npos ? 3 : 1;
-    const std::string scale = Mix(b.robe, dragon ? "#2f6a5c" : "#4a7a3a", 0.55), belly = Mix(scale, "#e8d9a0", 0.6);
-    b.Stroke("M14 104 Q40 116 60 100 Q80 84 60 76 Q40 70 50 58", scale, 18);
-    b.Stroke("M14 104 Q40 116 60 100 Q80 84 60 76 Q40 70 50 58", belly, 6, 0.8);
-    for (int i = 0; i < 6; ++i) b.Ellipse(22 + i * 9, 108 - (i % 2) * 3, 2.5, 1.6, kInk, 0.4);
+    const std::string scale = Mix(b.robe, dragon ? "#2f6a5c" : "#4a7a3a", 0.7), belly = Mix(scale, "#e8d9a0", 0.6),
+                      dark = Mix(scale, kInk, 0.55);
+    // Two turns of the coil, the far one first.
+    const std::string far = "M6 92 Q10 70 40 70 Q78 70 98 84 Q110 96 96 104";
+    const std::string near = "M104 106 Q90 118 56 116 Q16 114 12 100 Q10 86 34 86 Q60 86 66 74";
+    for (const auto& coil : {far, near}) {
+        b.Stroke(coil, kInk, 26, 0.9);
+        b.Stroke(coil, scale, 22);
+        b.Stroke(coil, belly, 6, 0.6);
+    }
+    for (int i = 0; i < 9; ++i) b.Ellipse(18 + i * 10, 112 - std::abs(i - 4) * 1.2, 2.6, 1.6, dark, 0.6);
+    for (int i = 0; i < 6; ++i) b.Ellipse(20 + i * 13, 72 + (i % 2) * 2, 2.6, 1.6, dark, 0.6);
     if (dragon)
-        for (int i = 0; i < 5; ++i)
-            b.Path(fmt::format("M{0} {1} L{2} {3} L{4} {1} Z", 20 + i * 12, 100 - i * 2, 24 + i * 12, 90 - i * 2,
-                               28 + i * 12),
+        for (int i = 0; i < 6; ++i)
+            b.Path(fmt::format("M{0} {1} L{2} {3} L{4} {1} Z", 14 + i * 14, 64 + (i % 2) * 3, 19 + i * 14,
+                               54 + (i % 2) * 3, 24 + i * 14),
                    kCinnabar, 0.85);
+    const double size = heads > 1 ? 0.62 : 1;
     for (int h = 0; h < heads; ++h) {
-        const double dx = (h - (heads - 1) / 2.0) * 24, dy = heads > 1 && h != 1 ? 8 : 0;
-        const std::string head =
-            fmt::format("M{0:.0f} {1:.0f} Q{2:.0f} {3:.0f} {4:.0f} {1:.0f} Q{5:.0f} {6:.0f} {0:.0f} {1:.0f} Z", 42 + dx,
-                        40 + dy, 56 + dx, 20 + dy, 72 + dx, 58 + dx, 56 + dy);
-        b.Stroke(fmt::format("M50 62 Q{:.0f} 50 {:.0f} {:.0f}", 52 + dx * 0.5, 56 + dx, 42 + dy), scale, 12);
+        const double dx = (h - (heads - 1) / 2.0) * 30, dy = heads > 1 && h != 1 ? 8 : 0;
+        const double cx = 56 + dx, top = 16 + dy, hw = 22 * size, hh = 34 * size;
+        const auto at = [&](double x, double y) { return fmt::format("{:.1f} {:.1f}", cx + x * size, top + y * size); };
+        // The neck rises from the coil into the head.
+        b.Stroke(fmt::format("M66 76 Q{:.1f} {:.1f} {:.1f} {:.1f}", 60 + dx * 0.6, 56 + dy, cx, top + hh * 0.8), kInk,
+                 18 * size + 3, 0.9);
+        b.Stroke(fmt::format("M66 76 Q{:.1f} {:.1f} {:.1f} {:.1f}", 60 + dx * 0.6, 56 + dy, cx, top + hh * 0.8), scale,
+                 18 * size);
+        const std::string head = "M" + at(-hw, 14) + " Q" + at(-hw, -2) + " " + at(0, 0) + " Q" + at(hw, -2) + " " +
+                                 at(hw, 14) + " Q" + at(hw - 4, 28) + " " + at(0, hh) + " Q" + at(-hw + 4, 28) + " " +
+                                 at(-hw, 14) + " Z";
         b.Path(head, scale);
-        b.Stroke(head, kInk, 1.8);
-        for (const double ex : {50.0, 62.0}) {
-            if (oneEyed && ex == 50.0) {
-                b.Stroke(fmt::format("M{:.0f} {:.0f} L{:.0f} {:.0f}", ex - 5 + dx, 28 + dy, ex + 4 + dx, 40 + dy), kInk,
-                         2.4);
+        b.Path("M" + at(-8, 20) + " Q" + at(0, 16) + " " + at(8, 20) + " Q" + at(6, 30) + " " + at(0, 33) + " Q" +
+                   at(-6, 30) + " " + at(-8, 20) + " Z",
+               belly, 0.7);
+        b.Stroke(head, kInk, 2.4 * std::max(size, 0.8));
+        b.Stroke("M" + at(-12, 6) + " Q" + at(0, 2) + " " + at(12, 6), dark, 2.2 * size, 0.8);
+        for (const double side : {-1.0, 1.0}) {
+            const double ex = side * 12;
+            if (oneEyed && side < 0) {
+                b.Stroke("M" + at(ex - 6, 6) + " L" + at(ex + 5, 20), kInk, 2.8 * size);
                 continue;
             }
-            b.Ellipse(ex + dx, 34 + dy, 2.6, 2.2, dragon ? "#e04a3a" : "#e8c547");
-            b.Ellipse(ex + dx, 34 + dy, 0.9, 2, kInk);
+            b.Ellipse(cx + ex * size, top + 12 * size, 4.2 * size, 3.2 * size, dragon ? "#e04a3a" : "#e8c547");
+            b.Ellipse(cx + ex * size, top + 12 * size, 1.2 * size, 3 * size, kInk);
+            b.Stroke("M" + at(ex - side * 5, 8) + " L" + at(ex + side * 5, 9), kInk, 2 * size);
         }
-        b.Stroke(fmt::format("M{0:.0f} {1:.0f} L{0:.0f} {2:.0f} L{3:.0f} {4:.0f} M{0:.0f} {2:.0f} L{5:.0f} {4:.0f}",
-                             56 + dx, 52 + dy, 60 + dy, 53 + dx, 64 + dy, 59 + dx),
-                 kCinnabar, 1.4);
+        b.Stroke("M" + at(0, hh) + " L" + at(0, hh + 8) + " L" + at(-3, hh + 13) + " M" + at(0, hh + 8) + " L" +
+                     at(3, hh + 13),
+                 kCinnabar, 1.6 * size);
         if (dragon) {
-            b.Stroke(
-                fmt::format("M{:.0f} {:.0f} Q{:.0f} {:.0f} {:.0f} {:.0f} M{:.0f} {:.0f} Q{:.0f} {:.0f} {:.0f} {:.0f}",
-                            48 + dx, 28 + dy, 40 + dx, 20 + dy, 38 + dx, 8 + dy, 64 + dx, 28 + dy, 72 + dx, 20 + dy,
-                            74 + dx, 8 + dy),
-                "#c9a04a", 3.2);
-            b.Stroke(fmt::format("M{0:.0f} {1:.0f} Q{2:.0f} {3:.0f} {4:.0f} {5:.0f} M{6:.0f} {1:.0f} Q{7:.0f} {3:.0f} "
-                                 "{8:.0f} {5:.0f}",
-                                 46 + dx, 46 + dy, 34 + dx, 50 + dy, 26 + dx, 62 + dy, 66 + dx, 78 + dx, 86 + dx),
-                     "#e9e1d0", 1.6);
+            b.Stroke("M" + at(-10, 2) + " Q" + at(-18, -8) + " " + at(-16, -16) + " M" + at(10, 2) + " Q" + at(18, -8) +
+                         " " + at(16, -16),
+                     "#c9a04a", 3.6 * size);
+            b.Stroke("M" + at(-14, 24) + " Q" + at(-26, 30) + " " + at(-32, 44) + " M" + at(14, 24) + " Q" +
+                         at(26, 30) + " " + at(32, 44),
+                     "#e9e1d0", 1.8 * size);
         }
     }
 }
@@ -632,6 +1070,20 @@ void Dummy(Brush& b) {
         b.Stroke("M20 48 L92 48 L92 56 L20 56 Z M28 74 L84 74 L84 82 L28 82 Z", kInk, 1.8);
         b.Stroke("M50 30 Q56 34 62 30 M50 92 Q56 96 62 92", kInk, 1.2, 0.6);
     }
+}
+
+// A ridge of far peaks across the portrait, its foot at `base`, its peaks up to `rise` above it.
+std::string Ridge(Draws& draws, double base, double rise, int peaks) {
+    std::string d = fmt::format("M-4 {:.1f} ", base - rise * draws.Between(0, 0.3));
+    const double step = 120.0 / peaks;
+    for (int i = 0; i < peaks; ++i) {
+        const double from = -4 + step * i, top = base - rise * draws.Between(0.55, 1),
+                     at = from + step * draws.Between(0.35, 0.65);
+        d += fmt::format("Q{:.1f} {:.1f} {:.1f} {:.1f} ", at - step * 0.12, top + rise * 0.35, at, top);
+        d += fmt::format("Q{:.1f} {:.1f} {:.1f} {:.1f} ", at + step * 0.2, top + rise * 0.3, from + step,
+                         base - rise * draws.Between(0, 0.35));
+    }
+    return d + "L116 116 L-4 116 Z";
 }
 
 using Painter = std::function<void(Brush&)>;
@@ -713,10 +1165,19 @@ std::string Draw(const Sitter& sitter) {
     const double tilt = draws.Between(-7, 7);
     const bool mirrored = draws.Chance(0.5);
     const uint32_t seed = draws.Seed();
-    painter->second(brush);
-
     const bool boss = rank == "boss", elite = rank == "elite";
     const std::string ring = boss ? kCinnabar : sitter.ink;
+    // Behind the sitter the game's far country: ridges of pale wash that fade into the mist, and at times the sun.
+    Brush ground{draws, sitter.name, {}, {}, {}};
+    if (draws.Chance(0.45))
+        ground.Add(fmt::format(R"~(<circle cx="{:.0f}" cy="{:.0f}" r="{:.1f}" fill="{}" opacity=".55" )~"
+                               R"~(filter="url(#haze)"/>)~",
+                               draws.Between(18, 34), draws.Between(22, 32), draws.Between(6, 8), kCinnabar));
+    ground.Add(fmt::format(R"~(<path d="{}" fill="url(#peak)" opacity=".42"/>)~", Ridge(draws, 62, 34, 3)));
+    ground.Add(fmt::format(R"~(<path d="{}" fill="url(#peak)" opacity=".6"/>)~", Ridge(draws, 84, 30, 2)));
+    ground.Add(R"~(<ellipse cx="56" cy="78" rx="70" ry="9" fill="#f8efe6" opacity=".8" filter="url(#haze)"/>)~");
+    painter->second(brush);
+
     std::string crown;
     if (boss) {
         // Flames of gold break the ring's top, so that a boss reads as one at a glance.
@@ -727,17 +1188,31 @@ std::string Draw(const Sitter& sitter) {
     return fmt::format(
         R"~(<svg xmlns="http://www.w3.org/2000/svg" width="112" height="112" viewBox="0 0 112 112">)~"
         "\n  <!-- The portrait of \"{name}\": a {family} in ink wash, sealed {sign}. -->\n"
+        // The brush's wobble, the paper's grain and the bleed of a wash into it.
         R"~(  <defs><filter id="brush" x="-.1" y="-.1" width="1.2" height="1.2">)~"
-        R"~(<feTurbulence type="fractalNoise" baseFrequency=".07" numOctaves="2" seed="{seed}"/>)~"
-        R"~(<feDisplacementMap in="SourceGraphic" scale="3" xChannelSelector="R" yChannelSelector="G"/></filter>)~"
+        R"~(<feTurbulence type="fractalNoise" baseFrequency=".07" numOctaves="2" seed="{seed}" result="warp"/>)~"
+        R"~(<feDisplacementMap in="SourceGraphic" in2="warp" scale="3" xChannelSelector="R" yChannelSelector="G"/>)~"
+        R"~(</filter>)~"
+        R"~(<filter id="grain" x="0" y="0" width="1" height="1">)~"
+        R"~(<feTurbulence type="fractalNoise" baseFrequency=".6" numOctaves="2" seed="{seed}"/>)~"
+        R"~(<feColorMatrix values="0 0 0 0 .42  0 0 0 0 .33  0 0 0 0 .2  .3 0 0 0 -.08"/>)~"
+        R"~(<feComposite in2="SourceGraphic" operator="in"/></filter>)~"
+        R"~(<filter id="bleed" x="-.2" y="-.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation=".7"/></filter>)~"
         R"~(<radialGradient id="paper" cx=".4" cy=".35" r=".75"><stop offset="0" stop-color="#fbf6ee"/>)~"
         R"~(<stop offset="1" stop-color="#e4d6c0"/></radialGradient>)~"
+        R"~(<radialGradient id="bloom" cx=".42" cy=".38" r=".6"><stop offset="0" stop-color="#fbf6ee" )~"
+        R"~(stop-opacity=".42"/><stop offset=".55" stop-color="#fbf6ee" stop-opacity=".12"/>)~"
+        R"~(<stop offset="1" stop-color="#fbf6ee" stop-opacity="0"/></radialGradient>)~"
+        R"~(<linearGradient id="peak" x2="0" y2="1"><stop stop-color="#2a3a42"/>)~"
+        R"~(<stop offset=".5" stop-color="#4a5e66" stop-opacity=".55"/>)~"
+        R"~(<stop offset="1" stop-color="#8a9a98" stop-opacity="0"/></linearGradient>)~"
+        R"~(<filter id="haze" x="-.3" y="-.6" width="1.6" height="2.2"><feGaussianBlur stdDeviation="2.5"/></filter>)~"
         R"~(<clipPath id="frame"><circle cx="56" cy="56" r="47"/></clipPath></defs>)~"
         "\n"
-        R"~(  <circle cx="56" cy="56" r="50" fill="url(#paper)"/>)~"
+        R"~(  <circle cx="56" cy="56" r="50" fill="url(#paper)"/><circle cx="56" cy="56" r="50" filter="url(#grain)"/>)~"
         "\n"
-        R"~(  <g clip-path="url(#frame)"><path d="M6 80 Q30 60 50 76 Q70 58 106 74 L106 112 L6 112 Z" fill="{ring}" )~"
-        R"~(opacity="0.12"/><g filter="url(#brush)" transform="rotate({tilt:.1f} 56 64){mirror}">)~"
+        R"~(  <g clip-path="url(#frame)"><g filter="url(#brush)">{ground}</g>)~"
+        R"~(<g filter="url(#brush)" transform="rotate({tilt:.1f} 56 64){mirror}">)~"
         "{figure}</g></g>\n"
         R"~(  <circle cx="56" cy="56" r="49" fill="none" stroke="{ring}" stroke-width="{width}"/>)~"
         "{inner}{crown}\n"
@@ -748,8 +1223,8 @@ std::string Draw(const Sitter& sitter) {
         "\n</svg>\n",
         fmt::arg("name", sitter.name), fmt::arg("family", family), fmt::arg("sign", FirstCharacter(sitter.sign)),
         fmt::arg("seed", seed), fmt::arg("ring", ring), fmt::arg("tilt", tilt),
-        fmt::arg("mirror", mirrored ? " translate(112 0) scale(-1 1)" : ""), fmt::arg("figure", brush.out),
-        fmt::arg("width", boss ? 7 : 6),
+        fmt::arg("mirror", mirrored ? " translate(112 0) scale(-1 1)" : ""), fmt::arg("ground", ground.out),
+        fmt::arg("figure", brush.out), fmt::arg("width", boss ? 7 : 6),
         fmt::arg("inner", boss || elite ? fmt::format(R"~(<circle cx="56" cy="56" r="44.5" fill="none" stroke="{}" )~"
                                                       R"~(stroke-width="2"/>)~",
                                                       boss ? kGold : sitter.ink)
