@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
@@ -21,11 +22,14 @@ namespace engine {
 namespace {
 Engine* current = nullptr;
 
-// A loop that drew nothing, ran no tween and started none for this long rests between frames, for as long as nothing
-// wakes it and kLongestRest at most: a routine's wait of some seconds or a component's own count of time is looked at
-// that often while the screen stands still.
+// A loop that drew nothing, ran no tween and started none for this long rests between frames, until the first wait
+// due (a timer, a routine's wait, a component's next frame), a wake or input, and kLongestRest at most: what counts
+// time without telling the loop is looked at that often, and a rest never counts as a stall (Time::kMaximumDelta).
 constexpr double kQuietBeforeRest = 0.25;
 constexpr double kLongestRest = 0.25;
+// A rest ends this long past the wait it is for, so that the frame it wakes for finds the wait over, whatever the
+// rounding of the clocks and of the sleeps (the frame's own wait is cut to whole milliseconds).
+constexpr double kPastDue = 0.002;
 
 // The frame loop's rest. Under a window system SDL is told of input as it comes and sleeps until then; elsewhere (the
 // dummy video driver, an off-screen surface) SDL would wake every millisecond to look, so the rest sleeps on a signal
@@ -41,7 +45,7 @@ class Rest {
     void Sleep(double seconds) {
         if (SdlWaits()) {
             // Null: whatever came stays queued for the surface to read.
-            SDL_WaitEventTimeout(nullptr, std::max(1, int(seconds * 1000)));
+            SDL_WaitEventTimeout(nullptr, std::max(1, int(std::ceil(seconds * 1000))));
             return;
         }
         std::unique_lock lock(mutex);
@@ -185,27 +189,39 @@ int Engine::FrameRate(int target, int display, bool visible) {
     return display > 0 ? display : 60;
 }
 
+Engine::Pause Engine::PauseAfterFrame(double frameStart) {
+    const double now = time.Clock().RealSeconds();
+    const int rate = FrameRate(time.TargetFrameRate(), surface.RefreshRate(), surface.Visible());
+    Pause pause;
+    pause.pace = std::max(0.0, 1.0 / rate - (now - frameStart));
+    const double resumes = now + pause.pace;
+    // A held key has its action run in every frame (the back key's).
+    if (drew || tweens.ActiveCount() > 0 || !held.empty()) {
+        quietSince = resumes;
+        return pause;
+    }
+    if (resumes - quietSince < kQuietBeforeRest) return pause;
+    // The scheduler's timers keep the process clock; the scene keeps the engine's, read at the frame's start.
+    const double timers = platform::NextFrameLoopDue() - platform::CurrentClock().RealSeconds();
+    const double scene = this->scene.NextFrameDue() - time.RealSinceStartup() - (now - frameStart);
+    const double due = std::min(timers, scene) - pause.pace;
+    if (due > 0) pause.rest = std::min(kLongestRest, due + kPastDue);
+    return pause;
+}
+
 void Engine::Run() {
     platform::Clock& clock = time.Clock();
     Rest rest;
     platform::SetFrameLoopWaker([&rest] { rest.Wake(); });
-    double quietSince = clock.RealSeconds();
+    quietSince = clock.RealSeconds();
     while (!quitRequested) {
         const double start = clock.RealSeconds();
         Frame();
-        const int rate = FrameRate(time.TargetFrameRate(), surface.RefreshRate(), surface.Visible());
+        if (quitRequested) break;
+        const Pause pause = PauseAfterFrame(start);
         // The frame's own wait sleeps through input too, so that moving the pointer cannot raise the frame rate.
-        const double wait = 1.0 / rate - (clock.RealSeconds() - start);
-        if (wait > 0) SDL_Delay(Uint32(wait * 1000));
-        const double now = clock.RealSeconds();
-        if (drew || tweens.ActiveCount() > 0) {
-            quietSince = now;
-        } else if (now - quietSince >= kQuietBeforeRest) {
-            // Due times are read on the process clock, which timers keep.
-            const double due = platform::NextFrameLoopDue() - platform::CurrentClock().RealSeconds();
-            const double seconds = std::min(kLongestRest, due);
-            if (seconds > 0) rest.Sleep(seconds);
-        }
+        if (pause.pace > 0) SDL_Delay(Uint32(pause.pace * 1000));
+        if (pause.rest > 0) rest.Sleep(pause.rest);
     }
     platform::SetFrameLoopWaker(nullptr);
 }

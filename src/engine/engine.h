@@ -44,6 +44,15 @@ class Engine {
     void Frame();
     // Runs frames at the frame-rate target until asked to quit, sleeping between them; the real window's loop.
     void Run();
+    // How the loop waits after a frame that began at `frameStart` (a reading of the engine's clock): first out the
+    // rest of the frame's share of the frame rate, which sleeps through input, then, while the screen stands still, a
+    // rest that input or a wake ends early and that lasts no longer than the first wait due (a timer, a routine's
+    // wait, a component's next frame).
+    struct Pause {
+        double pace = 0;
+        double rest = 0;
+    };
+    Pause PauseAfterFrame(double frameStart);
     void Quit() { quitRequested = true; }
     // Frames per second the loop runs at: the target, else the display's rate (60 when it tells none); a hidden
     // window wakes ten times a second. Never unbounded.
@@ -91,6 +100,7 @@ class Engine {
     bool drew = false;
     bool focused = true;
     bool paused = false;
+    double quietSince = 0;  // on the engine's clock: the last frame that drew or ran a tween
     double lastLogicSeconds = 0;
     double longestLogicSeconds = 0;
     Engine* previous;

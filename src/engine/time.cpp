@@ -34,4 +34,12 @@ void Time::BeginFrame() {
 double RoutineScaledNow() { return current ? current->ScaledTime() : 0; }
 double RoutineRealNow() { return current ? current->RealSinceStartup() : 0; }
 
+double RoutineRealTimeOf(double scaled) {
+    if (!current) return kEveryFrame;
+    const double left = scaled - current->ScaledTime();
+    if (left <= 0) return kEveryFrame;
+    if (current->TimeScale() <= 0) return kNoFrameDue;
+    return current->RealSinceStartup() + left / current->TimeScale();
+}
+
 }  // namespace engine

@@ -25,6 +25,7 @@ class BtnPress final : public engine::ComponentOf<BtnPress> {
 
     void Awake() override;
     void Update() override;
+    double NextFrameDue() const override { return engine::EveryFrameWhile(onpree); }
     bool SetField(std::string_view name, const engine::FieldValue& value) override;
 
   private:

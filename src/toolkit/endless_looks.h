@@ -22,6 +22,7 @@ class Rolling final : public engine::ComponentOf<Rolling> {
     bool x = false, y = false, z = false;
 
     void LateUpdate() override;
+    double NextFrameDue() const override { return engine::EveryFrameWhile(z && perAngle != 0); }
     bool SetField(std::string_view name, const engine::FieldValue& value) override;
 };
 
@@ -32,6 +33,7 @@ class Shrink final : public engine::ComponentOf<Shrink> {
 
     void Awake() override { img = GetNode().GetComponent<engine::Image>(); }
     void Update() override;
+    double NextFrameDue() const override { return engine::EveryFrameWhile(img.Get() != nullptr); }
     bool SetField(std::string_view name, const engine::FieldValue& value) override;
     void RemapRefs(const engine::RefRemap& remap) override { remap(img); }
 

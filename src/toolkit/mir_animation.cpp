@@ -182,6 +182,13 @@ std::shared_ptr<engine::Texture> MirAnimation::VerticalFlipPic(const engine::Tex
     return engine::Assets::Current().MirroredCopy(texture, false);
 }
 
+double MirAnimation::NextFrameDue() const {
+    if (mode == PlayMode::Set || !playedSprites || playedSprites->empty()) return engine::kNoFrameDue;
+    // The fixed-rate step, which shows the frames, stands still with the game's time.
+    if (engine::Engine::Current().GetTime().TimeScale() <= 0) return engine::kNoFrameDue;
+    return lastPlayTime + playSpeed;
+}
+
 void MirAnimation::FixedUpdate() {
     const double now = RealNow();
     if (now - lastPlayTime < playSpeed) return;

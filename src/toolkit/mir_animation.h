@@ -79,6 +79,8 @@ class MirAnimation final : public engine::ComponentOf<MirAnimation> {
     void Start() override { SetUp(); }
     // Ticks at the engine's fixed-rate step, timed on the real-time clock.
     void FixedUpdate() override;
+    // The next frame's time while a clip plays.
+    double NextFrameDue() const override;
     void RemapRefs(const engine::RefRemap& remap) override {
         remap(thisImage);
         remap(selfTransform);

@@ -19,6 +19,7 @@ class MoveStick final : public engine::ComponentOf<MoveStick> {
 
     void Start() override;
     void Update() override;
+    double NextFrameDue() const override { return engine::EveryFrameWhile(draging); }
     bool SetField(std::string_view name, const engine::FieldValue& value) override;
     void RemapRefs(const engine::RefRemap& remap) override { remap(center); }
 

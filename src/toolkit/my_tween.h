@@ -83,6 +83,10 @@ class Tween final : public engine::ComponentOf<Tween> {
     size_t Running() const { return tweenStates.size(); }
 
     void Update() override;
+    // Every frame while a state runs, as the engine's own tweens do.
+    double NextFrameDue() const override {
+        return engine::EveryFrameWhile(!tweenStates.empty() || !removeTweenState.empty());
+    }
     void OnDestroy() override;
 
   private:

@@ -10,6 +10,7 @@ class SeamlessMove final : public engine::ComponentOf<SeamlessMove> {
 
     void Start() override;
     void Update() override;
+    double NextFrameDue() const override { return engine::EveryFrameWhile(Speed != 0 && leftPosition.Get()); }
     bool SetField(std::string_view name, const engine::FieldValue& value) override;
     void RemapRefs(const engine::RefRemap& remap) override {
         remap(_imageLeft);

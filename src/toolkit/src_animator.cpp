@@ -52,6 +52,7 @@ SrcAnimator& SrcAnimator::SetClips(const SpriteList& frames, float speed, bool l
     speedTime = 1 / (speed == 0 ? static_cast<float>(clipsCount) : speed);
     loop = loopClip;
     curFrame = 0;
+    holding = false;
     return *this;
 }
 
@@ -62,6 +63,7 @@ SrcAnimator& SrcAnimator::SetSpeed(float framesPerSecond) {
 
 SrcAnimator& SrcAnimator::Loop(bool value) {
     loop = value;
+    holding = false;
     return *this;
 }
 
@@ -123,7 +125,14 @@ void SrcAnimator::LateUpdate() {
         ++curFrame;
     } else if (loop) {
         curFrame = 0;
+    } else {
+        holding = true;
     }
+}
+
+double SrcAnimator::NextFrameDue() const {
+    if (clipsCount == 0 || (holding && keyFramePool.empty())) return engine::kNoFrameDue;
+    return engine::RoutineRealTimeOf(lastTime + speedTime);
 }
 
 bool SrcAnimator::SetField(std::string_view name, const engine::FieldValue& value) {

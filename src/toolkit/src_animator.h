@@ -50,6 +50,8 @@ class SrcAnimator final : public engine::ComponentOf<SrcAnimator> {
 
     void Awake() override { Init(); }
     void LateUpdate() override;
+    // The next frame's time, unless a clip that does not loop holds its last frame with nothing to run there.
+    double NextFrameDue() const override;
     void OnDestroy() override { keyFramePool.clear(); }
     bool SetField(std::string_view name, const engine::FieldValue& value) override;
     void RemapRefs(const engine::RefRemap& remap) override { remap(image); }
@@ -65,6 +67,7 @@ class SrcAnimator final : public engine::ComponentOf<SrcAnimator> {
     bool inited = false;
     int32_t curFrame = 0;
     double lastTime = 0;
+    bool holding = false;  // the last frame of a clip that does not loop is shown
 };
 
 // A decoration that plays its frames at a random 3 to 19 frames a second and moves to a random place on the screen

@@ -100,6 +100,19 @@ void GameDriver::StepSeconds(double seconds) {
     Step(frames);
 }
 
+int GameDriver::PlayLoop(double seconds) {
+    const double end = clock.RealSeconds() + seconds;
+    int frames = 0;
+    while (clock.RealSeconds() < end) {
+        const double start = clock.RealSeconds();
+        engine->Frame();
+        ++frames;
+        const auto pause = engine->PauseAfterFrame(start);
+        clock.Advance(pause.pace + pause.rest);
+    }
+    return frames;
+}
+
 void GameDriver::WaitFor(const std::function<bool()>& condition, double timeoutSeconds, std::string_view what) {
     const int frames = int(timeoutSeconds * 60);
     for (int i = 0; i < frames; ++i) {

@@ -47,6 +47,9 @@ class GameDriver {
     void Step(int frames = 1);
     // Runs frames of 1/60 s until the game's time has moved by this much.
     void StepSeconds(double seconds);
+    // Runs frames as the real frame loop paces them, for this long: after each frame the clock moves by the pause the
+    // loop asks for, its rests included, as if nothing woke it. Returns the number of frames.
+    int PlayLoop(double seconds);
     // Steps until the condition holds; throws DriverError after timeout seconds of game time.
     void WaitFor(const std::function<bool()>& condition, double timeoutSeconds = 10,
                  std::string_view what = "condition");

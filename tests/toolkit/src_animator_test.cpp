@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/controls/image.h"
 #include "engine/engine.h"
 #include "platform/resource_store.h"
@@ -124,6 +126,23 @@ TEST_F(Animator, ADecorationWandersAfterEveryCycle) {
     const float speed = decoration->GetNode().GetComponent<SrcAnimator>()->speedTime;
     EXPECT_GE(speed, 1.f / 19 - 1e-6f);
     EXPECT_LE(speed, 1.f / 3 + 1e-6f);
+}
+
+// Frames a second apart are shown on time by a loop that rests between them, and a clip that holds its last frame
+// lets the loop rest.
+TEST_F(Animator, ASlowClipShowsItsFramesOnTimeWhileTheLoopRests) {
+    anim->SetClips(First(3), 1, false);
+    std::vector<double> shown;
+    for (int frame = 0; frame < 3; ++frame) anim->OnEvent(frame, [&] { shown.push_back(game.Clock().RealSeconds()); });
+    game.PlayLoop(4);
+    ASSERT_EQ(shown.size(), 3u);
+    for (size_t i = 1; i < shown.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(shown[i] - shown[i - 1], 1 - 1.0 / 60);
+        EXPECT_LE(shown[i] - shown[i - 1], 1 + 1.0 / 60 + 1e-6);
+    }
+    EXPECT_EQ(Shown(), 2);
+    EXPECT_LE(game.PlayLoop(2), 2 * 4 + 1);
 }
 
 }  // namespace

@@ -52,4 +52,24 @@ TEST_F(Runner, IdleSourcesAreHandedOutAgainSetNotToLoop) {
     EXPECT_EQ(sources.size(), 1u);
 }
 
+// On a loop that rests while nothing moves, a timer runs within a frame of its time, and the back key's action runs
+// in every frame while the key is held.
+TEST_F(Runner, ARestingLoopRunsTimersOnTimeAndTheBackKeyEveryFrame) {
+    game.PlayLoop(1);
+    double ran = -1;
+    const double made = game.Clock().RealSeconds();
+    TaskHelper::NewTask(600, [&] { ran = game.Clock().RealSeconds(); });
+    game.PlayLoop(2);
+    EXPECT_GE(ran - made, 0.6 - 1e-9);
+    EXPECT_LE(ran - made, 0.6 + 1.0 / 60 + 1e-6);
+
+    int presses = 0;
+    TaskHelper::escapeAction = [&] { ++presses; };
+    Back(engine::InputEvent::Kind::KeyDown);
+    game.PlayLoop(1);
+    Back(engine::InputEvent::Kind::KeyUp);
+    game.PlayLoop(1);
+    EXPECT_GE(presses, 59);
+}
+
 }  // namespace

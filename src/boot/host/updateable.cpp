@@ -1,5 +1,6 @@
 #include "boot/host/updateable.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -47,6 +48,12 @@ Updateable::Handle Updateable::RunRoutine(engine::Routine routine) {
 }
 
 void Updateable::CloseRoutine(Handle handle) { Runner().routines.erase(handle); }
+
+double Updateable::NextFrameDue() const {
+    double soonest = engine::kNoFrameDue;
+    for (const auto& [handle, routine] : routines) soonest = std::min(soonest, routine.Due());
+    return soonest;
+}
 
 void Updateable::Update() {
     std::vector<Handle> handles;

@@ -27,6 +27,8 @@ class Updateable final : public engine::ComponentOf<Updateable> {
     static void CloseRoutine(Handle handle);
 
     void Update() override;
+    // The soonest wait of its routines.
+    double NextFrameDue() const override;
 
   private:
     std::map<Handle, engine::Routine> routines;

@@ -1,5 +1,7 @@
 #include "engine/controls/input_field.h"
 
+#include <cmath>
+
 #include <utf8.h>
 
 #include "engine/time.h"
@@ -179,6 +181,11 @@ void InputField::OnKey(Key key) {
         }
         default: break;
     }
+}
+
+double InputField::NextFrameDue() const {
+    if (!focused || !caret.Get() || !Time::Current()) return kNoFrameDue;
+    return std::floor(Time::Current()->RealSinceStartup() * 2 + 1) / 2;
 }
 
 void InputField::LateUpdate() {

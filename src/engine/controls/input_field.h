@@ -43,6 +43,8 @@ class InputField final : public ComponentOf<InputField>, public PointerHandler, 
     void OnKey(Key key) override;
     void OnEnable() override { Refresh(); }
     void LateUpdate() override;
+    // The caret's next blink while focused.
+    double NextFrameDue() const override;
     void RemapRefs(const RefRemap& remap) override {
         remap(textComponent);
         remap(placeholder);

@@ -37,6 +37,8 @@ class ScrollView final : public ComponentOf<ScrollView>, public PointerHandler {
     void OnPointer(PointerKind kind, PointerEventData& data) override;
     void Awake() override;
     void LateUpdate() override;
+    // Every frame while a finger holds it, so that its speed follows the finger, and while it glides.
+    double NextFrameDue() const override { return EveryFrameWhile(dragging || velocity.x != 0 || velocity.y != 0); }
     void OnDisable() override { dragging = false; }
     void RemapRefs(const RefRemap& remap) override {
         remap(content);

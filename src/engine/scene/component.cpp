@@ -13,6 +13,8 @@ namespace engine {
 
 Ref<Node> Component::NodeRef() const { return owner; }
 
+double Component::NextFrameDue() const { return kNoFrameDue; }
+
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/scene/frame_due.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -71,6 +72,11 @@ class Component : public Object {
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationFocus(bool) {}
     virtual void OnApplicationPause(bool) {}
+    // The engine's real time (Time::RealSinceStartup) at which the component next needs a frame, asked while the
+    // screen stands still of the enabled components in the active tree: kNoFrameDue while only input or a wake gives
+    // it work, which is the default; kEveryFrame, or any time not later than now, while it counts time or looks for
+    // something in every frame. A resting frame loop wakes for the soonest.
+    virtual double NextFrameDue() const;
     // The node's graphics came onto, or went off, the drawn canvas. Only components that ask are told, so that the
     // renderer keeps no record of the many nodes that never care.
     virtual bool WantsVisibility() const { return false; }

@@ -2,6 +2,7 @@
 // and a 2D body moved by its velocity and the forces applied to it.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class ParticleEffect final : public ComponentOf<ParticleEffect> {
     void Update() override {
         if (playing && engine::Time::Current()) time += engine::Time::Current()->DeltaTime();
     }
+    double NextFrameDue() const override { return EveryFrameWhile(playing); }
 
   private:
     bool playing = false;
@@ -68,6 +70,14 @@ class ClipPlayer final : public ComponentOf<ClipPlayer> {
                 playing = false;
         }
     }
+    // The next event's time, or the clip's end.
+    double NextFrameDue() const override {
+        if (!playing || !Time::Current()) return kNoFrameDue;
+        double next = clip.length;
+        for (const auto& e : clip.events)
+            if (e.time >= time) next = std::min(next, e.time);
+        return RoutineRealTimeOf(Time::Current()->ScaledTime() + next - time);
+    }
 
   private:
     AnimationClip clip;
@@ -86,6 +96,10 @@ class Body2D final : public ComponentOf<Body2D> {
         if (mass > 0) velocity += pending * (dt / mass);
         pending = {};
         GetNode().anchoredPosition += velocity * dt;
+    }
+    double NextFrameDue() const override {
+        const bool moves = velocity.x != 0 || velocity.y != 0 || pending.x != 0 || pending.y != 0;
+        return EveryFrameWhile(moves);
     }
 
   private:

@@ -6,7 +6,7 @@ namespace engine {
 
 Routine InBackground(std::function<void()> work) {
     platform::BackgroundWork background(std::move(work));
-    WaitUntil ended{[&background] { return background.Done(); }};
+    WaitUntil ended{[&background] { return background.Done(); }, true};  // the work wakes the loop as it ends
     co_await ended;
     if (auto error = background.Error()) std::rethrow_exception(error);
 }

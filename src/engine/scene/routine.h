@@ -10,6 +10,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/scene/frame_due.h"
+
 namespace engine {
 
 struct NextFrame {};
@@ -21,10 +23,16 @@ struct WaitRealSeconds {
 };
 struct WaitUntil {
     std::function<bool()> condition;
+    // The condition turns true only with input or with work that wakes the frame loop (platform::WakeFrameLoop), so
+    // a resting loop need not look at it every frame. Otherwise the loop stays awake while the routine waits.
+    bool woken = false;
 };
 
 double RoutineScaledNow();
 double RoutineRealNow();
+// The engine's real time at which the scaled clock reaches `scaled` at the present time scale; kEveryFrame when it
+// has, kNoFrameDue while time stands still.
+double RoutineRealTimeOf(double scaled);
 
 class Routine;
 // Runs the work on a thread of its own and ends once it has, rethrowing what it threw; frames go on meanwhile. The
@@ -38,6 +46,8 @@ class Routine {
 
     struct promise_type {
         std::function<bool()> ready;  // what the routine waits for; empty means the next step
+        double until = kEveryFrame;   // when the wait ends by itself, on the scaled clock if `scaled`
+        bool scaled = false;
         Routine* child = nullptr;
         std::exception_ptr error;
 
@@ -49,21 +59,29 @@ class Routine {
 
         std::suspend_always await_transform(NextFrame) {
             ready = nullptr;
+            Await(kEveryFrame, false);
             return {};
         }
         std::suspend_always await_transform(WaitSeconds wait) {
-            const double until = RoutineScaledNow() + wait.seconds;
-            ready = [until] { return RoutineScaledNow() >= until; };
+            const double end = RoutineScaledNow() + wait.seconds;
+            ready = [end] { return RoutineScaledNow() >= end; };
+            Await(end, true);
             return {};
         }
         std::suspend_always await_transform(WaitRealSeconds wait) {
-            const double until = RoutineRealNow() + wait.seconds;
-            ready = [until] { return RoutineRealNow() >= until; };
+            const double end = RoutineRealNow() + wait.seconds;
+            ready = [end] { return RoutineRealNow() >= end; };
+            Await(end, false);
             return {};
         }
         std::suspend_always await_transform(WaitUntil wait) {
             ready = std::move(wait.condition);
+            Await(EveryFrameWhile(!wait.woken), false);
             return {};
+        }
+        void Await(double end, bool onScaledClock) {
+            until = end;
+            scaled = onScaledClock;
         }
 
         struct ChildAwaiter {
@@ -100,6 +118,13 @@ class Routine {
     }
 
     bool Done() const { return !handle || handle.done(); }
+    // The engine's real time at which the routine's wait ends by itself, or kEveryFrame, or kNoFrameDue.
+    double Due() const {
+        if (Done()) return kNoFrameDue;
+        const auto& promise = handle.promise();
+        if (promise.child) return promise.child->Due();
+        return promise.scaled ? RoutineRealTimeOf(promise.until) : promise.until;
+    }
     // Runs the routine up to its next wait when what it waits for has come; rethrows what the routine threw.
     void Step() {
         if (Done()) return;

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/log.h"
@@ -118,6 +119,16 @@ void Scene::RunRoutines() {
     }
     // Owners whose routines are all finished drop out.
     std::erase_if(routineOwners, [](const Ref<Node>& r) { return !r || r->routines.empty(); });
+}
+
+double Scene::NextFrameDue() {
+    if (!toStart.empty()) return kEveryFrame;
+    double soonest = kNoFrameDue;
+    for (const auto& ref : routineOwners)
+        if (const Node* node = ref.Get())
+            for (const auto& [name, routine] : node->routines) soonest = std::min(soonest, routine.Due());
+    ForEachLive([&soonest](Component& c) { soonest = std::min(soonest, c.NextFrameDue()); });
+    return soonest;
 }
 
 void Scene::QueueDestroy(Node& node) {

@@ -47,6 +47,9 @@ class Scene {
     void RunRoutines();
     void RunLateUpdates();
     void EndFrame();  // destroys what was asked, then changes scene when asked
+    // The engine's real time at which the scene next needs a frame, though nothing on it moves: the soonest due of the
+    // routines of its nodes, of its enabled components in the active tree, and of those still to start.
+    double NextFrameDue();
 
     void BroadcastQuit();
     void BroadcastFocus(bool focused);
