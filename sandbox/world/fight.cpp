@@ -227,6 +227,11 @@ class Battle {
 
     Fight Run() {
         Arrange();
+        // The foes' side strikes half the least interval after the role's side, so that a unit's own blow and the
+        // blow it takes fall in different rounds and their texts rise one after the other, not on top of each other.
+        for (auto& unit : units) {
+            if (!unit.friendSide) unit.nextAct += kRoundMillis * (leastInterval / kRoundMillis / 2);
+        }
         Fight fight;
         fight.record = Shared<LogicSer::CleanBattleData>::Make();
         auto& record = *fight.record;

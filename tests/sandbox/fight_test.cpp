@@ -328,6 +328,8 @@ namespace {
 // The pages replay a round in less time than the combat screen, the world boss's in 10 ms: there, too, a unit acts
 // no oftener than its blow and a second one take on the screen (0.45 s), so that an attacker is back on its own
 // place most of the time and a target's texts do not heap; regeneration and damage over time come no oftener.
+// Also: where two face each other, a unit's own blow and the blow it takes never fall in one round, so that their
+// texts do not rise on top of each other.
 TEST_F(Fights, OnEveryPageAUnitActsNoOftenerThanItsBlowsTakeOnTheScreen) {
     const auto role = Role(150);
     auto rival = Role(150);
@@ -344,12 +346,18 @@ TEST_F(Fights, OnEveryPageAUnitActsNoOftenerThanItsBlowsTakeOnTheScreen) {
     for (const auto& [fight, page] : fights) {
         SCOPED_TRACE(testing::Message() << "a round in " << page.replayRoundMillis << " ms");
         std::map<std::pair<int64_t, bool>, int> last;  // a unit's last action or tick, by the round it came in
+        std::map<int64_t, bool> friendSide;
+        for (const auto& unit : fight.record->Roles)
+            friendSide[unit->Uid] = unit->CampType == LogicSer::CampType::Friend;
+        const bool faceToFace = fight.record->Roles.size() == 2;
         size_t blows = 0;
         for (int r = 0; r < int(fight.record->Rounds.size()); ++r) {
+            std::set<bool> sidesStriking;
             for (const auto& action : fight.record->Rounds[r]->Data) {
                 if (action->MovingTo) continue;
                 const bool tick = bool(action->BattlePerSecData);
                 blows += !tick;
+                if (!tick) sidesStriking.insert(friendSide[action->SelfUid]);
                 const auto key = std::pair{action->SelfUid, tick};
                 if (const auto before = last.find(key); before != last.end()) {
                     EXPECT_GE((r - before->second) * page.replayRoundMillis, 450)
@@ -357,6 +365,9 @@ TEST_F(Fights, OnEveryPageAUnitActsNoOftenerThanItsBlowsTakeOnTheScreen) {
                         << r;
                 }
                 last[key] = r;
+            }
+            if (faceToFace) {
+                EXPECT_LE(sidesStriking.size(), 1u) << "both sides strike in round " << r;
             }
         }
         EXPECT_GT(blows, 10u);
