@@ -170,6 +170,8 @@ struct Brush {
     std::string robe;  // the member's tint of its family's cloth, fur or scales
     std::string skin;
     std::string out;
+    bool boss;   // the sitter leads its kind: a boss of the game
+    bool elite;  // the sitter stands above the common run of its kind
 
     void Add(const std::string& shape) { out += shape; }
 
@@ -1160,15 +1162,16 @@ std::string Draw(const Sitter& sitter) {
     // The member's tint: a turn of its family's colour toward one of a few dyes, and a skin of its own.
     static constexpr const char* kDyes[] = {"#8a3a2a", "#2f5d7c", "#4a6a3a", "#6a4a7a", "#7a6a4a", "#2b3336"};
     const std::string dye = kDyes[size_t(draws.Next() * std::size(kDyes)) % std::size(kDyes)];
+    const bool boss = rank == "boss", elite = rank == "elite";
     Brush brush{
-        draws, sitter.name, Mix(dye, kPaper, draws.Between(0, 0.3)), Mix("#f1d9bd", "#d9b08a", draws.Next()), {}};
+        draws, sitter.name, Mix(dye, kPaper, draws.Between(0, 0.3)), Mix("#f1d9bd", "#d9b08a", draws.Next()), {},
+        boss,  elite};
     const double tilt = draws.Between(-7, 7);
     const bool mirrored = draws.Chance(0.5);
     const uint32_t seed = draws.Seed();
-    const bool boss = rank == "boss", elite = rank == "elite";
     const std::string ring = boss ? kCinnabar : sitter.ink;
     // Behind the sitter the game's far country: ridges of pale wash that fade into the mist, and at times the sun.
-    Brush ground{draws, sitter.name, {}, {}, {}};
+    Brush ground{draws, sitter.name, {}, {}, {}, boss, elite};
     if (draws.Chance(0.45))
         ground.Add(fmt::format(R"~(<circle cx="{:.0f}" cy="{:.0f}" r="{:.1f}" fill="{}" opacity=".55" )~"
                                R"~(filter="url(#haze)"/>)~",
