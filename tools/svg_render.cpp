@@ -64,7 +64,14 @@ int main(int argc, char** argv) {
     }
 
     // Written beside the target and renamed, so an interrupted build never leaves half an image.
-    std::filesystem::create_directories(out.parent_path());
+    if (out.has_parent_path()) {
+        std::error_code failed;
+        std::filesystem::create_directories(out.parent_path(), failed);
+        if (failed) {
+            cairo_surface_destroy(surface);
+            return Fail(out.parent_path().string() + ": " + failed.message());
+        }
+    }
     const auto temporary = out.string() + ".part";
     const cairo_status_t status = cairo_surface_write_to_png(surface, temporary.c_str());
     cairo_surface_destroy(surface);
@@ -73,6 +80,12 @@ int main(int argc, char** argv) {
         std::filesystem::remove(temporary, ignored);
         return Fail(out.string() + ": " + cairo_status_to_string(status));
     }
-    std::filesystem::rename(temporary, out);
+    std::error_code failed;
+    std::filesystem::rename(temporary, out, failed);
+    if (failed) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return Fail(out.string() + ": " + failed.message());
+    }
     return 0;
 }

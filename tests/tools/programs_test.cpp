@@ -63,6 +63,25 @@ TEST_F(Programs, RenderDrawsAnSvgAtItsSizeTheSameEveryTime) {
     EXPECT_EQ(width(platform::ReadFileBytes(folder / "b.png").value()), 80);
 }
 
+// The picture goes where it is named: beside the caller when the name has no folder; a folder that cannot be made is
+// a failure that says which, not a crash.
+TEST_F(Programs, RenderWritesWhereTheOutputIsNamedOrSaysWhyItCannot) {
+    Write("seal.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
+    const auto caller = fs::current_path();
+    fs::current_path(folder);
+    const auto bare = RunTool("dorvan-render seal.svg bare.png");
+    fs::current_path(caller);
+    EXPECT_EQ(bare.status, 0) << bare.output;
+    EXPECT_TRUE(fs::exists(folder / "bare.png"));
+
+    Write("taken", "a file where a folder should be");
+    const auto blocked =
+        RunTool("dorvan-render " + (folder / "seal.svg").string() + " " + (folder / "taken" / "out.png").string());
+    EXPECT_EQ(blocked.status, 1) << blocked.output;
+    EXPECT_THAT(blocked.output, HasSubstr("taken"));
+}
+
 TEST_F(Programs, ABadSourceFailsItsStepAndLeavesNoOutput) {
     const auto broken = Write("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\"><rect");
     const auto render = RunTool("dorvan-render " + broken.string() + " " + (folder / "out.png").string());
