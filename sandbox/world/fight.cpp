@@ -184,6 +184,7 @@ class Battle {
         role.suckBlood = a.SuckBlood;
         role.antiDmgReturn = a.AntiDmgReturn;
         role.perSecHp = a.PerSecHp * field.quicken;  // as much in a quicker fight as in the rows' own
+        role.strikes = field.blowWeight;
         role.interval = a.Speed > 0 ? a.Speed : 600;
         for (const auto& placed : player.PosSkill) {
             const auto* row = placed ? extendOfConfig::GetConfigById<PlanTable::Skill>(placed->SkillId) : nullptr;
@@ -206,7 +207,7 @@ class Battle {
         unit.loot = std::move(loot);
         const auto strong = [strength](int64_t value) { return value * strength / 100; };
         unit.maxHp = unit.hp = std::max<int64_t>(1, strong(row.Hp) / field.quicken);
-        unit.strikes = field.quicken;
+        unit.strikes = field.quicken * field.blowWeight;
         unit.atk = strong(row.Atk);
         unit.magic = strong(row.Skill);
         unit.def = strong(row.Def);
