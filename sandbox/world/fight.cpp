@@ -33,9 +33,6 @@ bool Apart(double ax, double ay, double bx, double by) {
     return std::abs(ax - bx) >= kUnitWidth || std::abs(ay - by) >= kUnitHeight;
 }
 
-// What the screen takes for a blow and a second one: the lunge and its return twice, with the pause between.
-constexpr int32_t kBlowOnScreenMillis = 450;
-
 // The formation a fight opens in: the role on the left and the foes across from it in two rows, each a unit's
 // width from its neighbours. Up to four foes leave the role its column, halfway up; a fifth takes the foot of it and
 // sends the role to its head. The field holds no more: a sixth foe and on stand on the fifth's place.
@@ -97,6 +94,7 @@ struct Unit {
     std::string name, head;  // a named unit's own name and head, over its monster row's
     std::vector<Loot> loot;  // granted when it dies
     bool friendSide = false;
+    int32_t strikes = 1;  // times as hard as its attack makes its blows
     int64_t hp = 0, maxHp = 0;
     int64_t atk = 0, magic = 0, def = 0, magicDef = 0;
     int32_t critical = 0, criticalDmg = 0, antiCritical = 0, dodge = 0, antiDodge = 0, suckBlood = 0;
@@ -154,11 +152,15 @@ class Battle {
     Battle(uint64_t seed, const Showing& showing)
         : draws(seed),
           field(showing),
-          // Whole rounds of the replay's pace, at least as many as a blow and a second one take on the screen.
-          leastInterval(kRoundMillis * ((kBlowOnScreenMillis + showing.replayRoundMillis - 1) /
-                                        std::max(1, showing.replayRoundMillis))),
-          // Regeneration and damage over time come in whole seconds, no oftener than a unit acts.
-          tickMillis(1000 * ((std::max(1000, leastInterval) + 999) / 1000)) {}
+          // Whole rounds of the replay's pace, at least as many as the page asks between a unit's actions, and
+          // even, so that the foes' side can strike halfway between.
+          leastInterval(kRoundMillis * 2 *
+                        ((showing.leastActionMillis / 2 + showing.replayRoundMillis - 1) /
+                         std::max(1, showing.replayRoundMillis))),
+          // Regeneration and damage over time come at least once a second, no oftener than a unit acts; where the
+          // page paces its blows slower than that, they come with the friend side's blows, so that their texts rise
+          // together with the blow's and not between two blows.
+          tickMillis(leastInterval > 1000 ? leastInterval : 1000) {}
 
     void AddRole(const LogicSer::GamePlayer& player, bool friendSide = true) {
         Unit role;
@@ -181,7 +183,8 @@ class Battle {
         role.antiDodge = a.AntiAtkDodge;
         role.suckBlood = a.SuckBlood;
         role.antiDmgReturn = a.AntiDmgReturn;
-        role.perSecHp = a.PerSecHp;
+        role.perSecHp = a.PerSecHp * field.quicken;  // as much in a quicker fight as in the rows' own
+        role.strikes = field.blowWeight;
         role.interval = a.Speed > 0 ? a.Speed : 600;
         for (const auto& placed : player.PosSkill) {
             const auto* row = placed ? extendOfConfig::GetConfigById<PlanTable::Skill>(placed->SkillId) : nullptr;
@@ -203,7 +206,8 @@ class Battle {
         unit.monster = &row;
         unit.loot = std::move(loot);
         const auto strong = [strength](int64_t value) { return value * strength / 100; };
-        unit.maxHp = unit.hp = std::max<int64_t>(1, strong(row.Hp));
+        unit.maxHp = unit.hp = std::max<int64_t>(1, strong(row.Hp) / field.quicken);
+        unit.strikes = field.quicken * field.blowWeight;
         unit.atk = strong(row.Atk);
         unit.magic = strong(row.Skill);
         unit.def = strong(row.Def);
@@ -215,7 +219,9 @@ class Battle {
         unit.perSecHp = row.PerSecHp;
         unit.interval = std::max(300, row.Speed);
         unit.suckBlood = kind == LogicSer::RoleKind::RoleTypeBoss ? kBossSuckBlood : 0;
-        unit.nextAct = draws.Range(0, unit.interval / 2 + 1);
+        // A wave's monsters start at random within half their interval, so that they do not strike as one; where
+        // the page paces blows slower than the screen's own, every unit keeps the page's beat from the first blow.
+        if (field.leastActionMillis <= kBlowOnScreenMillis) unit.nextAct = draws.Range(0, unit.interval / 2 + 1);
         for (const int32_t id : row.SkillList) {
             if (const auto* skill = extendOfConfig::GetConfigById<PlanTable::Skill>(id))
                 unit.skills.push_back({skill, 1, 0});
@@ -260,7 +266,7 @@ class Battle {
         }
         drops = &fight.drops;
         int32_t nextTick = tickMillis;
-        for (now = 0; now < kFightLimitMillis && !Decided(); now += kRoundMillis) {
+        for (now = 0; now < field.fightLimitMillis && !Decided(); now += kRoundMillis) {
             round = Shared<LogicSer::BattleRound>::Make();
             if (now >= nextTick) {
                 nextTick += tickMillis;
@@ -312,7 +318,8 @@ class Battle {
         if (!row) return;
         Worn worn{row, now + millis, 0};
         if (row->BuffDamge > 0 && caster)
-            worn.dotPerSecond = std::max<int64_t>(1, std::max(caster->atk, caster->magic) * row->BuffDamge / 1000);
+            worn.dotPerSecond =
+                std::max<int64_t>(1, std::max(caster->atk, caster->magic) * row->BuffDamge / 1000 * caster->strikes);
         auto same = std::find_if(unit.buffs.begin(), unit.buffs.end(), [&](const Worn& w) { return w.row == row; });
         if (same != unit.buffs.end())
             *same = worn;
@@ -334,15 +341,15 @@ class Battle {
     void PerSecond(Unit& unit) {
         if (!unit.Alive()) return;
         auto tick = Shared<LogicSer::BattlePerSecData>::Make();
-        const int64_t seconds = tickMillis / 1000;
-        const int64_t recover = std::min<int64_t>(unit.maxHp - unit.hp, int64_t{unit.perSecHp} * seconds);
+        const auto forTheTick = [this](int64_t perSecond) { return perSecond * tickMillis / 1000; };
+        const int64_t recover = std::min<int64_t>(unit.maxHp - unit.hp, forTheTick(unit.perSecHp));
         int64_t hp = unit.hp + std::max<int64_t>(0, recover);
         for (auto& worn : unit.buffs) {
             if (worn.until <= now || worn.dotPerSecond <= 0) continue;
             auto damage = Shared<LogicSer::BuffDamage>::Make();
             damage->Id = worn.row->Id;
-            damage->Dmg = Clamp32(worn.dotPerSecond * seconds);
-            hp -= worn.dotPerSecond * seconds;
+            damage->Dmg = Clamp32(forTheTick(worn.dotPerSecond));
+            hp -= forTheTick(worn.dotPerSecond);
             tick->BuffDamage.push_back(damage);
         }
         if (recover <= 0 && tick->BuffDamage.empty()) return;
@@ -485,7 +492,7 @@ class Battle {
                 }
             }
         }
-        const bool again = (skill && unit.DoublesSkills(now)) || Chance(kSecondBlow);
+        const bool again = field.secondBlows && ((skill && unit.DoublesSkills(now)) || Chance(kSecondBlow));
         if (again && unit.Alive() && foes.front()->Alive())
             action->DoubleDamage.push_back(Hit(unit, *foes.front(), skill, false, action));
         if (!unit.Alive()) action->SelfDead = true;
@@ -535,7 +542,8 @@ class Battle {
             outer = outer * factor / 1000;
             inner = inner * factor / 1000;
         }
-        outer = std::max<int64_t>(outer, inner > 0 ? 0 : 1);
+        outer = std::max<int64_t>(outer, inner > 0 ? 0 : 1) * attacker.strikes;
+        inner *= attacker.strikes;
         const int64_t dealt = std::min(target.hp, outer + inner);
         target.hp -= dealt;
         hit->TargetDmg = Clamp32(outer);

@@ -47,20 +47,46 @@ inline constexpr int32_t kFightLimitMillis = 90000;
 // middle, and how many milliseconds a round its replay takes. A page replays faster than the combat screen; no unit
 // acts more often than a blow and a second one take on the screen, so that every blow is seen whole and an
 // attacker stands on its own place most of the time.
+// What the screen takes for a blow and a second one: the lunge and its return twice, with the pause between.
+inline constexpr int32_t kBlowOnScreenMillis = 450;
 struct Showing {
     double left = 0, right = 0, bottom = 0, top = 0;
     int32_t replayRoundMillis = kRoundMillis;
+    // The least replay time between two actions of one unit. Where two fighters face each other alone, every blow
+    // puts a text on each of them; with a unit's actions this far apart and the sides striking halfway between, a
+    // unit's texts rise this far apart, once the last one has drifted and starts to fade.
+    int32_t leastActionMillis = kBlowOnScreenMillis;
+    // Whether a blow may strike a second time: a second blow's texts rise 0.4 s after the first one's, on top of
+    // them.
+    bool secondBlows = true;
+    int32_t fightLimitMillis = kFightLimitMillis;  // in fight time
+    // The fights shown here run this many times quicker than the monsters' rows would make them: a monster has this
+    // share of its health and strikes this many times as hard, and an undecided fight ends this much sooner, so
+    // that who wins, and how narrowly, stays as the rows make it.
+    int32_t quicken = 1;
+    // Each blow shown here weighs as much as this many at the screen's own pace, since blows come that much
+    // seldomer, so that a fight deals what it would at that pace.
+    int32_t blowWeight = 1;
 };
+// How long a hit text drifts on the screen before it fades.
+inline constexpr int32_t kTextDriftMillis = 800;
 // The combat screen: three units abreast and two rows with one between them, clear of the hit texts' drift at the
-// sides and of the screen's buttons.
-inline constexpr Showing kCombatScreen{-170, 130, -65, 150, kRoundMillis};
+// sides and of the screen's buttons. Its fights, watched for hours, run three times quicker, to a quarter of a minute
+// or so.
+inline constexpr Showing kCombatScreen{
+    -170, 130, -65, 150, kRoundMillis, kBlowOnScreenMillis, true, kFightLimitMillis / 3, 3};
 // The tower's page draws its field as wide as the hit texts leave room across, and as far down as its foot.
 inline constexpr Showing kTowerPage{-170, 130, -225, 150, 25};
-// The world boss's and the arena's page and the sect seat's draw their two fighters larger, face to face in the
-// page's middle.
-inline constexpr Showing kWorldBossPage{-75, 75, 0, 0, 10};
-inline constexpr Showing kArenaPage{-75, 75, 0, 0, 50};
-inline constexpr Showing kSeatPage{-75, 75, 0, 0, kRoundMillis};
+// The world boss's and the arena's page and the sect seat's draw their two fighters larger, face to face below the
+// page's middle, as far apart as their hit texts leave room across.
+inline constexpr int32_t kFaceToFaceBlowMillis = 2 * kTextDriftMillis;
+inline constexpr int32_t kFaceToFaceWeight = kFaceToFaceBlowMillis / kBlowOnScreenMillis;
+inline constexpr Showing kWorldBossPage{
+    -85, 85, 0, 0, 10, kFaceToFaceBlowMillis, false, kFightLimitMillis, 1, kFaceToFaceWeight};
+inline constexpr Showing kArenaPage{
+    -85, 85, 0, 0, 50, kFaceToFaceBlowMillis, false, kFightLimitMillis, 1, kFaceToFaceWeight};
+inline constexpr Showing kSeatPage{
+    -85, 85, 0, 0, kRoundMillis, kFaceToFaceBlowMillis, false, kFightLimitMillis, 1, kFaceToFaceWeight};
 
 // The fight of the role on the stage. progress picks the wave's size and whether an elite comes along; the fight's
 // number keeps the monsters' unit ids apart from the last fight's.

@@ -1,4 +1,6 @@
 // The units: how each kind is drawn, how buffs take and leave them, and how they die.
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "replay_fixture.h"
@@ -114,6 +116,46 @@ TEST_F(ReplayTest, AUnitThatDiesAgainWhileTurningRedStartsItsTintAfresh) {
     Watch(2.6);
     EXPECT_EQ(std::count(Role::roleInstanceQueue.begin(), Role::roleInstanceQueue.end(), engine::Ref<Role>(foe)), 1)
         << "the pool keeps it once";
+}
+
+// Fault mended: a unit struck down while it lunged went on to its target and could lie on the target's place until
+// it was hidden.
+TEST_F(ReplayTest, AUnitStruckDownMidLungeFallsOnItsOwnPlaceAndItsSecondBlowStillLands) {
+    struct Case {
+        const char* name;
+        bool killedByTheRole;  // else the record has it die of its own second blow
+    };
+    for (const Case c : {Case{"killed as it lunges", true}, Case{"dead at its second blow", false}}) {
+        SCOPED_TRACE(c.name);
+        seen.clear();
+        auto lunge = Attack(kFoe, {Strike(kMe, 50, 950)});
+        lunge->DoubleDamage.push_back(Strike(kMe, 70, 880));
+        lunge->SelfDead = !c.killedByTheRole;
+        auto kill = Attack(kMe, {Strike(kFoe, 900, 0)});
+        kill->BattleDamageInfoList[0]->TargetDead = true;
+        RecordBuilder record;
+        record.Unit(kMe, kPerson, 1000, 1000, -200, 0).Unit(kFoe, kMonster, 900, 900, 200, 0).Round().Add(lunge);
+        if (c.killedByTheRole) record.Add(kill);
+        Replay(record.Round(60).Build(true));
+        const engine::Ref<Role> fallen = Unit(kFoe);
+        WatchRounds(1);
+        double nearest = 1e9;
+        bool died = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            Watch(1.0 / 60);
+            if (!fallen || !fallen->GetNode().ActiveSelf()) break;
+            if (!fallen->IsRoleDead()) continue;
+            died = true;
+            const engine::Vec2 at = fallen->GetNode().LocalPosition();
+            nearest = std::min(nearest, std::hypot(double(at.x) + 200, double(at.y)));
+        }
+        Watch(0.4);
+        EXPECT_TRUE(died);
+        EXPECT_GE(nearest, 390) << "it fades where it stood, at 200, not on the role at -200";
+        EXPECT_TRUE(Saw(" -70")) << "its second blow still shows";
+        EXPECT_EQ(Unit(kMe)->curHp, 880);
+        scene->StopCurBattle();
+    }
 }
 
 TEST_F(ReplayTest, RaysFlyToATargetAndBurstInACircle) {

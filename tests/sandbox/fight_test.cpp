@@ -73,7 +73,7 @@ TEST_F(Fights, ARunOfFightsShowsEveryKindOfActionInWellFormedRecords) {
     for (const auto& [role, stages] : std::vector<std::pair<Shared<LogicSer::GamePlayer>, std::vector<int>>>{
              {Role(1), {1, 2, 3}}, {skilled, {5, 8, 10, 12, 15}}}) {
         for (const int stage : stages) {
-            for (int n = 0; n < 12; ++n) {
+            for (int n = 0; n < 24; ++n) {
                 const auto fight = FightOn(*role, stage, n % 4 == 3 ? Opponents::Boss : Opponents::Wave, n);
                 const auto bytes = Proto::Marshal(*fight.record);
                 const auto record = Proto::Unmarshal<LogicSer::CleanBattleData>(bytes);  // the client's decoder
@@ -371,6 +371,88 @@ TEST_F(Fights, OnEveryPageAUnitActsNoOftenerThanItsBlowsTakeOnTheScreen) {
             }
         }
         EXPECT_GT(blows, 10u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// When, in replay time, texts rise over each unit of a fight: a blow's texts on its targets, and its lifesteal,
+// recovery and returned damage on the attacker, at the blow's round; a second blow's 0.4 s later, with "Combo";
+// regeneration and damage over time at their tick.
+std::map<int64_t, std::set<int32_t>> TextTimes(const sandbox::Fight& fight, const sandbox::Showing& page) {
+    constexpr int32_t kSecondBlowMillis = 400;
+    std::map<int64_t, std::set<int32_t>> times;
+    for (int r = 0; r < int(fight.record->Rounds.size()); ++r) {
+        const int32_t at = r * page.replayRoundMillis;
+        for (const auto& action : fight.record->Rounds[r]->Data) {
+            if (action->MovingTo) continue;
+            if (const auto& tick = action->BattlePerSecData) {
+                if (tick->SelfRecover > 0 || !tick->BuffDamage.empty()) times[action->SelfUid].insert(at);
+                continue;
+            }
+            if (!action->BuffList.empty()) times[action->SelfUid].insert(at);
+            for (const auto& [hits, when] : {std::pair{action->BattleDamageInfoList, at},
+                                             std::pair{action->DoubleDamage, at + kSecondBlowMillis}}) {
+                if (!hits.empty() && when != at) times[action->SelfUid].insert(when);
+                for (const auto& hit : hits) {
+                    times[hit->TargetUid].insert(when);
+                    if (hit->SuckBlood > 0 || hit->KillRecover > 0 || hit->SelfReturnDmg > 0)
+                        times[action->SelfUid].insert(when);
+                }
+            }
+        }
+    }
+    return times;
+}
+
+// Where two fighters face each other alone, each blow puts texts on both, and the pages replay fast: a unit's texts
+// still rise one at a time, each once the last one has drifted and starts to fade, so that none rises into the last.
+TEST_F(Fights, FaceToFaceAUnitsTextsRiseOnlyOnceItsLastOneHasDrifted) {
+    const auto role = Role(150);
+    auto rival = Role(150);
+    rival->UUID = 2;
+    const sandbox::Foe boss{extendOfConfig::GetConfigById<PlanTable::Monster>(362), LogicSer::RoleKind::RoleTypeBoss};
+    const std::vector<std::pair<sandbox::Fight, sandbox::Showing>> fights{
+        {sandbox::ChallengeFight(*role, std::span(&boss, 1), 5, sandbox::kWorldBossPage), sandbox::kWorldBossPage},
+        {sandbox::DuelFight(*role, *rival, 3, sandbox::kArenaPage), sandbox::kArenaPage},
+        {sandbox::SeatFight(*role, {.uid = 2, .name = "对手", .player = rival.get()}, 3, sandbox::kSeatPage),
+         sandbox::kSeatPage}};
+    for (const auto& [fight, page] : fights) {
+        SCOPED_TRACE(testing::Message() << "a round in " << page.replayRoundMillis << " ms");
+        const auto times = TextTimes(fight, page);
+        ASSERT_EQ(times.size(), 2u);
+        for (const auto& [uid, at] : times) {
+            EXPECT_GT(at.size(), 5u) << uid;
+            for (auto t = at.begin(); std::next(t) != at.end(); ++t)
+                EXPECT_GE(*std::next(t) - *t, sandbox::kTextDriftMillis) << uid << " at " << *t << " ms";
+            const double seconds = fight.record->Rounds.size() * page.replayRoundMillis / 1000.0;
+            EXPECT_LE((at.size() - 1) / seconds, 1000.0 / sandbox::kTextDriftMillis) << uid << " texts a second";
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The combat screen's fights are watched for hours: a role at its level's stage fights for a quarter of a minute or
+// so, never more than half a minute, with every blow still paced to be seen whole.
+TEST_F(Fights, AMainLineFightLastsAQuarterOfAMinuteOrSoAndNeverMoreThanHalfOne) {
+    for (const auto& [level, stage] : {std::pair{100, 18}, std::pair{150, 24}}) {
+        SCOPED_TRACE(testing::Message() << "level " << level << " on stage " << stage);
+        const auto role = Role(level);
+        std::vector<double> seconds;
+        for (int n = 0; n < 12; ++n) {
+            const auto fight = FightOn(*role, stage, n % 4 == 3 ? Opponents::Boss : Opponents::Wave, n);
+            const double replay = fight.record->Rounds.size() * sandbox::kRoundMillis / 1000.0;
+            EXPECT_LE(replay, 30.1) << "fight " << n;
+            seconds.push_back(replay);
+        }
+        std::ranges::sort(seconds);
+        EXPECT_GE(seconds[seconds.size() / 2], 5) << "the median fight";
+        EXPECT_GE(seconds.back(), 15) << "the longest fight";
     }
 }
 

@@ -19,14 +19,16 @@ bool IsPage(const engine::Node* node, PageType type) { return node && node->name
 // several foes across the page's width, which the hit texts drifting off the outer units leave for 15 % more than
 // the combat screen, and down to the page's foot, its middle a little right of the page's since the role's texts
 // drift left from the left column and the foes' right from a column nearer the middle; the two fighters of the
-// world boss, the arena and a sect seat face to face in the page's middle, half as large again. Both stay clear of
-// the HP bars, the buff bar and the damage meter at the page's top.
+// world boss, the arena and a sect seat face to face below the page's middle, 70 % larger, on a ground of their own
+// that fills the page's lower half. Both stay clear of the HP bars, the buff bar and the damage meter at the page's
+// top.
 struct PageField {
     float scale;
     engine::Vec2 middle;
+    bool ground;
 };
-constexpr PageField kSeveralFoes{1.15f, {25, -110}};
-constexpr PageField kFaceToFace{1.5f, {0, 0}};
+constexpr PageField kSeveralFoes{1.15f, {25, -110}, false};
+constexpr PageField kFaceToFace{1.7f, {0, -170}, true};
 
 }  // namespace
 
@@ -59,6 +61,7 @@ void FitFieldToPage(BattleInstance& scene, PageType type) {
     const PageField& fit = type == PageType::TowerBattle ? kSeveralFoes : kFaceToFace;
     field->localScale = {fit.scale, fit.scale};
     field->anchoredPosition = fit.middle;
+    if (engine::Node* ground = scene.GetNode().Find("ground")) ground->SetActive(fit.ground);
 }
 
 void CloseBattlePage(PageType type) {

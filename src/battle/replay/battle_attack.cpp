@@ -25,6 +25,11 @@ constexpr engine::Ease kStepEase = engine::Ease::OutSine;
 const engine::Color kComboColor{1, 0.922f, 0.016f, 1};
 const engine::Color kDodgeColor{0, 0, 1, 1};
 
+// Where an attacker lunges: its target's place, or its own once it has died, so that it falls where it stood.
+engine::Vec2 LungeTo(const Role& atker, engine::Vec2 target) {
+    return atker.IsRoleDead() ? atker.initPosition : target;
+}
+
 }  // namespace
 
 struct BattleInstance::AttackState {
@@ -87,7 +92,7 @@ void BattleInstance::MeleeSteps(const std::shared_ptr<AttackState>& state) {
     Role* atker = state->atker.Get();
     if (!atker) return;
     const engine::Ref<BattleInstance> self = this;
-    engine::TweenLocalPosition(atker->GetNode(), state->newPosition, kStepSeconds)
+    engine::TweenLocalPosition(atker->GetNode(), LungeTo(*atker, state->newPosition), kStepSeconds)
         .SetEase(kStepEase)
         .OnComplete([self, state] {
             Role* role = state->atker.Get();
@@ -124,7 +129,7 @@ void BattleInstance::SecondBlow(const std::shared_ptr<AttackState>& state, engin
     Role* atker = state->atker.Get();
     if (!atker) return;
     const engine::Ref<BattleInstance> self = this;
-    engine::TweenLocalPosition(atker->GetNode(), state->newPosition, kStepSeconds)
+    engine::TweenLocalPosition(atker->GetNode(), LungeTo(*atker, state->newPosition), kStepSeconds)
         .SetDelay(kSecondBlowPause)
         .SetEase(ease)
         .OnComplete([self, state, ease] {

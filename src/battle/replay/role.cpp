@@ -233,6 +233,18 @@ void Role::RoleDead(bool trueDead) {
         if (node) node->Destroy();
     buffList.clear();
     if (roleImg) engine::KillTweens(*roleImg, true);
+    // A unit struck down mid-lunge falls where it stands, not on the unit it lunged at: it is held on its own place
+    // until it is hidden. Its steps still run to their end, so that a second blow's hits are shown; they no longer
+    // move it (see the attack's steps).
+    GetNode().SetLocalPosition(initPosition);
+    const engine::Ref<engine::Node> fallen = &GetNode();
+    const engine::Vec2 place = initPosition;
+    engine::TweenFloat(
+        0, 1, kHideMills / 1000,
+        [fallen, place](float) {
+            if (fallen) fallen->SetLocalPosition(place);
+        },
+        &GetNode());
     if (BattleInstance* scene = manager.Get()) {
         const auto found = scene->roleMap.find(uid);
         if (found != scene->roleMap.end() && found->second.Get() == this) scene->roleMap.erase(found);
