@@ -1104,16 +1104,25 @@ void Scholar(Brush& b) {
 // An elder: white hair in a knot, long white brows that droop past the eyes, a beard to the chest and the lines of
 // his years. Elders who lead sit in their qi, capped in jade, and hold a staff, a flute or a serpent-headed cane.
 void Elder(Brush& b) {
-    b.robe = Cloth(b, b.draws.Chance(0.5) ? "#4a5a7a" : "#6a5a4a");
+    static constexpr const char* kRobes[] = {"#4a5a7a", "#6a5a4a", "#3a5a4a", "#7a3a2a", "#d8d4cc"};
+    b.robe = Cloth(b, kRobes[size_t(b.draws.Next() * std::size(kRobes)) % std::size(kRobes)]);
     Bearing h = Hold(b, 0.5, 0.75, 1);
-    const std::string white = Mix("#f1ede4", "#a8a49a", b.draws.Between(0, 0.5));
+    // White with age, or still streaked with the grey of his prime.
+    const std::string white = Mix("#f1ede4", "#5a5854", b.draws.Chance(0.35) ? b.draws.Between(0.45, 0.7) : 0.1);
     h.moustache = true;
     h.whiskers = white;
     const auto T = [&](std::string_view d) { return h.Turned(d); };
     if (b.boss) Aura(b, b.draws.Chance(0.5) ? "#7a9ab0" : "#8a6a9a", 54);
     Shoulders(b, false, h.turn);
-    Face(b, h, b.draws.Chance(0.4) ? Mood::Closed : b.boss ? Mood::Stern : Mood::Calm, 54, b.draws.Between(0.2, 0.7));
-    Hair(b, h, white, !b.boss);
+    const double mood = b.draws.Next();
+    Face(b, h,
+         mood < 0.3    ? Mood::Closed
+         : mood < 0.55 ? Mood::Calm
+         : b.boss      ? (mood < 0.8 ? Mood::Stern : Mood::Fierce)
+                       : Mood::Stern,
+         54, b.draws.Between(0.2, 0.7));
+    const double cap = b.boss ? b.draws.Next() : 1;
+    Hair(b, h, white, cap >= 0.5);
     // The brows, long and drooping past the corners of the eyes.
     const double droop = b.draws.Between(0, 6);
     b.Stroke(T(fmt::format("M52 44 Q44 42 40 47 Q37 {:.0f} 35 {:.0f}", 50 + droop * 0.5, 52 + droop)), white, 3.2);
@@ -1129,8 +1138,16 @@ void Elder(Brush& b) {
                                51 + i * 3.5, 68 + length)),
                  Mix(white, kInk, 0.3), 0.9, 0.6);
     if (!b.boss) return;
-    b.Path(T("M48 30 Q48 18 56 17 Q64 18 64 30 Q56 27 48 30 Z"), "#7ab08a");
-    b.Stroke(T("M40 22 L72 26"), kGold, 1.8);
+    if (cap < 0.25) {
+        // A crown of jade over the knot, pinned in gold.
+        b.Path(T("M48 30 Q48 18 56 17 Q64 18 64 30 Q56 27 48 30 Z"), "#7ab08a");
+        b.Stroke(T("M40 22 L72 26"), kGold, 1.8);
+    } else if (cap < 0.5) {
+        // A master's tall cap of black gauze, ribbons behind.
+        b.Path(T("M40 40 Q38 24 44 16 L68 16 Q74 24 72 40 Q56 34 40 40 Z"), kInk);
+        b.Stroke(T("M44 16 L68 16"), kGold, 1.4);
+        b.Stroke(T("M72 30 Q84 34 88 48"), kInk, 2.6);
+    }
     const double held = b.draws.Next();
     if (held < 0.35) {
         // A staff of old wood with a gourd tied below its knob.
