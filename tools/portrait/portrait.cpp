@@ -686,7 +686,8 @@ void Blademan(Brush& b) {
 }
 
 void Soldier(Brush& b) {
-    b.robe = Cloth(b, "#3e5470");
+    static constexpr const char* kArmies[] = {"#3e5470", "#7a2a24", "#2b3336", "#4a6a3a", "#6a5a3a"};
+    b.robe = Cloth(b, kArmies[size_t(b.draws.Next() * std::size(kArmies)) % std::size(kArmies)]);
     const Bearing h = Hold(b, 0.5, 0, 0.7);
     const auto T = [&](std::string_view d) { return h.Turned(d); };
     // A spear's shaft behind, its blade and red tassel above the shoulder.
@@ -708,7 +709,8 @@ void Soldier(Brush& b) {
            Mix(b.robe, kInk, 0.3));
     Face(b, h, Mood::Stern, 56, b.draws.Between(0.55, 0.9));
     const std::string iron = b.boss ? Mix(kGold, "#4d5258", 0.35) : Mix("#4d5258", b.robe, 0.3);
-    if (b.boss || b.draws.Chance(0.6)) {
+    const double gear = b.boss ? 0 : b.draws.Next();
+    if (gear < 0.4) {
         // A helmet with its brow band and neck flaps, a plume on the spike.
         b.Path(T("M35 52 Q34 26 56 23 Q78 26 77 52 L71 50 Q69 38 56 37 Q43 38 41 50 Z"), iron);
         b.Path(T("M33 50 L41 48 L41 64 L35 62 Z M79 50 L71 48 L71 64 L77 62 Z"), iron);
@@ -718,11 +720,22 @@ void Soldier(Brush& b) {
         b.Path(T(fmt::format("M56 14 Q{:.0f} 4 {:.0f} 8 Q62 10 56 16 Z", 66 + b.draws.Between(0, 8),
                              72 + b.draws.Between(0, 6))),
                kCinnabar);
-    } else {
+    } else if (gear < 0.6) {
+        // A round iron helmet with a broad brim, a knob on its crown.
+        b.Path(T("M38 44 Q38 22 56 20 Q74 22 74 44 Z"), iron);
+        b.Path(T("M28 46 Q56 38 84 46 L84 50 Q56 42 28 50 Z"), Mix(iron, kInk, 0.3));
+        b.Stroke(T("M28 48 Q56 40 84 48"), kInk, 1.8);
+        b.Ellipse(h.X(56), 19, 2.6, 2.6, kGold);
+        b.Stroke(T("M44 26 Q56 22 68 26"), Mix(iron, kPaper, 0.5), 1.2, 0.7);
+    } else if (gear < 0.8) {
         // A soldier's cap of black gauze, tied behind.
         b.Path(T("M37 48 Q36 30 56 28 Q76 30 75 48 Q56 42 37 48 Z"), kInk);
         b.Path(T("M48 30 Q48 20 56 19 Q64 20 64 30 Z"), kInk);
         b.Stroke(T("M74 40 Q84 44 88 54 M74 42 Q80 50 78 60"), kInk, 2, 0.8);
+    } else {
+        // Bareheaded, the hair in a knot and a red band across the brow.
+        Hair(b, h);
+        b.Path(T("M38 42 Q56 36 74 42 L74 46 Q56 40 38 46 Z"), kCinnabar);
     }
 }
 
@@ -900,7 +913,8 @@ void Lady(Brush& b) {
 }
 
 void Bandit(Brush& b) {
-    b.robe = Cloth(b, "#8a6234");
+    static constexpr const char* kRags[] = {"#8a6234", "#5a4a3a", "#4a5a4a", "#7a4a3a"};
+    b.robe = Cloth(b, kRags[size_t(b.draws.Next() * std::size(kRags)) % std::size(kRags)]);
     const Bearing h = Hold(b, 0.5, 0.2, 0.8);
     const auto T = [&](std::string_view d) { return h.Turned(d); };
     // A chief's broad saber over the shoulder.
@@ -923,15 +937,30 @@ void Bandit(Brush& b) {
         b.Stroke(T(fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f}", x, y, x + 0.6, y + 2.2)), kInk, 0.9, 0.7);
     }
     if (b.boss || b.draws.Chance(0.5)) Beard(b, h, kInk, 4 + b.draws.Between(0, 6));
-    // The headcloth tied low on the brow, knotted at the side, its ends flying.
-    const std::string cloth = Mix(b.robe, b.draws.Chance(0.5) ? "#2b2118" : "#7a2a24", 0.55);
-    b.Path(T("M35 48 Q32 26 56 25 Q80 26 77 48 Q70 41 56 41 Q42 41 35 48 Z"), cloth);
-    b.Stroke(T("M35 48 Q42 40 56 40 Q70 40 77 47"), kInk, 2.6);
-    b.Stroke(T("M40 34 Q52 30 70 34"), Mix(cloth, kInk, 0.5), 1.6, 0.7);
-    b.Path(T("M74 38 Q80 34 84 38 Q82 44 76 44 Z"), cloth);
-    const double fly = b.draws.Between(-6, 6);
-    b.Stroke(T(fmt::format("M82 40 Q92 {:.0f} 98 {:.0f}", 38 + fly, 50 + fly)), cloth, 4.2);
-    b.Stroke(T(fmt::format("M81 42 Q88 {:.0f} 90 {:.0f}", 50 + fly, 60 + fly)), cloth, 3.4);
+    const double gear = b.draws.Next();
+    if (gear < 0.55) {
+        // The headcloth tied low on the brow, knotted at the side, its ends flying.
+        const std::string cloth = Mix(b.robe, b.draws.Chance(0.5) ? "#2b2118" : "#7a2a24", 0.55);
+        b.Path(T("M35 48 Q32 26 56 25 Q80 26 77 48 Q70 41 56 41 Q42 41 35 48 Z"), cloth);
+        b.Stroke(T("M35 48 Q42 40 56 40 Q70 40 77 47"), kInk, 2.6);
+        b.Stroke(T("M40 34 Q52 30 70 34"), Mix(cloth, kInk, 0.5), 1.6, 0.7);
+        b.Path(T("M74 38 Q80 34 84 38 Q82 44 76 44 Z"), cloth);
+        const double fly = b.draws.Between(-6, 6);
+        b.Stroke(T(fmt::format("M82 40 Q92 {:.0f} 98 {:.0f}", 38 + fly, 50 + fly)), cloth, 4.2);
+        b.Stroke(T(fmt::format("M81 42 Q88 {:.0f} 90 {:.0f}", 50 + fly, 60 + fly)), cloth, 3.4);
+    } else if (gear < 0.8) {
+        // A shaven scalp, a tail of hair left at the crown.
+        b.Path(T("M38 50 Q36 28 56 27 Q76 28 74 50 Q56 42 38 50 Z"), Mix(b.skin, "#5a5a5a", 0.35));
+        b.Stroke(T("M38 50 Q36 28 56 27 Q72 28 74 44"), kInk, 2.4);
+        b.Stroke(T(fmt::format("M58 28 Q70 {:.0f} 80 {:.0f}", 18 + b.draws.Between(0, 6), 30 + b.draws.Between(0, 10))),
+                 kInk, 3.4);
+    } else {
+        // Wild hair held back by a band.
+        b.Path(T("M34 52 L32 34 L40 36 L42 26 L50 30 L56 22 L62 30 L70 26 L72 36 L80 34 L78 52 Q70 40 56 40 Q42 40 "
+                 "34 52 Z"),
+               kInk);
+        b.Path(T("M36 44 Q56 38 76 44 L76 48 Q56 42 36 48 Z"), Mix(b.robe, kCinnabar, 0.5));
+    }
     if (b.draws.Chance(0.5)) {
         b.Path(T("M43 49 Q49 45 55 49 Q54 56 49 57 Q44 56 43 49 Z"), kInk);
         b.Stroke(T("M36 44 L72 60"), kInk, 1.3);
