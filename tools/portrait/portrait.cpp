@@ -564,7 +564,10 @@ void Beard(Brush& b, const Bearing& h, std::string_view colour, double length) {
 }
 
 void Monk(Brush& b) {
-    b.robe = Cloth(b, "#b5762b");
+    // Saffron, the crimson of the western lamas, or a wanderer's grey.
+    static constexpr const char* kRobes[] = {"#b5762b", "#b5762b", "#8a2a24", "#6a6a62"};
+    const size_t robe = size_t(b.draws.Next() * std::size(kRobes)) % std::size(kRobes);
+    b.robe = Cloth(b, kRobes[robe]);
     const Bearing h = Hold(b, 0.45, 0.1, 0.9);
     const auto T = [&](std::string_view d) { return h.Turned(d); };
     // A leading monk sits in a halo of gold, his kasaya edged in it.
@@ -585,6 +588,12 @@ void Monk(Brush& b) {
         b.Outlined(56 + 22 * std::cos(t), 84 + 10 * std::sin(t), b.boss ? 3.2 : 2.6, b.boss ? 3.2 : 2.6, "#6b3b24");
     }
     if (h.age > 0.6 && b.draws.Chance(0.6)) Beard(b, h, "#e9e3d6", 10);
+    // A lama who leads wears the tall crested hat of gold.
+    if (b.boss && robe == 2) {
+        b.Path(T("M38 40 Q40 22 56 8 Q72 22 74 40 Q56 34 38 40 Z"), kGold);
+        b.Stroke(T("M42 36 Q56 30 70 36 M46 28 Q56 22 66 28"), Mix(kGold, kInk, 0.4), 1.2, 0.8);
+        b.Stroke(T("M38 40 Q40 22 56 8 Q72 22 74 40"), kInk, 1.4, 0.8);
+    }
     // A fighting monk's staff stands beside him.
     if (b.boss || b.draws.Chance(0.35)) {
         b.Stroke("M92 116 L88 22", "#6b4a2a", 3.4);
