@@ -78,6 +78,16 @@ TEST_F(SectHall, AnElderSeesTheKeepersOnTheirSeatsAndWinsAGuardiansSeatAsTheServ
     for (const char* seat :
          {"Leader", "Left", "Right", "Protect01", "Protect02", "Elder01", "Elder02", "Disciple01", "Disciple02"})
         EXPECT_TRUE(Held(seat)) << seat;
+    // Every head sits in front of its frame, whose dark ring (83% of its width across) clears the head's own ring (93%
+    // of the head's), so that no seal, crown or ring is cut.
+    for (const char* box :
+         {"Leader/HeadBox", "Left/HeadBox", "Right/HeadBox", "Protect01/HeadBox", "Protect02/HeadBox",
+          "Elder01/HeadBox", "Elder02/HeadBox", "Disciple01/HeadBox", "Disciple02/HeadBox", "HeadBox"}) {
+        engine::Node& head = game.Find(Seat(box, "Head"));
+        engine::Node& frame = game.Find(Seat(box, "frame"));
+        EXPECT_LT(frame.SiblingIndex(), head.SiblingIndex()) << box;
+        EXPECT_GE(frame.Size().x * 0.83, head.Size().x * 0.93) << box;
+    }
     // Three keepers are elders; the role holds the fourth elder's seat, lit.
     EXPECT_TRUE(game.Find(Seat("Disciple02", "HeadBox/Light")).ActiveSelf());
     EXPECT_FALSE(game.Find(Seat("Disciple02")).GetComponent<::Seat>()->IsNPC());

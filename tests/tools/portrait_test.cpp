@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "portrait.h"
 
@@ -29,6 +32,45 @@ TEST(Portrait, EveryFamilyDrawsItsOwnFigureAndNamesVaryIt) {
         EXPECT_EQ(first, portrait::Draw({std::string(family), "#2b3336", "甲", "甲"})) << "the same twice";
         EXPECT_THAT(first, HasSubstr(">甲</text>")) << "the seal";
     }
+}
+
+// Every path a portrait draws holds whole points: M and L a pair of numbers each, Q two pairs, C three. A path whose
+// numbers run together or lose their partner is dropped by the renderer, and a part of the figure with it.
+TEST(Portrait, EveryPathOfEveryMemberAndRankIsWellFormed) {
+    const std::map<char, size_t> arity{{'M', 2}, {'L', 2}, {'Q', 4}, {'C', 6}, {'Z', 0}};
+    for (const auto family : portrait::Families())
+        for (const std::string rank : {"", ".elite", ".boss"})
+            for (const std::string name : {"甲", "乙二", "丙三四", "丁", "戊己"}) {
+                const std::string svg = portrait::Draw({std::string(family) + rank, "#2b3336", name, "甲"});
+                for (size_t at = svg.find(" d=\""); at != std::string::npos; at = svg.find(" d=\"", at + 1)) {
+                    const std::string d = svg.substr(at + 4, svg.find('"', at + 4) - at - 4);
+                    std::istringstream in(d);
+                    char command = 0;
+                    size_t numbers = 0;
+                    const auto close = [&] {
+                        if (!command) return;
+                        const size_t need = arity.at(command);
+                        EXPECT_TRUE(need ? numbers > 0 && numbers % need == 0 : numbers == 0)
+                            << family << rank << " " << name << ": " << command << " with " << numbers << " numbers in "
+                            << d;
+                    };
+                    for (char c; in >> std::ws && in.peek() != EOF;) {
+                        if (std::isalpha(in.peek())) {
+                            close();
+                            in >> c;
+                            ASSERT_TRUE(arity.count(c)) << family << rank << ": " << c << " in " << d;
+                            command = c, numbers = 0;
+                            continue;
+                        }
+                        double value;
+                        ASSERT_TRUE(in >> value) << family << rank << ": " << d;
+                        ++numbers;
+                        // "37.054.0" reads as 37.054 and leaves ".0", which reads as a number of its own.
+                        ASSERT_NE(in.peek(), '.') << family << rank << ": numbers run together in " << d;
+                    }
+                    close();
+                }
+            }
 }
 
 TEST(Portrait, TheRankMarksTheRing) {

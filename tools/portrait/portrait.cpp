@@ -308,8 +308,67 @@ struct Brush {
 // A family's cloth in the member's own turn of it: the family's dye holds, the member's shifts it a little.
 std::string Cloth(const Brush& b, std::string_view dye) { return Mix(b.robe, dye, 0.78); }
 
-// Shoulders in the robe, a collar crossed left over right, and the neck.
-void Shoulders(Brush& b, bool bare = false) {
+// How a sitter holds its head and the face it was born with, drawn from its name, so that two members of a family
+// differ in more than their colours. A turned head looks off to the viewer's right (the mirrored portraits to the
+// left): its far side narrows, its near side fills out, its nose stands out against the far cheek.
+struct Bearing {
+    double turn = 0;  // 0 full face, 1 a three-quarter view
+    double age = 0;   // 0 smooth, 1 deeply lined
+    double jaw = 0;   // added to the face's breadth
+    enum class Eyes { Almond, Round, Narrow } eyes = Eyes::Almond;
+    bool moustache = false;
+    std::string whiskers = kInk;
+
+    double X(double x) const {
+        const double d = x - 56;
+        return 56 + d * (d < 0 ? 1 + 0.06 * turn : 1 - 0.42 * turn);
+    }
+
+    // A path of the head as it sits. The painters write M, L, Q, C and Z in absolute units, every point an x and a y.
+    std::string Turned(std::string_view d) const {
+        if (turn == 0) return std::string(d);
+        std::string turned;
+        const std::string text(d);
+        const char* at = text.c_str();
+        bool x = true;
+        while (*at) {
+            const unsigned char c = static_cast<unsigned char>(*at);
+            if (std::isalpha(c) || std::isspace(c) || c == ',') {
+                if (std::isalpha(c)) x = true;
+                turned += *at++;
+                continue;
+            }
+            char* end = nullptr;
+            const double value = std::strtod(at, &end);
+            if (end == at) {
+                turned += *at++;
+                continue;
+            }
+            at = end;
+            turned += fmt::format("{:.1f}", x ? X(value) : value);
+            x = !x;
+        }
+        return turned;
+    }
+};
+
+// The bearing of one member: how often its family turns its head, and the span of its ages.
+Bearing Hold(Brush& b, double turning, double youngest, double oldest) {
+    Bearing h;
+    if (b.draws.Chance(turning)) h.turn = b.draws.Between(0.6, 1);
+    h.age = b.draws.Between(youngest, oldest);
+    h.jaw = b.draws.Between(-0.2, 0.2);
+    const double eyes = b.draws.Next();
+    h.eyes = eyes < 0.45 ? Bearing::Eyes::Almond : eyes < 0.7 ? Bearing::Eyes::Round : Bearing::Eyes::Narrow;
+    h.moustache = h.age > 0.35 && b.draws.Chance(0.45);
+    return h;
+}
+
+// Shoulders in the robe, a collar crossed left over right, and the neck; a turned sitter's collar follows its head.
+void Shoulders(Brush& b, bool bare = false, double turn = 0) {
+    Bearing body;
+    body.turn = turn * 0.6;
+    const auto T = [&](std::string_view d) { return body.Turned(d); };
     b.Path("M8 116 Q10 90 34 84 Q46 80 56 82 Q66 80 78 84 Q102 90 104 116 Z", bare ? b.skin : b.robe);
     b.Stroke("M8 116 Q10 90 34 84 Q46 80 50 81", kInk, 3.4, 0.9);
     b.Stroke("M104 116 Q102 90 78 84 Q66 80 62 81", kInk, 3.4, 0.9);
@@ -319,47 +378,71 @@ void Shoulders(Brush& b, bool bare = false) {
     b.Stroke(fmt::format("M{:.0f} 92 Q{:.0f} 102 {:.0f} 114", 26 + lean, 22 + lean, 24 + lean), fold, 3.6, 0.8);
     b.Stroke(fmt::format("M{:.0f} 92 Q{:.0f} 102 {:.0f} 114", 86 + lean, 90 + lean, 88 + lean), fold, 3.6, 0.8);
     if (b.draws.Chance(0.6)) b.Stroke("M36 100 Q44 108 42 116", fold, 2.6, 0.6);
-    b.Path("M49 70 L63 70 L64 86 L48 86 Z", b.skin);
+    b.Path(T("M49 70 L63 70 L64 86 L48 86 Z"), b.skin);
     if (bare) {
         b.Stroke("M36 98 Q46 104 54 98 M58 98 Q66 104 76 98 M56 100 L56 112", kInk, 1.8, 0.6);
         return;
     }
-    b.Path("M44 82 L56 100 L68 82 L63 82 L56 92 L49 82 Z", Mix(b.robe, kPaper, 0.65));
-    b.Stroke("M44 82 L56 100 L68 82", kInk, 1.6, 0.7);
+    b.Path(T("M44 82 L56 100 L68 82 L63 82 L56 92 L49 82 Z"), Mix(b.robe, kPaper, 0.65));
+    b.Stroke(T("M44 82 L56 100 L68 82"), kInk, 1.6, 0.7);
+}
+
+// A glow of qi behind a leader: soft rings of wash and a few flicks of light rising off it.
+void Aura(Brush& b, std::string_view tint, double cy = 56) {
+    b.Shade(fmt::format("M6 {0:.0f} Q6 {1:.0f} 56 {1:.0f} Q106 {1:.0f} 106 {0:.0f} Q106 {2:.0f} 56 {2:.0f} Q6 {2:.0f} "
+                        "6 {0:.0f} Z",
+                        cy, cy - 50, cy + 50),
+            tint, 0.35);
+    for (int i = 0; i < 7; ++i) {
+        const double a = -2.9 + i * 0.42 + b.draws.Between(-0.1, 0.1), r = b.draws.Between(36, 42);
+        b.Stroke(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", 56 + r * std::cos(a), cy + r * std::sin(a),
+                             56 + (r + 6) * std::cos(a + 0.12), cy + (r + 6) * std::sin(a + 0.12),
+                             56 + (r + 11) * std::cos(a), cy + (r + 11) * std::sin(a)),
+                 tint, 2.2, 0.55);
+    }
 }
 
 // The face, drawn as a painter does at this size: a warm wash with its shadow side deepened, the line of cheek and
 // jaw laid in one stroke on the lit side and a lighter, broken one on the other, the ears, then eyes as a lid stroke
-// over a dot, brows as pressed strokes whose slant carries the mood, the nose in one hooked line and the mouth.
+// over a dot, brows as pressed strokes whose slant carries the mood, the nose in one hooked line and the mouth; the
+// years in fine lines at the eyes, the brow and the mouth.
 // `broad` runs from a lady's narrow chin (0) to a brute's square jaw (1).
 enum class Mood { Calm, Stern, Fierce, Gentle, Closed };
-void Face(Brush& b, Mood mood, double cy = 54, double broad = 0.5) {
+void Face(Brush& b, const Bearing& h, Mood mood, double cy = 54, double broad = 0.5) {
+    const auto T = [&](const std::string& d) { return h.Turned(d); };
+    broad = std::clamp(broad + h.jaw, 0.0, 1.2);
     const double w = 14.5 + broad * 3, jaw = 8 + broad * 6, chin = cy + 21 - broad * 1.5;
-    b.Path(fmt::format("M{0:.1f} {1:.1f} Q{2:.1f} {3:.1f} {4:.1f} {5:.1f} Q52 {6:.1f} 56 {6:.1f} Q60 {6:.1f} {7:.1f} "
-                       "{5:.1f} Q{8:.1f} {3:.1f} {9:.1f} {1:.1f} Q{10:.1f} {11:.1f} 56 {11:.1f} Q{12:.1f} {11:.1f} "
-                       "{0:.1f} {1:.1f} Z",
-                       56 - w + 1, cy - 10, 56 - w - 1, cy + 2, 56 - jaw, cy + 12, chin, 56 + jaw, 56 + w + 1,
-                       56 + w - 1, 56 + w - 2, cy - 21, 56 - w + 2),
+    b.Path(T(fmt::format("M{0:.1f} {1:.1f} Q{2:.1f} {3:.1f} {4:.1f} {5:.1f} Q52 {6:.1f} 56 {6:.1f} Q60 {6:.1f} "
+                         "{7:.1f} {5:.1f} Q{8:.1f} {3:.1f} {9:.1f} {1:.1f} Q{10:.1f} {11:.1f} 56 {11:.1f} Q{12:.1f} "
+                         "{11:.1f} {0:.1f} {1:.1f} Z",
+                         56 - w + 1, cy - 10, 56 - w - 1, cy + 2, 56 - jaw, cy + 12, chin, 56 + jaw, 56 + w + 1,
+                         56 + w - 1, 56 + w - 2, cy - 21, 56 - w + 2)),
            b.skin);
     // The shadow side, and the hollow under the cheekbone.
-    b.Shade(
-        fmt::format("M{0:.1f} {1:.1f} Q{2:.1f} {3:.1f} {4:.1f} {5:.1f} Q60 {6:.1f} 57 {6:.1f} Q{7:.1f} {8:.1f} "
-                    "{9:.1f} {1:.1f} Z",
-                    56 + w - 1, cy - 8, 56 + w + 1, cy + 3, 56 + jaw, cy + 12, chin, 56 + jaw - 2, cy + 4, 56 + w - 5),
-        Mix(b.skin, "#8a5a48", 0.45), 0.4);
-    b.Stroke(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q52 {:.1f} 57 {:.1f}", 56 - w + 1, cy - 9,
-                         56 - w - 1, cy + 2, 56 - jaw, cy + 12, chin, chin),
+    b.Shade(T(fmt::format("M{0:.1f} {1:.1f} Q{2:.1f} {3:.1f} {4:.1f} {5:.1f} Q60 {6:.1f} 57 {6:.1f} Q{7:.1f} {8:.1f} "
+                          "{9:.1f} {1:.1f} Z",
+                          56 + w - 1, cy - 8, 56 + w + 1, cy + 3, 56 + jaw, cy + 12, chin, 56 + jaw - 2, cy + 4,
+                          56 + w - 5)),
+            Mix(b.skin, "#8a5a48", 0.45), 0.4);
+    b.Stroke(T(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q52 {:.1f} 57 {:.1f}", 56 - w + 1, cy - 9,
+                           56 - w - 1, cy + 2, 56 - jaw, cy + 12, chin, chin)),
              kInk, 2.3 + broad * 0.8);
-    b.Stroke(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q60 {:.1f} 58 {:.1f}", 56 + w - 0.5, cy - 1,
-                         56 + w, cy + 5, 56 + jaw, cy + 12, chin - 0.5, chin),
+    b.Stroke(T(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q60 {:.1f} 58 {:.1f}", 56 + w - 0.5, cy - 1,
+                           56 + w, cy + 5, 56 + jaw, cy + 12, chin - 0.5, chin)),
              kInk, 1.5, 0.85);
-    b.Stroke(fmt::format("M{0:.1f} {1:.1f} Q{2:.1f} {3:.1f} {0:.1f} {4:.1f} M{5:.1f} {1:.1f} Q{6:.1f} {3:.1f} {5:.1f} "
-                         "{4:.1f}",
-                         56 - w, cy - 3, 56 - w - 4.5, cy + 1, cy + 6, 56 + w, 56 + w + 4.5),
+    // The ears: a turned head hides its far one.
+    b.Stroke(T(fmt::format("M{0:.1f} {1:.1f} Q{2:.1f} {3:.1f} {0:.1f} {4:.1f}", 56 - w, cy - 3, 56 - w - 4.5, cy + 1,
+                           cy + 6)),
              kInk, 1.4, 0.8);
+    if (h.turn < 0.4)
+        b.Stroke(T(fmt::format("M{0:.1f} {1:.1f} Q{2:.1f} {3:.1f} {0:.1f} {4:.1f}", 56 + w, cy - 3, 56 + w + 4.5,
+                               cy + 1, cy + 6)),
+                 kInk, 1.4, 0.8);
     const double ey = cy - 1, lift = b.draws.Between(-0.8, 0.8);
+    // Narrow eyes lift at their outer corners.
+    const double slant = h.eyes == Bearing::Eyes::Narrow ? -1.8 : 0;
     const auto pair = [&](const std::string& left, double width, double opacity = 1, std::string_view ink = kInk) {
-        b.Stroke(left, ink, width, opacity);
+        b.Stroke(T(left), ink, width, opacity);
         // The other side mirrored about the nose.
         std::string right;
         for (size_t i = 0; i < left.size();) {
@@ -375,27 +458,27 @@ void Face(Brush& b, Mood mood, double cy = 54, double broad = 0.5) {
             i = size_t(end - left.c_str());
             right += fmt::format("{:.1f} {:.1f}", 112 - x, y);
         }
-        b.Stroke(right, ink, width * 0.9, opacity);
+        b.Stroke(T(right), ink, width * 0.9 * (1 - 0.2 * h.turn), opacity);
     };
     const auto at = [](double x, double y) { return fmt::format("{:.1f} {:.1f}", x, y); };
     switch (mood) {
         case Mood::Calm:
-            pair("M" + at(44, ey) + " Q" + at(48, ey - 2.8) + " " + at(53, ey - 0.3), 1.9);
+            pair("M" + at(44, ey + slant) + " Q" + at(48, ey - 2.8) + " " + at(53, ey - 0.3), 1.9);
             pair("M" + at(43.5, ey - 6) + " Q" + at(48, ey - 8.5 + lift) + " " + at(53, ey - 6.5), 2.6);
             break;
         case Mood::Stern:
-            pair("M" + at(44, ey - 0.5) + " L" + at(53, ey + 0.3), 2.1);
+            pair("M" + at(44, ey - 0.5 + slant) + " L" + at(53, ey + 0.3), 2.1);
             pair("M" + at(42, ey - 9 + lift) + " Q" + at(48, ey - 8) + " " + at(53.5, ey - 5), 3.3);
             break;
         case Mood::Fierce:
-            pair("M" + at(44, ey - 1.5) + " Q" + at(48, ey - 1.5) + " " + at(53, ey + 0.8), 2.3);
+            pair("M" + at(44, ey - 1.5 + slant) + " Q" + at(48, ey - 1.5) + " " + at(53, ey + 0.8), 2.3);
             pair("M" + at(41, ey - 11 + lift) + " Q" + at(47, ey - 8.5) + " " + at(54, ey - 4), 3.9);
-            b.Stroke(fmt::format("M55 {:.1f} L55.6 {:.1f} M57 {:.1f} L56.4 {:.1f}", ey - 9, ey - 5, ey - 9, ey - 5),
+            b.Stroke(T(fmt::format("M55 {:.1f} L55.6 {:.1f} M57 {:.1f} L56.4 {:.1f}", ey - 9, ey - 5, ey - 9, ey - 5)),
                      kInk, 0.9, 0.7);
             break;
         case Mood::Gentle:
-            pair("M" + at(44.5, ey) + " Q" + at(48.5, ey + 1.8) + " " + at(53, ey - 0.2), 1.7);
-            pair("M" + at(44.5, ey - 0.3) + " L" + at(42.5, ey - 1.8), 1.1);
+            pair("M" + at(44.5, ey + slant) + " Q" + at(48.5, ey + 1.8) + " " + at(53, ey - 0.2), 1.7);
+            pair("M" + at(44.5, ey - 0.3 + slant) + " L" + at(42.5, ey - 1.8 + slant), 1.1);
             pair("M" + at(44, ey - 7) + " Q" + at(48.5, ey - 9.5 + lift) + " " + at(53, ey - 7.2), 1.4, 0.9);
             break;
         case Mood::Closed:
@@ -403,68 +486,126 @@ void Face(Brush& b, Mood mood, double cy = 54, double broad = 0.5) {
             pair("M" + at(43.5, ey - 7.5) + " Q" + at(48, ey - 9 + lift) + " " + at(53, ey - 6.5), 2.4);
             break;
     }
-    if (mood != Mood::Closed && mood != Mood::Gentle) {
-        b.Ellipse(48.8, ey + 0.6, 1.5, 1.7, kInk);
-        b.Ellipse(63.2, ey + 0.6, 1.5, 1.7, kInk);
+    const bool open = mood != Mood::Closed && mood != Mood::Gentle;
+    if (open) {
+        const double pupil = h.eyes == Bearing::Eyes::Round ? 1.9 : h.eyes == Bearing::Eyes::Narrow ? 1.2 : 1.5;
+        b.Ellipse(h.X(48.8) + h.turn * 0.8, ey + 0.6, pupil, pupil + 0.2, kInk);
+        b.Ellipse(h.X(63.2) + h.turn * 0.8, ey + 0.6, pupil * (1 - 0.25 * h.turn), pupil + 0.2, kInk);
+        if (h.eyes == Bearing::Eyes::Round)
+            pair("M" + at(45, ey + 2) + " Q" + at(48.5, ey + 3.6) + " " + at(52.5, ey + 2), 0.9, 0.55);
     }
-    b.Stroke(fmt::format("M57 {:.1f} Q55.6 {:.1f} 54 {:.1f} Q56 {:.1f} 58.6 {:.1f}", ey + 1.5, ey + 7.5, ey + 10.5,
-                         ey + 12, ey + 10.8),
-             kInk, 1.2, 0.8);
+    // The nose: a hook to the side in full face, a profile against the far cheek when turned.
+    if (h.turn > 0)
+        b.Stroke(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", h.X(57),
+                             ey + 1, h.X(58) + 2 * h.turn, ey + 7, h.X(58) + 3.5 * h.turn, ey + 10.5, h.X(57), ey + 12,
+                             h.X(54), ey + 11),
+                 kInk, 1.3, 0.85);
+    else
+        b.Stroke(fmt::format("M57 {:.1f} Q55.6 {:.1f} 54 {:.1f} Q56 {:.1f} 58.6 {:.1f}", ey + 1.5, ey + 7.5, ey + 10.5,
+                             ey + 12, ey + 10.8),
+                 kInk, 1.2, 0.8);
     const double my = cy + 14 - broad;
+    // The years: lines at the eyes' corners, across the brow and from the nose to the mouth.
+    if (h.age > 0.4) {
+        const double o = std::min(1.0, (h.age - 0.4) * 1.6) * 0.75;
+        pair("M" + at(42.5, ey + 0.5) + " L" + at(39.5, ey - 0.5) + " M" + at(42.5, ey + 2) + " L" + at(40, ey + 3),
+             0.8, o);
+        pair("M" + at(51, ey + 8.5) + " Q" + at(48, ey + 12) + " " + at(49.5, my + 2), 1, o);
+        if (h.age > 0.65)
+            b.Stroke(T(fmt::format("M47 {0:.1f} Q56 {1:.1f} 65 {0:.1f} M49 {2:.1f} Q56 {3:.1f} 63 {2:.1f}", ey - 12,
+                                   ey - 13.5, ey - 15, ey - 16.2)),
+                     kInk, 0.8, o);
+    }
+    if (h.moustache)
+        pair("M" + at(55, my - 2.2) + " Q" + at(50, my - 2.5) + " " + at(47.5, my + 2.5), 1.9, 0.95, h.whiskers);
+    const auto mouth = [&](double x) { return h.X(x) + h.turn * 1.2; };
     if (mood == Mood::Gentle) {
-        b.Ellipse(56, my, 3, 1.5, kCinnabar, 0.9);
-        b.Ellipse(44, cy + 6, 3.5, 2.5, "#d98a78", 0.18);
-        b.Ellipse(68, cy + 6, 3.5, 2.5, "#d98a78", 0.18);
+        b.Ellipse(mouth(56), my, 3 * (1 - 0.2 * h.turn), 1.5, kCinnabar, 0.9);
+        b.Ellipse(h.X(44), cy + 6, 3.5, 2.5, "#d98a78", 0.18);
+        b.Ellipse(h.X(68), cy + 6, 3.5, 2.5, "#d98a78", 0.18);
     } else if (mood == Mood::Fierce) {
-        b.Stroke(fmt::format("M50 {0:.1f} Q56 {1:.1f} 62 {0:.1f}", my + 1, my - 1.5), kInk, 1.9);
+        b.Stroke(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", mouth(50), my + 1, mouth(56), my - 1.5,
+                             mouth(62), my + 1),
+                 kInk, 1.9);
     } else {
-        b.Stroke(fmt::format("M51 {0:.1f} Q56 {1:.1f} 61 {0:.1f}", my, mood == Mood::Stern ? my : my + 1), kInk, 1.6);
-        b.Stroke(fmt::format("M54 {0:.1f} L58 {0:.1f}", my + 3), Mix(b.skin, kInk, 0.4), 1, 0.6);
+        b.Stroke(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", mouth(51), my, mouth(56),
+                             mood == Mood::Stern ? my : my + 1, mouth(61), my),
+                 kInk, 1.6);
+        b.Stroke(fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f}", mouth(54), my + 3, mouth(58), my + 3),
+                 Mix(b.skin, kInk, 0.4), 1, 0.6);
     }
 }
+
+// The full face of the creatures that take a human one.
+void Face(Brush& b, Mood mood, double cy = 54, double broad = 0.5) { Face(b, Bearing{}, mood, cy, broad); }
 
 // Hair as a mass of ink over the crown, parted, with drier strands and, when tied, a topknot bound with a band.
-void Hair(Brush& b, std::string_view colour = kInk, bool bun = true) {
-    b.Path("M37 54 Q33 30 52 27 Q56 26 60 27 Q79 30 75 54 Q73 41 63 37 Q58 43 47 39 Q40 43 37 54 Z", colour);
+void Hair(Brush& b, const Bearing& h, std::string_view colour = kInk, bool bun = true) {
+    const auto T = [&](std::string_view d) { return h.Turned(d); };
+    b.Path(T("M37 54 Q33 30 52 27 Q56 26 60 27 Q79 30 75 54 Q73 41 63 37 Q58 43 47 39 Q40 43 37 54 Z"), colour);
     const std::string strand = Mix(colour, kPaper, 0.35);
-    b.Stroke("M58 28 Q45 30 39 47", strand, 1.6, 0.6);
-    b.Stroke("M58 28 Q69 31 73 46", strand, 1.6, 0.6);
-    b.Stroke("M37 54 Q34 32 54 27", colour, 3);
+    b.Stroke(T("M58 28 Q45 30 39 47"), strand, 1.6, 0.6);
+    b.Stroke(T("M58 28 Q69 31 73 46"), strand, 1.6, 0.6);
+    b.Stroke(T("M37 54 Q34 32 54 27"), colour, 3);
+    // The back of a turned head shows behind its near ear.
+    if (h.turn > 0) b.Path("M37 56 Q31 46 36 34 Q36 46 41 56 Z", colour);
     if (bun) {
-        b.Path("M48 27 Q47 15 56 14 Q65 15 64 27 Q56 24 48 27 Z", colour);
-        b.Stroke("M48 24 Q56 21 64 24", Mix(colour, kPaper, 0.5), 1.4, 0.7);
-        b.Stroke("M42 18 L70 24", kGold, 1.6);
+        b.Path(T("M48 27 Q47 15 56 14 Q65 15 64 27 Q56 24 48 27 Z"), colour);
+        b.Stroke(T("M48 24 Q56 21 64 24"), Mix(colour, kPaper, 0.5), 1.4, 0.7);
+        b.Stroke(T("M42 18 L70 24"), kGold, 1.6);
     }
 }
 
-void Beard(Brush& b, std::string_view colour, double length) {
-    b.Path(fmt::format("M42 64 Q44 72 50 74 Q56 {:.1f} 62 74 Q68 72 70 64 Q66 76 56 {:.1f} Q46 76 42 64 Z",
-                       72 + length * 0.5, 74 + length),
+void Beard(Brush& b, const Bearing& h, std::string_view colour, double length) {
+    b.Path(h.Turned(fmt::format("M42 64 Q44 72 50 74 Q56 {:.1f} 62 74 Q68 72 70 64 Q66 76 56 {:.1f} Q46 76 42 64 Z",
+                                72 + length * 0.5, 74 + length)),
            colour, 0.92);
-    b.Stroke("M48 67 Q56 63 64 67", colour, 2.6);
+    b.Stroke(h.Turned("M48 67 Q56 63 64 67"), colour, 2.6);
 }
 
 void Monk(Brush& b) {
-    b.robe = Cloth(b, "#b5762b");
-    Shoulders(b);
+    // Saffron, the crimson of the western lamas, or a wanderer's grey.
+    static constexpr const char* kRobes[] = {"#b5762b", "#b5762b", "#8a2a24", "#6a6a62"};
+    const size_t robe = size_t(b.draws.Next() * std::size(kRobes)) % std::size(kRobes);
+    b.robe = Cloth(b, kRobes[robe]);
+    const Bearing h = Hold(b, 0.45, 0.1, 0.9);
+    const auto T = [&](std::string_view d) { return h.Turned(d); };
+    // A leading monk sits in a halo of gold, his kasaya edged in it.
+    if (b.boss) Aura(b, kGold, 50);
+    Shoulders(b, false, h.turn);
     b.Path("M30 86 L76 116 L62 116 L24 92 Z", kCinnabar, 0.9);
-    Face(b, b.draws.Chance(0.5) ? Mood::Closed : Mood::Calm, 52);
+    if (b.boss || b.elite) b.Stroke("M30 86 L76 116 M24 92 L62 116", kGold, 1.6, 0.9);
+    Face(b, h, b.draws.Chance(0.5) ? Mood::Closed : b.boss ? Mood::Stern : Mood::Calm, 52);
     // The shaved crown: the skull's dome in the face's wash, grey where the stubble grows back, its line in one stroke.
-    b.Path("M40.5 46 Q38.5 27 56 26 Q73.5 27 71.5 46 Q56 40 40.5 46 Z", b.skin);
-    b.Path("M42 40 Q42 28 56 27.5 Q70 28 70 40 Q56 34 42 40 Z", "#8a9aa0", 0.3);
-    b.Stroke("M41 48 Q38.5 27 56 26 Q68 26.5 71 38", kInk, 2.4);
+    b.Path(T("M40.5 46 Q38.5 27 56 26 Q73.5 27 71.5 46 Q56 40 40.5 46 Z"), b.skin);
+    b.Path(T("M42 40 Q42 28 56 27.5 Q70 28 70 40 Q56 34 42 40 Z"), "#8a9aa0", 0.3);
+    b.Stroke(T("M41 48 Q38.5 27 56 26 Q68 26.5 71 38"), kInk, 2.4);
     // Six burn marks in two rows of three.
     for (int row = 0; row < 2; ++row)
-        for (int i = 0; i < 3; ++i) b.Ellipse(50 + i * 6, 31 + row * 4, 1.1, 1.1, kInk, 0.8);
+        for (int i = 0; i < 3; ++i) b.Ellipse(h.X(50 + i * 6), 31 + row * 4, 1.1, 1.1, kInk, 0.8);
     for (int i = 0; i < 9; ++i) {
         const double t = 0.3 + i * 0.3;
-        b.Outlined(56 + 22 * std::cos(t), 84 + 10 * std::sin(t), 2.6, 2.6, "#6b3b24");
+        b.Outlined(56 + 22 * std::cos(t), 84 + 10 * std::sin(t), b.boss ? 3.2 : 2.6, b.boss ? 3.2 : 2.6, "#6b3b24");
     }
-    if (b.draws.Chance(0.4)) Beard(b, "#e9e3d6", 10);
+    if (h.age > 0.6 && b.draws.Chance(0.6)) Beard(b, h, "#e9e3d6", 10);
+    // A lama who leads wears the tall crested hat of gold.
+    if (b.boss && robe == 2) {
+        b.Path(T("M38 40 Q40 22 56 8 Q72 22 74 40 Q56 34 38 40 Z"), kGold);
+        b.Stroke(T("M42 36 Q56 30 70 36 M46 28 Q56 22 66 28"), Mix(kGold, kInk, 0.4), 1.2, 0.8);
+        b.Stroke(T("M38 40 Q40 22 56 8 Q72 22 74 40"), kInk, 1.4, 0.8);
+    }
+    // A fighting monk's staff stands beside him.
+    if (b.boss || b.draws.Chance(0.35)) {
+        b.Stroke("M92 116 L88 22", "#6b4a2a", 3.4);
+        b.Stroke("M88.6 34 L88.2 28 M92 110 L91.7 104", kGold, 3.8);
+    }
 }
 
 void Taoist(Brush& b) {
     b.robe = Cloth(b, "#34507a");
+    const Bearing h = Hold(b, 0.5, 0.2, 0.8);
+    const auto T = [&](std::string_view d) { return h.Turned(d); };
+    if (b.boss) Aura(b, "#9cc2a4", 52);
     // The horsetail whisk held over the shoulder: a lacquered handle and a fall of white hair.
     const double sway = b.draws.Between(-6, 6);
     b.Stroke("M84 116 L92 62", "#6b4a2a", 3.2);
@@ -473,174 +614,367 @@ void Taoist(Brush& b) {
         b.Stroke(fmt::format("M93 58 Q{:.1f} 40 {:.1f} {:.1f}", 90 + i * 1.5, 84 + i * 3.2 + sway, 30.0 + (i % 3) * 4),
                  "#f4efe4", 1.8);
     b.Stroke(fmt::format("M93 58 Q92 40 {:.1f} 30", 90 + sway), Mix(kInk, kPaper, 0.5), 0.9, 0.7);
-    Shoulders(b);
-    // The sash of the order crossing the chest.
+    Shoulders(b, false, h.turn);
+    // The sash of the order crossing the chest; a master's robe bears the eight signs.
     b.Stroke("M36 88 Q50 100 58 116", Mix(b.robe, kPaper, 0.55), 4, 0.85);
-    Face(b, b.draws.Chance(0.6) ? Mood::Calm : Mood::Closed, 55, 0.3);
-    Hair(b, kInk, false);
-    // The lotus crown on the topknot, pierced by a jade pin.
-    b.Path("M47 31 Q46 20 50 16 Q53 22 56 13 Q59 22 62 16 Q66 20 65 31 Q56 28 47 31 Z", kInk);
-    b.Stroke("M48 30 Q56 27 64 30", Mix(kInk, kPaper, 0.4), 1.2, 0.8);
-    b.Stroke("M40 20 L72 25", "#9cc2a4", 2.2);
-    if (b.draws.Chance(0.6)) b.Path("M50 72 Q56 90 62 72 Q56 78 50 72 Z", "#e9e3d6", 0.9);
+    if (b.boss) {
+        b.Outlined(30, 104, 7, 7, kPaper);
+        b.Path("M30 97 Q36 100 30 104 Q24 108 30 111 Q40 108 37 101 Q34 97 30 97 Z", kInk, 0.9);
+    }
+    Face(b, h, b.draws.Chance(0.6) ? Mood::Calm : Mood::Closed, 55, 0.3);
+    Hair(b, h, kInk, false);
+    // The lotus crown on the topknot, pierced by a jade pin; a master's taller and gilt.
+    b.Path(T(b.boss ? "M46 31 Q44 14 50 8 Q53 18 56 4 Q59 18 62 8 Q68 14 66 31 Q56 28 46 31 Z"
+                    : "M47 31 Q46 20 50 16 Q53 22 56 13 Q59 22 62 16 Q66 20 65 31 Q56 28 47 31 Z"),
+           b.boss ? kGold : kInk);
+    b.Stroke(T("M48 30 Q56 27 64 30"), Mix(kInk, kPaper, 0.4), 1.2, 0.8);
+    b.Stroke(T("M40 20 L72 25"), "#9cc2a4", 2.2);
+    if (h.age > 0.45 && b.draws.Chance(0.7)) Beard(b, h, "#e9e3d6", 6 + h.age * 10);
 }
 
 void Swordsman(Brush& b) {
     b.robe = Cloth(b, "#2f5f86");
+    Bearing h = Hold(b, 0.5, 0, 0.6);
+    const auto T = [&](std::string_view d) { return h.Turned(d); };
+    if (b.boss) {
+        // A master holds his sword forth before him, the blade alight with his qi.
+        Aura(b, "#9ab8d0", 54);
+        Shoulders(b, false, h.turn);
+        Face(b, h, Mood::Stern, 54, b.draws.Between(0.3, 0.6));
+        Hair(b, h);
+        b.Stroke("M36 100 L92 34", "#e8eef2", 7, 0.35);
+        b.Stroke("M36 100 L90 36", "#9aa4ac", 3.6);
+        b.Stroke("M36 100 L90 36", "#f4f6f8", 1, 0.9);
+        b.Stroke("M29 94 L43 106", kGold, 4);
+        b.Stroke("M34 102 L27 110", "#3a2a1c", 4.2);
+        b.Stroke("M28 108 Q20 102 22 90", kCinnabar, 1.8);
+        return;
+    }
     // The sword slung across the back, its hilt and tassel over the shoulder.
     b.Stroke("M22 116 L90 32", "#6d6f73", 4.5);
     b.Stroke("M82 42 L96 52", kGold, 3.4);
     b.Stroke("M90 34 L97 25", "#3a2a1c", 4);
     b.Stroke(fmt::format("M97 25 Q{:.0f} 30 {:.0f} 40", 102 + b.draws.Between(0, 4), 100 + b.draws.Between(-4, 4)),
              kCinnabar, 1.8);
-    Shoulders(b);
-    Face(b, b.draws.Chance(0.7) ? Mood::Stern : Mood::Calm, 54, b.draws.Between(0.3, 0.6));
+    Shoulders(b, false, h.turn);
+    Face(b, h, b.draws.Chance(0.7) ? Mood::Stern : Mood::Calm, 54, b.draws.Between(0.3, 0.6));
     if (b.draws.Chance(0.35)) {
         // A wanderer's bamboo hat, wide and low, its shadow across the brow.
-        Hair(b, kInk, false);
-        b.Path("M14 42 Q36 34 56 16 Q76 34 98 42 Q76 46 56 44 Q36 46 14 42 Z", Mix(b.robe, "#b59a6a", 0.7));
-        b.Stroke("M14 42 Q36 46 56 44 Q76 46 98 42", kInk, 2.6);
-        b.Stroke("M56 16 Q44 30 26 40 M56 16 Q68 30 86 40", Mix(kInk, kPaper, 0.3), 1.2, 0.7);
-        b.Path("M40 46 Q56 50 72 46 L72 49 Q56 53 40 49 Z", kInk, 0.3);
+        Hair(b, h, kInk, false);
+        b.Path(T("M14 42 Q36 34 56 16 Q76 34 98 42 Q76 46 56 44 Q36 46 14 42 Z"), Mix(b.robe, "#b59a6a", 0.7));
+        b.Stroke(T("M14 42 Q36 46 56 44 Q76 46 98 42"), kInk, 2.6);
+        b.Stroke(T("M56 16 Q44 30 26 40 M56 16 Q68 30 86 40"), Mix(kInk, kPaper, 0.3), 1.2, 0.7);
+        b.Path(T("M40 46 Q56 50 72 46 L72 49 Q56 53 40 49 Z"), kInk, 0.3);
         return;
     }
-    Hair(b);
+    Hair(b, h);
     b.Stroke(fmt::format("M62 22 Q{:.0f} 26 {:.0f} 40", 76 + b.draws.Between(0, 8), 82 + b.draws.Between(0, 8)),
              b.draws.Chance(0.5) ? kPaper : std::string(kCinnabar), 2.2);
 }
 
 void Blademan(Brush& b) {
     b.robe = Cloth(b, "#7a5030");
+    const Bearing h = Hold(b, 0.5, 0.2, 0.8);
+    const auto T = [&](std::string_view d) { return h.Turned(d); };
+    if (b.boss) Aura(b, kCinnabar, 56);
     b.Path("M16 108 Q30 60 84 30 Q96 26 94 36 Q60 60 30 112 Z", "#7c8084");
     b.Stroke("M84 30 L98 22", "#3a2a1c", 5);
-    Shoulders(b);
-    Face(b, Mood::Stern);
-    Hair(b, kInk, false);
-    b.Path("M38 40 Q56 34 74 40 L74 46 Q56 40 38 46 Z", kCinnabar);
-    b.Stroke("M74 42 Q84 46 86 56 M74 44 Q80 50 80 60", kCinnabar, 2.4);
-    if (b.draws.Chance(0.5)) b.Stroke("M62 48 L68 62", kCinnabar, 1.8, 0.8);
-    if (b.draws.Chance(0.5)) Beard(b, kInk, 4);
+    Shoulders(b, false, h.turn);
+    // A leader's shoulders are clad in a tiger's pelt.
+    if (b.boss) {
+        b.Path("M10 116 Q12 92 34 86 L44 96 Q26 100 22 116 Z M102 116 Q100 92 78 86 L68 96 Q86 100 90 116 Z",
+               "#c98a3a");
+        b.Stroke("M16 104 L24 100 M20 112 L28 106 M96 104 L88 100 M92 112 L84 106", kInk, 1.8, 0.8);
+    }
+    Face(b, h, b.boss ? Mood::Fierce : Mood::Stern);
+    Hair(b, h, kInk, false);
+    b.Path(T("M38 40 Q56 34 74 40 L74 46 Q56 40 38 46 Z"), kCinnabar);
+    b.Stroke(T("M74 42 Q84 46 86 56 M74 44 Q80 50 80 60"), kCinnabar, 2.4);
+    if (b.draws.Chance(0.5)) b.Stroke(T("M62 48 L68 62"), kCinnabar, 1.8, 0.8);
+    if (b.boss || b.draws.Chance(0.5)) Beard(b, h, kInk, b.boss ? 9 : 4);
 }
 
 void Soldier(Brush& b) {
-    b.robe = Cloth(b, "#3e5470");
+    static constexpr const char* kArmies[] = {"#3e5470", "#7a2a24", "#2b3336", "#4a6a3a", "#6a5a3a"};
+    b.robe = Cloth(b, kArmies[size_t(b.draws.Next() * std::size(kArmies)) % std::size(kArmies)]);
+    const Bearing h = Hold(b, 0.5, 0, 0.7);
+    const auto T = [&](std::string_view d) { return h.Turned(d); };
     // A spear's shaft behind, its blade and red tassel above the shoulder.
     const double lean = b.draws.Between(-4, 4);
     b.Stroke(fmt::format("M{:.0f} 116 L{:.0f} 20", 90 + lean, 84 + lean), "#6b4a2a", 3);
     b.Path(fmt::format("M{0:.0f} 20 L{1:.0f} 6 L{2:.0f} 20 Z", 81 + lean, 84 + lean, 87 + lean), "#8a9096");
     b.Stroke(fmt::format("M{0:.0f} 22 Q{1:.0f} 28 {2:.0f} 32", 84 + lean, 80 + lean, 82 + lean), kCinnabar, 3);
-    Shoulders(b);
+    // A general's red cloak falls from his shoulders.
+    if (b.boss)
+        b.Path("M6 116 Q8 86 30 80 L40 90 Q22 96 20 116 Z M106 116 Q104 86 82 80 L72 90 Q90 96 92 116 Z", "#a9362a");
+    Shoulders(b, false, h.turn);
     // Lamellar plates over the chest and shoulders.
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 5; ++i)
             b.Stroke(fmt::format("M{0} {1} Q{2} {3} {4} {1}", 20 + i * 16 + row * 4, 92 + row * 8,
                                  28 + i * 16 + row * 4, 98 + row * 8, 36 + i * 16 + row * 4),
-                     kInk, 1.3, 0.6);
+                     b.boss ? kGold : kInk, 1.3, 0.6);
     b.Path("M18 100 Q22 88 36 86 L40 96 Q28 96 18 100 Z M94 100 Q90 88 76 86 L72 96 Q84 96 94 100 Z",
            Mix(b.robe, kInk, 0.3));
-    Face(b, Mood::Stern, 56, b.draws.Between(0.55, 0.9));
-    const std::string iron = Mix("#4d5258", b.robe, 0.3);
-    if (b.draws.Chance(0.6)) {
+    Face(b, h, Mood::Stern, 56, b.draws.Between(0.55, 0.9));
+    const std::string iron = b.boss ? Mix(kGold, "#4d5258", 0.35) : Mix("#4d5258", b.robe, 0.3);
+    const double gear = b.boss ? 0 : b.draws.Next();
+    if (gear < 0.4) {
         // A helmet with its brow band and neck flaps, a plume on the spike.
-        b.Path("M35 52 Q34 26 56 23 Q78 26 77 52 L71 50 Q69 38 56 37 Q43 38 41 50 Z", iron);
-        b.Path("M33 50 L41 48 L41 64 L35 62 Z M79 50 L71 48 L71 64 L77 62 Z", iron);
-        b.Stroke("M36 42 Q56 34 76 42", kGold, 2);
-        b.Stroke("M35 52 Q34 26 56 23 Q70 24 76 38", kInk, 2.4);
-        b.Stroke("M56 23 L56 13", kGold, 2.6);
-        b.Path(fmt::format("M56 14 Q{:.0f} 4 {:.0f} 8 Q62 10 56 16 Z", 66 + b.draws.Between(0, 8),
-                           72 + b.draws.Between(0, 6)),
+        b.Path(T("M35 52 Q34 26 56 23 Q78 26 77 52 L71 50 Q69 38 56 37 Q43 38 41 50 Z"), iron);
+        b.Path(T("M33 50 L41 48 L41 64 L35 62 Z M79 50 L71 48 L71 64 L77 62 Z"), iron);
+        b.Stroke(T("M36 42 Q56 34 76 42"), kGold, 2);
+        b.Stroke(T("M35 52 Q34 26 56 23 Q70 24 76 38"), kInk, 2.4);
+        b.Stroke(T("M56 23 L56 13"), kGold, 2.6);
+        b.Path(T(fmt::format("M56 14 Q{:.0f} 4 {:.0f} 8 Q62 10 56 16 Z", 66 + b.draws.Between(0, 8),
+                             72 + b.draws.Between(0, 6))),
                kCinnabar);
-    } else {
+    } else if (gear < 0.6) {
+        // A round iron helmet with a broad brim, a knob on its crown.
+        b.Path(T("M38 44 Q38 22 56 20 Q74 22 74 44 Z"), iron);
+        b.Path(T("M28 46 Q56 38 84 46 L84 50 Q56 42 28 50 Z"), Mix(iron, kInk, 0.3));
+        b.Stroke(T("M28 48 Q56 40 84 48"), kInk, 1.8);
+        b.Ellipse(h.X(56), 19, 2.6, 2.6, kGold);
+        b.Stroke(T("M44 26 Q56 22 68 26"), Mix(iron, kPaper, 0.5), 1.2, 0.7);
+    } else if (gear < 0.8) {
         // A soldier's cap of black gauze, tied behind.
-        b.Path("M37 48 Q36 30 56 28 Q76 30 75 48 Q56 42 37 48 Z", kInk);
-        b.Path("M48 30 Q48 20 56 19 Q64 20 64 30 Z", kInk);
-        b.Stroke("M74 40 Q84 44 88 54 M74 42 Q80 50 78 60", kInk, 2, 0.8);
+        b.Path(T("M37 48 Q36 30 56 28 Q76 30 75 48 Q56 42 37 48 Z"), kInk);
+        b.Path(T("M48 30 Q48 20 56 19 Q64 20 64 30 Z"), kInk);
+        b.Stroke(T("M74 40 Q84 44 88 54 M74 42 Q80 50 78 60"), kInk, 2, 0.8);
+    } else {
+        // Bareheaded, the hair in a knot and a red band across the brow.
+        Hair(b, h);
+        b.Path(T("M38 42 Q56 36 74 42 L74 46 Q56 40 38 46 Z"), kCinnabar);
     }
 }
 
 void Archer(Brush& b) {
     b.robe = Cloth(b, "#4a6a3a");
+    const Bearing h = Hold(b, 0.55, 0, 0.6);
+    const auto T = [&](std::string_view d) { return h.Turned(d); };
     b.Stroke("M90 18 Q116 62 88 112", "#6b4a2a", 3.5);
     b.Stroke("M90 18 L88 112", "#efe6d8", 1);
-    Shoulders(b);
-    Face(b, Mood::Stern);
-    b.Path("M30 44 Q56 24 82 44 Q56 36 30 44 Z", "#6b4a2a");
-    b.Path("M42 38 Q56 22 70 38 Z", "#6b4a2a");
-    b.Stroke(fmt::format("M70 34 Q{:.0f} 20 {:.0f} 10", 80 + b.draws.Between(0, 6), 78 + b.draws.Between(0, 10)),
+    Shoulders(b, false, h.turn);
+    // The quiver's fletchings over the near shoulder.
+    for (int i = 0; i < 3; ++i) b.Stroke(fmt::format("M{0} 96 L{1} 76", 20 + i * 5, 24 + i * 5), "#e9e1d0", 2.2);
+    Face(b, h, Mood::Stern);
+    b.Path(T("M30 44 Q56 24 82 44 Q56 36 30 44 Z"), "#6b4a2a");
+    b.Path(T("M42 38 Q56 22 70 38 Z"), "#6b4a2a");
+    b.Stroke(T(fmt::format("M70 34 Q{:.0f} 20 {:.0f} 10", 80 + b.draws.Between(0, 6), 78 + b.draws.Between(0, 10))),
              "#c9a04a", 3);
 }
 
+// A lady: her hair dressed in one of four ways, her robe, her ornaments and her look her own. A lady who leads wears
+// a phoenix crown, sits in a glow of her qi and meets the viewer with a hard eye under reddened lids.
 void Lady(Brush& b) {
-    b.robe = Cloth(b, "#9a4a6a");
-    // Long hair falling behind the shoulders in two soft locks.
-    b.Path("M38 48 Q28 72 30 98 Q34 102 40 96 Q38 76 42 56 Z M74 48 Q84 72 82 98 Q78 102 72 96 Q74 76 70 56 Z", kInk,
-           0.85);
-    Shoulders(b);
-    b.skin = Mix(b.skin, "#ffffff", 0.35);
-    const bool looking = b.draws.Chance(0.45);
-    Face(b, looking ? Mood::Calm : Mood::Gentle, 55, 0);
-    if (looking) b.Ellipse(56, 68.5, 2.6, 1.3, kCinnabar, 0.9);
-    b.Path("M38 55 Q33 30 56 28 Q79 30 74 55 Q71 40 60 37 Q52 42 44 41 Q40 46 38 55 Z", kInk);
-    b.Stroke("M56 29 Q45 31 40 48", Mix(kInk, kPaper, 0.35), 1.4, 0.6);
-    // The hair coiled high in two loops, one higher than the other.
-    const double lean = b.draws.Between(-3, 3);
-    if (b.draws.Chance(0.5)) {
-        b.Path(fmt::format("M46 31 Q{0:.1f} 24 {1:.1f} 15 Q{2:.1f} 10 53 19 Q53 26 52 31 Z M58 31 Q58 22 {3:.1f} 12 "
-                           "Q{4:.1f} 11 76 19 Q73 27 66 31 Z",
-                           34 + lean, 37 + lean, 46 + lean, 66 + lean, 75 + lean),
-               kInk);
-        b.Stroke(fmt::format("M43 25 Q{:.1f} 18 {:.1f} 15 M63 24 Q{:.1f} 16 {:.1f} 14", 41 + lean, 46 + lean, 64 + lean,
-                             70 + lean),
-                 Mix(kInk, kPaper, 0.45), 1.2, 0.7);
-    } else {
-        // One high coil leaning to the side, wound round on itself.
-        b.Path(fmt::format("M44 31 Q{0:.1f} 14 {1:.1f} 9 Q{2:.1f} 8 {3:.1f} 20 Q66 28 62 31 Z", 38 + lean * 2,
-                           52 + lean * 2, 70 + lean, 70 + lean),
-               kInk);
-        b.Stroke(fmt::format("M50 26 Q{:.1f} 14 {:.1f} 14 Q{:.1f} 18 60 26", 46 + lean * 2, 58 + lean * 2, 64 + lean),
-                 Mix(kInk, kPaper, 0.45), 1.3, 0.7);
+    static constexpr const char* kSilks[] = {"#9a4a6a", "#4a7a6a", "#3a5a8a", "#d8d4cc", "#6a4a8a", "#a9362a"};
+    b.robe = Cloth(b, kSilks[size_t(b.draws.Next() * std::size(kSilks)) % std::size(kSilks)]);
+    Bearing h = Hold(b, 0.45, 0, b.boss ? 0.5 : 0.2);
+    h.moustache = false;
+    h.jaw = std::min(h.jaw, 0.05);
+    const auto T = [&](std::string_view d) { return h.Turned(d); };
+    int style = int(b.draws.Next() * 4);
+    // A lady who leads is crowned in one of four ways: a phoenix crown, a nun's lotus crown, the white hair of great
+    // age under a circlet, or a fan of gold pins over a high coil.
+    enum class Crown { None, Phoenix, Lotus, White, Pins } crown = Crown::None;
+    if (b.boss) crown = Crown(1 + int(b.draws.Next() * 4) % 4);
+    std::string hair = kInk;
+    if (crown == Crown::Lotus) style = 1;
+    if (crown == Crown::White) style = 2, hair = Mix("#ece8de", "#b8b4aa", b.draws.Between(0, 0.4));
+    if (crown == Crown::Pins) style = 0;
+    if (b.boss) Aura(b, b.draws.Chance(0.5) ? "#a9362a" : "#6a4a7a", 54);
+    // Long hair falling behind the shoulders, loose hair longest.
+    if (style == 2 || b.draws.Chance(0.3)) {
+        const double fall = style == 2 ? 108 : 92;
+        b.Path(T(fmt::format("M38 48 Q30 72 32 {0:.0f} Q35 {1:.0f} 40 {2:.0f} Q38 76 42 56 Z M74 48 Q82 72 80 {0:.0f} "
+                             "Q77 {1:.0f} 72 {2:.0f} Q74 76 70 56 Z",
+                             fall, fall + 4, fall - 2)),
+               hair, 0.85);
     }
-    // A gold hairpin through the coil with a string of pearls swinging from it, and a flower or a comb.
-    b.Stroke("M56 26 L76 17", kGold, 1.8);
-    b.Stroke("M75 18 Q76 24 75 31", "#e8d9a0", 1);
-    for (int i = 0; i < 3; ++i) b.Ellipse(75.3 - i * 0.3, 22 + i * 4, 1.3, 1.3, "#f4efe4");
+    Shoulders(b, false, h.turn);
+    // Over the robe a breast band or a shawl of gauze thrown about the shoulders.
     if (b.draws.Chance(0.5)) {
+        b.Path("M34 94 Q56 88 78 94 L78 100 Q56 94 34 100 Z", Mix(b.robe, kPaper, 0.5));
+        b.Stroke("M34 97 Q56 91 78 97", b.boss ? kGold : Mix(b.robe, kInk, 0.4), 1.4, 0.8);
+    } else {
+        const std::string gauze = Mix(b.draws.Chance(0.5) ? "#e8a0b4" : "#a8c4d8", kPaper, 0.35);
+        const double drift = b.draws.Between(-6, 6);
+        b.Stroke(fmt::format("M16 112 Q18 90 36 86 Q56 96 76 86 Q96 90 {:.0f} {:.0f}", 100 + drift, 108 - drift), gauze,
+                 5, 0.7);
+    }
+    b.skin = Mix(b.skin, "#ffffff", 0.35);
+    const Mood mood = b.boss                           ? (b.draws.Chance(0.5) ? Mood::Stern : Mood::Fierce)
+                      : b.elite && b.draws.Chance(0.4) ? Mood::Stern
+                      : b.draws.Chance(0.45)           ? Mood::Calm
+                                                       : Mood::Gentle;
+    if (b.boss) {
+        // Reddened lids under the brows.
+        b.Shade(T("M42 50 Q48 46 54 51 Q48 53 42 50 Z M58 51 Q64 46 70 50 Q64 53 58 51 Z"), kCinnabar, 0.45);
+    }
+    Face(b, h, mood, 55, 0);
+    if (mood != Mood::Gentle) b.Ellipse(h.X(56) + h.turn * 1.2, 68.5, 2.6, 1.3, kCinnabar, 0.9);
+    // A flower-drop painted between the brows.
+    if (b.boss || b.draws.Chance(0.35)) b.Path(T("M56 42 Q54 45 56 47 Q58 45 56 42 Z"), kCinnabar, 0.95);
+    const std::string lock = Mix(hair, crown == Crown::White ? kInk : kPaper, 0.45);
+    const double lean = b.draws.Between(-3, 3);
+    switch (style) {
+        case 0:
+        case 1:
+            b.Path(T("M38 55 Q33 30 56 28 Q79 30 74 55 Q71 40 60 37 Q52 42 44 41 Q40 46 38 55 Z"), hair);
+            b.Stroke(T("M56 29 Q45 31 40 48"), Mix(hair, kPaper, 0.35), 1.4, 0.6);
+            if (style == 0) {
+                // The hair coiled high in two loops, one higher than the other.
+                b.Path(T(fmt::format("M46 31 Q{0:.1f} 24 {1:.1f} 15 Q{2:.1f} 10 53 19 Q53 26 52 31 Z M58 31 Q58 22 "
+                                     "{3:.1f} 12 Q{4:.1f} 11 76 19 Q73 27 66 31 Z",
+                                     34 + lean, 37 + lean, 46 + lean, 66 + lean, 75 + lean)),
+                       hair);
+                b.Stroke(T(fmt::format("M43 25 Q{:.1f} 18 {:.1f} 15 M63 24 Q{:.1f} 16 {:.1f} 14", 41 + lean, 46 + lean,
+                                       64 + lean, 70 + lean)),
+                         lock, 1.2, 0.7);
+            } else {
+                // One high coil leaning to the side, wound round on itself.
+                b.Path(T(fmt::format("M44 31 Q{0:.1f} 14 {1:.1f} 9 Q{2:.1f} 8 {3:.1f} 20 Q66 28 62 31 Z", 38 + lean * 2,
+                                     52 + lean * 2, 70 + lean, 70 + lean)),
+                       hair);
+                b.Stroke(T(fmt::format("M50 26 Q{:.1f} 14 {:.1f} 14 Q{:.1f} 18 60 26", 46 + lean * 2, 58 + lean * 2,
+                                       64 + lean)),
+                         lock, 1.3, 0.7);
+            }
+            break;
+        case 2:
+            // Loose hair parted in the middle, falling before the shoulders, a chain of gold across the brow.
+            b.Path(T("M38 56 Q32 30 56 27 Q80 30 74 56 Q72 40 57 34 Q56 38 55 34 Q40 40 38 56 Z"), hair);
+            b.Path(T("M38 52 Q34 76 38 100 Q42 104 46 98 Q42 80 43 60 Z"), hair, 0.95);
+            if (h.turn < 0.4) b.Path(T("M74 52 Q78 76 74 100 Q70 104 66 98 Q70 80 69 60 Z"), hair, 0.95);
+            b.Stroke(T("M56 29 L56 34"), lock, 1, 0.7);
+            b.Stroke(T("M42 42 Q56 47 70 42"), kGold, 1.3);
+            b.Ellipse(h.X(56), 46.5, 1.6, 1.6, "#e8c547");
+            break;
+        default:
+            // A fringe cut across the brow, the rest gathered in a low knot at the side.
+            b.Path(T("M38 56 Q33 30 56 28 Q79 30 74 56 Q72 46 67 43 Q61 47 55 44 Q48 48 42 45 Q39 50 38 56 Z"), hair);
+            b.Stroke(T("M46 34 Q44 40 45 46 M54 33 Q53 39 54 44 M62 34 Q63 40 62 45"), lock, 1.1, 0.6);
+            b.Path(T(fmt::format("M68 34 Q{0:.1f} 24 {1:.1f} 30 Q{2:.1f} 40 72 40 Z", 76 + lean, 84 + lean, 82 + lean)),
+                   hair);
+            break;
+    }
+    // A gold hairpin with a string of pearls swinging from it, and a flower, a comb or earrings.
+    if (crown == Crown::Phoenix) {
+        // The phoenix crown: a gilt band, three rising plumes and red stones.
+        b.Path(T("M38 36 Q56 22 74 36 L72 30 Q66 12 60 22 Q56 6 52 22 Q46 12 40 30 Z"), kGold);
+        b.Stroke(T("M38 36 Q56 22 74 36"), kInk, 1.4, 0.8);
+        for (const double x : {44.0, 56.0, 68.0}) b.Ellipse(h.X(x), x == 56 ? 24 : 29, 1.8, 1.8, kCinnabar);
+        b.Stroke(T("M74 34 Q80 42 78 54 M38 34 Q32 42 34 54"), "#e8d9a0", 1);
+        b.Ellipse(h.X(78), 55, 1.6, 1.6, kCinnabar);
+        if (h.turn < 0.4) b.Ellipse(h.X(34), 55, 1.6, 1.6, kCinnabar);
+    } else if (crown == Crown::Lotus) {
+        // A nun's lotus crown of black lacquer on the coil, pierced by a jade pin.
+        b.Path(T("M46 30 Q44 16 49 10 Q52 18 56 6 Q60 18 63 10 Q68 16 66 30 Q56 27 46 30 Z"), kInk);
+        b.Stroke(T("M47 29 Q56 26 65 29"), kGold, 1.2);
+        b.Stroke(T("M38 17 L74 23"), "#9cc2a4", 2.2);
+    } else if (crown == Crown::White) {
+        // A circlet of gold across the white hair, a red stone at the brow.
+        b.Stroke(T("M39 42 Q56 34 73 42"), kGold, 2);
+        b.Ellipse(h.X(56), 37.5, 2.2, 2.2, kCinnabar);
+    } else if (crown == Crown::Pins) {
+        // Gold pins fanned over the coil, each with a pearl, and tassels swinging at the sides.
+        for (int i = 0; i < 5; ++i) {
+            const double a = -2.5 + i * 0.22, x = 56 + 24 * std::cos(a), y = 30 + 24 * std::sin(a);
+            b.Stroke(T(fmt::format("M56 30 L{:.1f} {:.1f}", x, y)), kGold, 1.5);
+            b.Ellipse(h.X(x), y, 1.7, 1.7, i % 2 ? kCinnabar : "#f4efe4");
+        }
+        b.Stroke(T("M72 28 Q76 38 74 48 M40 28 Q36 38 38 48"), "#e8d9a0", 1);
+        b.Ellipse(h.X(74), 49, 1.6, 1.6, kCinnabar);
+    }
+    if (b.boss) {
+        // What she fights with: a red silk thread flung out from a needle, or a horsetail whisk.
+        if (crown != Crown::Lotus && b.draws.Chance(0.5)) {
+            b.Stroke("M92 100 Q70 92 80 76 Q92 62 76 54 Q60 46 70 34", kCinnabar, 1.4, 0.9);
+            b.Stroke("M92 100 L98 106", "#c9ccd0", 1.4);
+        } else {
+            b.Stroke("M86 112 L92 70", "#6b4a2a", 3);
+            for (int i = 0; i < 6; ++i)
+                b.Stroke(fmt::format("M92 70 Q{:.0f} 54 {:.0f} {:.0f}", 90 + i * 1.6, 84.0 + i * 3, 40.0 + (i % 3) * 5),
+                         "#f4efe4", 1.7);
+        }
+        return;
+    }
+    if (b.draws.Chance(0.6)) {
+        b.Stroke(T("M56 26 L76 17"), kGold, 1.8);
+        b.Stroke(T("M75 18 Q76 24 75 31"), "#e8d9a0", 1);
+        for (int i = 0; i < 3; ++i) b.Ellipse(h.X(75.3 - i * 0.3), 22 + i * 4, 1.3, 1.3, "#f4efe4");
+    }
+    const double ornament = b.draws.Next();
+    if (ornament < 0.4) {
         const std::string flower = b.draws.Chance(0.5) ? kCinnabar : "#e8a0b4";
         for (int i = 0; i < 5; ++i) {
             const double t = i * 1.2566;
-            b.Ellipse(40 + 3.5 * std::cos(t), 30 + 3.5 * std::sin(t), 2.6, 2.6, flower);
+            b.Ellipse(h.X(40) + 3.5 * std::cos(t), 30 + 3.5 * std::sin(t), 2.6, 2.6, flower);
         }
-        b.Ellipse(40, 30, 1.4, 1.4, kGold);
+        b.Ellipse(h.X(40), 30, 1.4, 1.4, kGold);
+    } else if (ornament < 0.7) {
+        b.Path(T("M40 34 Q46 28 54 30 L53 33 Q46 32 41 36 Z"), kGold, 0.9);
     } else {
-        b.Path("M40 34 Q46 28 54 30 L53 33 Q46 32 41 36 Z", kGold, 0.9);
+        // Jade drops hanging from the ears.
+        b.Stroke(T("M40 59 L40 66"), kGold, 0.9);
+        b.Ellipse(h.X(40), 67.5, 1.7, 2.2, "#7ab08a");
     }
 }
 
 void Bandit(Brush& b) {
-    b.robe = Cloth(b, "#8a6234");
-    Shoulders(b);
-    Face(b, Mood::Fierce, 54, 0.85);
+    static constexpr const char* kRags[] = {"#8a6234", "#5a4a3a", "#4a5a4a", "#7a4a3a"};
+    b.robe = Cloth(b, kRags[size_t(b.draws.Next() * std::size(kRags)) % std::size(kRags)]);
+    const Bearing h = Hold(b, 0.5, 0.2, 0.8);
+    const auto T = [&](std::string_view d) { return h.Turned(d); };
+    // A chief's broad saber over the shoulder.
+    if (b.boss) {
+        b.Path("M6 92 Q40 60 92 40 Q104 38 100 48 Q50 66 14 100 Z", "#8a9096");
+        b.Stroke("M92 40 L106 34", "#3a2a1c", 5);
+    }
+    Shoulders(b, false, h.turn);
+    // And a wolf's fur over his shoulders.
+    if (b.boss)
+        b.Path(
+            "M10 116 Q10 92 30 86 L36 92 L42 86 L48 94 L56 88 L64 94 L70 86 L76 92 L82 86 Q102 92 102 116 L90 "
+            "104 L22 104 Z",
+            "#7a6a5a");
+    Face(b, h, Mood::Fierce, 54, 0.85);
     // Stubble: a grey wash over the jaw, pricked with short strokes.
-    b.Path("M42 62 Q44 74 56 76 Q68 74 70 62 Q66 70 56 71 Q46 70 42 62 Z", kInk, 0.28);
+    b.Path(T("M42 62 Q44 74 56 76 Q68 74 70 62 Q66 70 56 71 Q46 70 42 62 Z"), kInk, 0.28);
     for (int i = 0; i < 7; ++i) {
         const double x = 45 + i * 3.6, y = 69 + std::sin(i * 1.3) * 1.5 + (i == 0 || i == 6 ? -3 : 0);
-        b.Stroke(fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f}", x, y, x + 0.6, y + 2.2), kInk, 0.9, 0.7);
+        b.Stroke(T(fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f}", x, y, x + 0.6, y + 2.2)), kInk, 0.9, 0.7);
     }
-    if (b.draws.Chance(0.5)) Beard(b, kInk, 4 + b.draws.Between(0, 6));
-    // The headcloth tied low on the brow, knotted at the side, its ends flying.
-    const std::string cloth = Mix(b.robe, b.draws.Chance(0.5) ? "#2b2118" : "#7a2a24", 0.55);
-    b.Path("M35 48 Q32 26 56 25 Q80 26 77 48 Q70 41 56 41 Q42 41 35 48 Z", cloth);
-    b.Stroke("M35 48 Q42 40 56 40 Q70 40 77 47", kInk, 2.6);
-    b.Stroke("M40 34 Q52 30 70 34", Mix(cloth, kInk, 0.5), 1.6, 0.7);
-    b.Path("M74 38 Q80 34 84 38 Q82 44 76 44 Z", cloth);
-    const double fly = b.draws.Between(-6, 6);
-    b.Stroke(fmt::format("M82 40 Q92 {:.0f} 98 {:.0f}", 38 + fly, 50 + fly), cloth, 4.2);
-    b.Stroke(fmt::format("M81 42 Q88 {:.0f} 90 {:.0f}", 50 + fly, 60 + fly), cloth, 3.4);
+    if (b.boss || b.draws.Chance(0.5)) Beard(b, h, kInk, 4 + b.draws.Between(0, 6));
+    const double gear = b.draws.Next();
+    if (gear < 0.55) {
+        // The headcloth tied low on the brow, knotted at the side, its ends flying.
+        const std::string cloth = Mix(b.robe, b.draws.Chance(0.5) ? "#2b2118" : "#7a2a24", 0.55);
+        b.Path(T("M35 48 Q32 26 56 25 Q80 26 77 48 Q70 41 56 41 Q42 41 35 48 Z"), cloth);
+        b.Stroke(T("M35 48 Q42 40 56 40 Q70 40 77 47"), kInk, 2.6);
+        b.Stroke(T("M40 34 Q52 30 70 34"), Mix(cloth, kInk, 0.5), 1.6, 0.7);
+        b.Path(T("M74 38 Q80 34 84 38 Q82 44 76 44 Z"), cloth);
+        const double fly = b.draws.Between(-6, 6);
+        b.Stroke(T(fmt::format("M82 40 Q92 {:.0f} 98 {:.0f}", 38 + fly, 50 + fly)), cloth, 4.2);
+        b.Stroke(T(fmt::format("M81 42 Q88 {:.0f} 90 {:.0f}", 50 + fly, 60 + fly)), cloth, 3.4);
+    } else if (gear < 0.8) {
+        // A shaven scalp, a tail of hair left at the crown.
+        b.Path(T("M38 50 Q36 28 56 27 Q76 28 74 50 Q56 42 38 50 Z"), Mix(b.skin, "#5a5a5a", 0.35));
+        b.Stroke(T("M38 50 Q36 28 56 27 Q72 28 74 44"), kInk, 2.4);
+        b.Stroke(T(fmt::format("M58 28 Q70 {:.0f} 80 {:.0f}", 18 + b.draws.Between(0, 6), 30 + b.draws.Between(0, 10))),
+                 kInk, 3.4);
+    } else {
+        // Wild hair held back by a band.
+        b.Path(T("M34 52 L32 34 L40 36 L42 26 L50 30 L56 22 L62 30 L70 26 L72 36 L80 34 L78 52 Q70 40 56 40 Q42 40 "
+                 "34 52 Z"),
+               kInk);
+        b.Path(T("M36 44 Q56 38 76 44 L76 48 Q56 42 36 48 Z"), Mix(b.robe, kCinnabar, 0.5));
+    }
     if (b.draws.Chance(0.5)) {
-        b.Path("M43 49 Q49 45 55 49 Q54 56 49 57 Q44 56 43 49 Z", kInk);
-        b.Stroke("M36 44 L72 60", kInk, 1.3);
+        b.Path(T("M43 49 Q49 45 55 49 Q54 56 49 57 Q44 56 43 49 Z"), kInk);
+        b.Stroke(T("M36 44 L72 60"), kInk, 1.3);
     } else if (b.draws.Chance(0.5)) {
-        b.Stroke("M64 46 L70 60", kCinnabar, 1.6, 0.8);
+        b.Stroke(T("M64 46 L70 60"), kCinnabar, 1.6, 0.8);
     }
 }
 
@@ -721,99 +1055,380 @@ void Undead(Brush& b) {
     }
 }
 
+// An open folding fan held before the chest, its ribs and a few strokes of a landscape on its leaf.
+void Fan(Brush& b, double px, double py, double from, double to, double reach, std::string_view leaf) {
+    std::string d = fmt::format("M{:.1f} {:.1f} ", px + 8 * std::cos(from), py + 8 * std::sin(from));
+    for (int i = 0; i <= 8; ++i) {
+        const double a = from + (to - from) * i / 8;
+        d += fmt::format("L{:.1f} {:.1f} ", px + reach * std::cos(a), py + reach * std::sin(a));
+    }
+    d += fmt::format("L{:.1f} {:.1f} Z", px + 8 * std::cos(to), py + 8 * std::sin(to));
+    b.Path(d, leaf);
+    std::string ribs;
+    for (int i = 0; i <= 8; ++i) {
+        const double a = from + (to - from) * i / 8;
+        ribs +=
+            fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f} ", px, py, px + reach * std::cos(a), py + reach * std::sin(a));
+    }
+    b.Stroke(ribs, Mix(leaf, kInk, 0.5), 0.8, 0.6);
+    const double mid = (from + to) / 2, r = reach * 0.72;
+    b.Stroke(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", px + r * std::cos(from + 0.3),
+                         py + r * std::sin(from + 0.3), px + (r + 6) * std::cos(mid), py + (r + 6) * std::sin(mid),
+                         px + r * std::cos(to - 0.3), py + r * std::sin(to - 0.3)),
+             kInk, 1.6, 0.6);
+    b.Stroke(d, kInk, 1.2, 0.8);
+}
+
+// A fist wound in cloth strips, raised before the body.
+void Fist(Brush& b, double cx, double cy, double size, std::string_view wrap) {
+    b.Outlined(cx, cy, size, size * 0.85, b.skin);
+    for (int i = 0; i < 3; ++i)
+        b.Stroke(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", cx - size, cy - size * 0.3 + i * size * 0.4,
+                             cx, cy - size * 0.1 + i * size * 0.4, cx + size, cy - size * 0.4 + i * size * 0.4),
+                 wrap, size * 0.32, 0.9);
+    b.Stroke(fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f} M{:.1f} {:.1f} L{:.1f} {:.1f}", cx - size * 0.3,
+                         cy - size * 0.8, cx - size * 0.3, cy - size * 0.4, cx + size * 0.2, cy - size * 0.8,
+                         cx + size * 0.2, cy - size * 0.4),
+             kInk, 1, 0.7);
+}
+
+// A scholar in a soft cap or a square kerchief, with a fan, a scroll or a book; the learned who lead wear a tall cap
+// pinned with jade and hold their fan wide.
 void Scholar(Brush& b) {
-    b.robe = Cloth(b, "#4f7a6a");
-    Shoulders(b);
-    Face(b, Mood::Calm);
-    b.Path("M38 42 L40 26 L72 26 L74 42 Q56 36 38 42 Z", kInk);
-    b.Path("M72 30 Q84 32 86 44 L82 44 Q80 36 72 36 Z", kInk);
-    if (b.draws.Chance(0.5)) {
-        b.Path("M80 116 L70 84 L100 84 L96 116 Z", "#efe6d8");
-        b.Stroke("M70 84 L100 84 M76 84 L82 116 M84 84 L88 116 M92 84 L92 116", kInk, 1, 0.6);
+    b.robe = Cloth(b, b.draws.Chance(0.5) ? "#4f7a6a" : "#c8ccc4");
+    Bearing h = Hold(b, 0.55, 0.05, b.boss ? 0.9 : 0.6);
+    const auto T = [&](std::string_view d) { return h.Turned(d); };
+    if (b.boss) Aura(b, "#7a9ab0", 54);
+    Shoulders(b, false, h.turn);
+    // The dark band of a scholar's collar.
+    b.Stroke(T("M40 84 L56 102 L72 84"), Mix(b.robe, kInk, 0.7), 3, 0.8);
+    Face(b, h, b.draws.Chance(0.6) ? Mood::Calm : Mood::Gentle, 54, b.draws.Between(0.1, 0.4));
+    if (h.age > 0.5) Beard(b, h, kInk, 4 + h.age * 8);
+    Hair(b, h, kInk, false);
+    if (b.boss) {
+        b.Path(T("M44 36 L46 14 Q56 10 66 14 L68 36 Q56 32 44 36 Z"), kInk);
+        b.Stroke(T("M46 20 Q56 16 66 20"), kGold, 1.6);
+        b.Stroke(T("M34 24 L78 28"), "#9cc2a4", 2.6);
+        b.Ellipse(h.X(78), 28, 2, 2, "#9cc2a4");
+    } else if (b.draws.Chance(0.5)) {
+        // The soft cap of black gauze, its two ribbons hanging behind.
+        b.Path(T("M38 42 L40 26 L72 26 L74 42 Q56 36 38 42 Z"), kInk);
+        b.Stroke(T("M40 26 L72 26"), Mix(kInk, kPaper, 0.4), 1.2, 0.8);
+        b.Stroke(T(fmt::format("M72 32 Q84 {:.0f} 88 {:.0f}", 36 + b.draws.Between(0, 6), 52 + b.draws.Between(0, 8))),
+                 kInk, 3);
+        b.Stroke(T("M38 34 Q28 40 26 54"), kInk, 3, h.turn > 0 ? 0.4 : 1);
+    } else {
+        // A square kerchief folded high over the topknot.
+        b.Path(T("M38 42 Q36 32 42 22 L70 22 Q76 32 74 42 Q56 36 38 42 Z"), Mix(b.robe, kInk, 0.55));
+        b.Stroke(T("M42 22 L70 22 M56 22 L56 38"), kInk, 1.4, 0.7);
+    }
+    const double held = b.draws.Next();
+    if (b.boss || held < 0.45) {
+        Fan(b, 38, 108, -2.6, -1.0, b.boss ? 28 : 24, Mix(kPaper, b.robe, 0.15));
+    } else if (held < 0.75) {
+        // A scroll tied with a red cord, held in the crook of the arm.
+        b.Stroke("M60 106 L86 86", kInk, 9, 0.9);
+        b.Stroke("M60 106 L86 86", "#efe6d8", 7);
+        b.Stroke("M71 98 L75 94", kCinnabar, 2.4);
+        b.Ellipse(87, 85, 3.4, 3.4, "#6b4a2a");
+    } else {
+        // A thread-bound book.
+        b.Path("M62 92 L86 88 L88 108 L64 110 Z", "#3a4a5a");
+        b.Stroke("M63 94 L86 90 M63 100 L87 96 M64 106 L87 102", "#efe6d8", 0.8, 0.7);
+        b.Path("M76 92 L83 91 L83 99 L76 100 Z", "#efe6d8");
     }
 }
 
+// An elder: white hair in a knot, long white brows that droop past the eyes, a beard to the chest and the lines of
+// his years. Elders who lead sit in their qi, capped in jade, and hold a staff, a flute or a serpent-headed cane.
 void Elder(Brush& b) {
-    b.robe = Cloth(b, "#4a5a7a");
-    Shoulders(b);
-    Face(b, b.draws.Chance(0.5) ? Mood::Closed : Mood::Calm);
-    Hair(b, "#e6e2d8");
-    b.Stroke("M42 46 Q38 50 34 48 M70 46 Q74 50 78 48", "#f4f1ea", 3);
-    Beard(b, "#f1ede4", 16 + b.draws.Between(0, 8));
+    static constexpr const char* kRobes[] = {"#4a5a7a", "#6a5a4a", "#3a5a4a", "#7a3a2a", "#d8d4cc"};
+    b.robe = Cloth(b, kRobes[size_t(b.draws.Next() * std::size(kRobes)) % std::size(kRobes)]);
+    Bearing h = Hold(b, 0.5, 0.75, 1);
+    // White with age, or still streaked with the grey of his prime.
+    const std::string white = Mix("#f1ede4", "#5a5854", b.draws.Chance(0.35) ? b.draws.Between(0.45, 0.7) : 0.1);
+    h.moustache = true;
+    h.whiskers = white;
+    const auto T = [&](std::string_view d) { return h.Turned(d); };
+    if (b.boss) Aura(b, b.draws.Chance(0.5) ? "#7a9ab0" : "#8a6a9a", 54);
+    Shoulders(b, false, h.turn);
+    const double mood = b.draws.Next();
+    Face(b, h,
+         mood < 0.3    ? Mood::Closed
+         : mood < 0.55 ? Mood::Calm
+         : b.boss      ? (mood < 0.8 ? Mood::Stern : Mood::Fierce)
+                       : Mood::Stern,
+         54, b.draws.Between(0.2, 0.7));
+    const double cap = b.boss ? b.draws.Next() : 1;
+    Hair(b, h, white, cap >= 0.5);
+    // The brows, long and drooping past the corners of the eyes.
+    const double droop = b.draws.Between(0, 6);
+    b.Stroke(T(fmt::format("M52 44 Q44 42 40 47 Q37 {:.0f} 35 {:.0f}", 50 + droop * 0.5, 52 + droop)), white, 3.2);
+    b.Stroke(T(fmt::format("M60 44 Q68 42 72 47 Q75 {:.0f} 77 {:.0f}", 50 + droop * 0.5, 52 + droop)), white, 2.8);
+    // The long beard, in strands.
+    const double length = b.draws.Between(22, 34);
+    b.Path(T(fmt::format("M43 64 Q46 74 52 76 Q56 78 60 76 Q66 74 69 64 Q70 84 62 {:.0f} Q56 {:.0f} 52 {:.0f} "
+                         "Q42 84 43 64 Z",
+                         70 + length, 80 + length, 70 + length)),
+           white, 0.95);
+    for (int i = 0; i < 4; ++i)
+        b.Stroke(T(fmt::format("M{:.0f} 72 Q{:.0f} {:.0f} {:.0f} {:.0f}", 49 + i * 4.5, 48.0 + i * 5, 70 + length * 0.5,
+                               51 + i * 3.5, 68 + length)),
+                 Mix(white, kInk, 0.3), 0.9, 0.6);
+    if (!b.boss) return;
+    if (cap < 0.25) {
+        // A crown of jade over the knot, pinned in gold.
+        b.Path(T("M48 30 Q48 18 56 17 Q64 18 64 30 Q56 27 48 30 Z"), "#7ab08a");
+        b.Stroke(T("M40 22 L72 26"), kGold, 1.8);
+    } else if (cap < 0.5) {
+        // A master's tall cap of black gauze, ribbons behind.
+        b.Path(T("M40 40 Q38 24 44 16 L68 16 Q74 24 72 40 Q56 34 40 40 Z"), kInk);
+        b.Stroke(T("M44 16 L68 16"), kGold, 1.4);
+        b.Stroke(T("M72 30 Q84 34 88 48"), kInk, 2.6);
+    }
+    const double held = b.draws.Next();
+    if (held < 0.35) {
+        // A staff of old wood with a gourd tied below its knob.
+        b.Stroke("M92 116 L86 18", "#5a4030", 4);
+        b.Ellipse(86, 18, 4, 4, "#5a4030");
+        b.Ellipse(94, 40, 4, 5, "#c98a3a");
+        b.Ellipse(94, 32, 2.6, 3, "#c98a3a");
+    } else if (held < 0.65) {
+        // A jade flute held across the chest.
+        b.Stroke("M30 96 L80 86", "#7ab08a", 4);
+        b.Stroke("M40 100 L40 100.1 M50 98 L50 98.1 M60 95.6 L60 95.7", kInk, 1.6);
+        b.Stroke("M80 86 Q84 92 82 100", kCinnabar, 1.4);
+    } else {
+        // A cane whose head is a serpent's.
+        b.Stroke("M90 116 Q84 70 90 34", "#3a3430", 3.6);
+        b.Path("M90 34 Q98 26 96 20 Q88 16 84 24 Q84 32 90 34 Z", "#4a6a3a");
+        b.Ellipse(91, 23, 1.2, 1.2, "#e8c547");
+        b.Stroke("M85 22 L80 20 M80 20 L78 18 M80 20 L78 22", kCinnabar, 0.9);
+    }
 }
 
+// A brawler, stripped to the waist: broad shoulders in their muscles, a headband, fists wound in cloth raised before
+// him. A master of the fist wears gold at the wrists and burns with his qi.
 void Brawler(Brush& b) {
     b.skin = Mix(b.skin, "#b07850", 0.35);
+    const Bearing h = Hold(b, 0.5, 0.1, 0.8);
+    const auto T = [&](std::string_view d) { return h.Turned(d); };
+    if (b.boss) Aura(b, "#c9643a", 56);
     Shoulders(b, true);
-    b.Path("M8 116 Q20 104 34 104 L40 116 Z M104 116 Q92 104 78 104 L72 116 Z", b.robe);
-    Face(b, Mood::Fierce, 56, 1);
-    b.Path("M38 44 Q56 38 74 44 L74 50 Q56 44 38 50 Z", Mix(b.robe, kCinnabar, 0.5));
-    b.Stroke(fmt::format("M38 46 Q30 {:.0f} 26 {:.0f}", 44 + b.draws.Between(0, 8), 56 + b.draws.Between(0, 8)),
-             Mix(b.robe, kCinnabar, 0.5), 3);
-    b.Path("M40 42 Q42 32 56 32 Q70 32 72 42 Q56 38 40 42 Z", kInk);
+    // The muscles of the shoulders and chest.
+    const std::string muscle = Mix(b.skin, "#6a3a22", 0.5);
+    b.Shade("M12 112 Q14 92 30 88 Q38 96 32 108 Z M100 112 Q98 92 82 88 Q74 96 80 108 Z", muscle, 0.45);
+    b.Stroke("M22 100 Q28 90 38 90 M90 100 Q84 90 74 90 M40 96 Q48 100 54 96 M58 96 Q64 100 72 96", kInk, 1.6, 0.6);
+    // A sash round the waist.
+    b.Path("M8 116 Q20 106 34 106 L40 116 Z M104 116 Q92 106 78 106 L72 116 Z", b.robe);
+    Face(b, h, Mood::Fierce, 56, 1);
+    const std::string band = Mix(b.robe, kCinnabar, 0.5);
+    if (b.draws.Chance(0.5)) {
+        // A shaven head, its dome in the skin's wash.
+        b.Path(T("M40 50 Q38 30 56 29 Q74 30 72 50 Q56 42 40 50 Z"), b.skin);
+        b.Stroke(T("M40 50 Q38 30 56 29 Q70 30 72 44"), kInk, 2.4);
+    } else {
+        b.Path(T("M40 42 Q42 32 56 32 Q70 32 72 42 Q56 38 40 42 Z"), kInk);
+        b.Path(T("M50 33 Q50 24 56 24 Q62 24 62 33 Z"), kInk);
+    }
+    b.Path(T("M38 44 Q56 38 74 44 L74 50 Q56 44 38 50 Z"), band);
+    b.Stroke(T(fmt::format("M38 46 Q30 {:.0f} 26 {:.0f}", 44 + b.draws.Between(0, 8), 56 + b.draws.Between(0, 8))),
+             band, 3);
+    if (b.draws.Chance(0.4)) b.Stroke(T("M62 52 L68 64"), kCinnabar, 1.5, 0.8);
+    const std::string wrap = b.boss ? kGold : "#efe6d8";
+    const double raise = b.draws.Between(0, 6);
+    Fist(b, 38, 90 - raise, 10, wrap);
+    Fist(b, 75, 93 + raise * 0.5, 9, wrap);
 }
 
+// A poisoner: a sickly green in the skin, a hood, a mask of cloth over the mouth, vials of venom at the side and a
+// fume rising from them. The masters of venom wear a skull and sit in a green miasma.
 void Poisoner(Brush& b) {
-    b.robe = Cloth(b, "#2f5e46");
-    Shoulders(b);
-    Face(b, Mood::Fierce);
-    b.Path("M30 84 Q28 28 56 24 Q84 28 82 84 L72 80 Q74 40 56 38 Q38 40 40 80 Z", b.robe);
-    b.Path("M40 62 Q56 70 72 62 L70 76 Q56 82 42 76 Z", "#5f8a4a", 0.85);
-    b.Path("M90 58 Q96 70 90 76 Q84 70 90 58 Z", "#6ab04a");
-    b.Ellipse(90, 74, 4, 4, "#6ab04a");
+    b.robe = Cloth(b, b.draws.Chance(0.5) ? "#2f5e46" : "#4a3a5a");
+    b.skin = Mix(b.skin, "#9cb08a", b.draws.Between(0.3, 0.55));
+    const Bearing h = Hold(b, 0.5, 0.2, 0.9);
+    const auto T = [&](std::string_view d) { return h.Turned(d); };
+    if (b.boss) Aura(b, "#6ab04a", 54);
+    Shoulders(b, false, h.turn);
+    Face(b, h, b.draws.Chance(0.6) ? Mood::Fierce : Mood::Stern, 54, b.draws.Between(0.2, 0.6));
+    // Green lips and dark rings round the eyes.
+    b.Shade(T("M42 55 Q48 58 54 55 Q48 60 42 55 Z M58 55 Q64 58 70 55 Q64 60 58 55 Z"), "#3a5a3a", 0.5);
+    if (b.draws.Chance(0.5)) {
+        b.Path(T("M30 84 Q28 28 56 24 Q84 28 82 84 L72 80 Q74 40 56 38 Q38 40 40 80 Z"), b.robe);
+        b.Stroke(T("M40 80 Q38 40 56 38 Q74 40 72 80"), kInk, 1.6, 0.7);
+    } else {
+        Hair(b, h, "#2a3a2a", false);
+        b.Path(T("M38 40 Q56 32 74 40 L74 46 Q56 38 38 46 Z"), "#4a6a3a");
+    }
+    if (b.draws.Chance(0.5)) b.Path(T("M40 62 Q56 70 72 62 L70 76 Q56 82 42 76 Z"), "#5f8a4a", 0.85);
+    // The vials at the side, stoppered in red, and the venom's fume.
+    const int vials = 2 + int(b.draws.Next() * 2);
+    for (int i = 0; i < vials; ++i) {
+        const double x = 68 + i * 7, y = 92 - (i % 2) * 5;
+        b.Path(fmt::format("M{0:.0f} {1:.0f} Q{2:.0f} {3:.0f} {0:.0f} {4:.0f} Q{5:.0f} {3:.0f} {6:.0f} {1:.0f} Z",
+                           x - 3, y - 6, x - 6, y + 4, y + 8, x + 6, x + 3),
+               i % 2 ? "#6ab04a" : "#8a6aa0");
+        b.Stroke(fmt::format("M{0:.0f} {1:.0f} L{2:.0f} {1:.0f}", x - 3, y - 6, x + 3), kCinnabar, 2.4);
+    }
+    b.Stroke(fmt::format("M76 84 Q{:.0f} 74 82 66 Q76 58 86 48", 88 + b.draws.Between(-4, 4)), "#9cc24a", 2.2, 0.6);
+    if (b.boss) {
+        // A skull hung at the breast.
+        b.Outlined(36, 100, 6, 6, "#e9e3d6");
+        b.Ellipse(34, 99, 1.6, 1.8, kInk);
+        b.Ellipse(38.5, 99, 1.6, 1.8, kInk);
+        b.Stroke("M33 104 L39 104", kInk, 1);
+    }
 }
 
+// An assassin: a hood drawn low, the face masked below the eyes, a blade held ready. The eyes are all that show:
+// narrow, pale or, in those who lead, red; a leader holds two blades crossed and bears a scar over the mask.
 void Assassin(Brush& b) {
     b.robe = Cloth(b, "#1f2226");
-    b.Stroke("M24 112 L36 70", "#8a8e93", 3);
-    Shoulders(b);
-    b.Outlined(56, 54, 17, 21, b.skin);
-    b.Path("M32 84 Q28 24 56 22 Q84 24 80 84 L72 80 Q72 44 56 42 Q40 44 40 80 Z", b.robe);
-    b.Path("M39 58 Q56 54 73 58 L72 74 Q56 80 40 74 Z", b.robe);
-    b.Stroke("M44 50 L53 53 M59 53 L68 50", kInk, 3);
-    b.Ellipse(49, 52, 1.6, 1.6, kPaper);
-    b.Ellipse(63, 52, 1.6, 1.6, kPaper);
+    Bearing h = Hold(b, 0.55, 0, 0.5);
+    h.eyes = Bearing::Eyes::Narrow;
+    h.moustache = false;
+    const auto T = [&](std::string_view d) { return h.Turned(d); };
+    const double grip = b.draws.Between(-4, 4);
+    b.Stroke(fmt::format("M40 94 L{:.0f} 62", 46 + grip), "#8a8e93", 3);
+    if (b.boss) b.Stroke(fmt::format("M74 96 L{:.0f} 62", 66 - grip), "#8a8e93", 3);
+    Shoulders(b, false, h.turn);
+    Face(b, h, Mood::Stern, 54, 0.4);
+    // The mask across the face below the eyes, its knot at the side.
+    const std::string mask = b.draws.Chance(0.7) ? Mix(b.robe, kInk, 0.3) : std::string("#7a2a24");
+    b.Path(T("M38 58 Q56 54 74 58 L73 74 Q56 82 39 74 Z"), mask);
+    b.Stroke(T("M38 58 Q56 54 74 58"), kInk, 1.6, 0.8);
+    // The hood, drawn low over the brow.
+    b.Path(T("M30 86 Q26 24 56 20 Q86 24 82 86 L73 80 Q74 44 56 43 Q38 44 39 80 Z"), b.robe);
+    b.Stroke(T("M39 80 Q38 44 56 43 Q74 44 73 80"), Mix(b.robe, kPaper, 0.3), 1.4, 0.7);
+    b.Stroke(T("M56 20 Q70 16 80 22"), b.robe, 4);
+    const std::string shine = b.boss ? "#e04a3a" : kPaper;
+    b.Ellipse(h.X(48.8), 53.6, 1.6, 1.4, shine);
+    b.Ellipse(h.X(63.2), 53.6, 1.6 * (1 - 0.25 * h.turn), 1.4, shine);
+    if (b.boss) b.Stroke(T("M44 44 L66 72"), kCinnabar, 1.6, 0.85);
+    // The hilt in the hand.
+    b.Outlined(40 + grip * 0.2, 94, 5, 4, b.skin);
+    b.Stroke(fmt::format("M{0:.0f} 98 L{1:.0f} 90", 34 + grip * 0.2, 46 + grip * 0.2), kGold, 2);
 }
 
+// A lord: an official's hat of black gauze with its stiff wings, a round collar embroidered in gold over a rich robe
+// and a jade belt. A lord who rules wears a gilt crown strung with pearls, and his collar bears a dragon.
 void Lord(Brush& b) {
-    b.robe = Cloth(b, "#9a3024");
-    Shoulders(b);
-    b.Stroke("M34 86 Q56 96 78 86", kGold, 3);
-    Face(b, Mood::Stern);
-    Hair(b, kInk, false);
-    b.Path("M42 34 L44 20 L50 28 L56 16 L62 28 L68 20 L70 34 Z", kGold);
-    b.Stroke("M42 34 L70 34", kInk, 1.6);
-    b.Ellipse(56, 26, 2.2, 2.2, kCinnabar);
-    Beard(b, kInk, 8 + b.draws.Between(0, 10));
+    b.robe = Cloth(b, b.draws.Chance(0.6) ? "#9a3024" : "#2f4a7a");
+    const Bearing h = Hold(b, 0.5, 0.3, 0.9);
+    const auto T = [&](std::string_view d) { return h.Turned(d); };
+    if (b.boss) Aura(b, kGold, 54);
+    Shoulders(b, false, h.turn);
+    // The round collar and its embroidered band, and the square of rank on the breast.
+    b.Path(T("M42 84 Q56 94 70 84 L72 88 Q56 100 40 88 Z"), kGold, 0.9);
+    b.Path("M44 98 L68 98 L68 116 L44 116 Z", Mix(b.robe, kGold, 0.4), 0.9);
+    b.Stroke("M44 98 L68 98 L68 116 L44 116 Z", kGold, 1.4);
+    if (b.boss)
+        b.Stroke("M48 112 Q52 102 56 108 Q60 114 64 104", kGold, 1.8);
+    else
+        b.Outlined(56, 106, 4, 4, kCinnabar);
+    b.Stroke("M14 112 Q56 120 98 112", "#7ab08a", 3);
+    Face(b, h, Mood::Stern, 55);
+    Beard(b, h, kInk, 8 + b.draws.Between(0, 10));
+    Hair(b, h, kInk, false);
+    if (b.boss) {
+        b.Path(T("M40 38 L42 20 L49 28 L56 14 L63 28 L70 20 L72 38 Q56 34 40 38 Z"), kGold);
+        b.Stroke(T("M40 38 Q56 34 72 38"), kInk, 1.6);
+        b.Ellipse(h.X(56), 26, 2.4, 2.4, kCinnabar);
+        for (const double x : {38.0, 74.0}) {
+            b.Stroke(T(fmt::format("M{0:.0f} 36 L{0:.0f} 52", x)), "#e8d9a0", 0.9);
+            b.Ellipse(h.X(x), 54, 1.6, 1.6, "#f4efe4");
+        }
+        return;
+    }
+    // The hat, and its two wings standing straight out or curling up at the ends.
+    b.Path(T("M40 42 L41 26 Q56 20 71 26 L72 42 Q56 38 40 42 Z"), kInk);
+    b.Path(T("M50 26 Q50 16 56 15 Q62 16 62 26 Z"), kInk);
+    const double curl = b.draws.Chance(0.5) ? 0 : 6;
+    b.Stroke(T(fmt::format("M42 34 L14 {:.0f} L12 {:.0f} M70 34 L98 {:.0f} L100 {:.0f}", 33 - curl * 0.3, 33 - curl,
+                           33 - curl * 0.3, 33 - curl)),
+             kInk, 2.8);
 }
 
+// A beggar: tangled hair with strands standing loose, a face smudged with dirt, rags patched and stitched, a staff of
+// bamboo and a gourd of wine. The chief of the beggars holds his green staff forth.
 void Beggar(Brush& b) {
     b.robe = Cloth(b, "#8a7446");
-    Shoulders(b);
-    b.Path("M24 96 L36 94 L36 106 L24 106 Z M74 100 L88 98 L88 110 L74 110 Z", Mix(b.robe, kInk, 0.35));
-    Face(b, b.draws.Chance(0.5) ? Mood::Closed : Mood::Calm);
-    b.Path("M36 52 Q30 30 44 30 Q50 22 58 28 Q70 22 74 34 Q82 40 76 52 Q72 40 56 40 Q44 40 36 52 Z", "#3a3430");
-    b.Ellipse(90, 98, 7, 8, "#c98a3a");
-    b.Ellipse(90, 86, 4.5, 5, "#c98a3a");
-    b.Stroke("M90 80 L90 76", kCinnabar, 2);
-    Beard(b, "#3a3430", 3);
+    const Bearing h = Hold(b, 0.5, 0.3, 1);
+    const auto T = [&](std::string_view d) { return h.Turned(d); };
+    if (b.boss) Aura(b, "#7ab08a", 54);
+    const std::string staff = b.boss ? "#4a8a4a" : "#8a7a4a";
+    if (!b.boss) b.Stroke("M94 116 L84 16", staff, 3.6);
+    Shoulders(b, false, h.turn);
+    // Patches of other cloth stitched over the rags, and a torn hem.
+    const std::string patch = Mix(b.robe, b.draws.Chance(0.5) ? "#5a6a7a" : "#7a4a3a", 0.5);
+    b.Path("M22 96 L36 94 L37 107 L23 108 Z M72 100 L88 98 L88 111 L73 112 Z", patch);
+    b.Stroke("M22 96 L36 94 L37 107 L23 108 Z M72 100 L88 98 L88 111 L73 112 Z", kInk, 0.9, 0.8);
+    b.Stroke("M24 99 L27 97 M30 106 L33 104 M75 103 L78 101 M82 109 L85 107", kInk, 0.7, 0.7);
+    b.Stroke("M40 110 L44 104 L48 112 L52 104", Mix(b.robe, kInk, 0.5), 1.4, 0.7);
+    Face(b, h, b.draws.Chance(0.5) ? Mood::Closed : Mood::Calm, 54, b.draws.Between(0.3, 0.7));
+    b.Shade(T("M44 60 Q48 64 52 60 Q48 66 44 60 Z M62 62 Q66 66 70 62 Q66 68 62 62 Z"), "#6a5a40", 0.35);
+    // The tangled hair: a mass of ink, and strands flying loose from it.
+    const std::string hair = Mix("#3a3430", "#8a8478", h.age > 0.7 ? 0.6 : 0);
+    b.Path(T("M36 54 Q30 30 44 30 Q50 22 58 28 Q70 22 74 34 Q82 40 76 54 Q72 40 56 40 Q44 40 36 54 Z"), hair);
+    for (int i = 0; i < 7; ++i) {
+        const double a = -2.8 + i * 0.42, r = 24;
+        const double x = 56 + r * std::cos(a), y = 46 + r * std::sin(a) * 0.8, flick = b.draws.Between(-5, 5);
+        b.Stroke(T(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", x, y, x + std::cos(a) * 5 + flick,
+                               y + std::sin(a) * 5, x + std::cos(a) * 9, y + std::sin(a) * 8 + flick)),
+                 hair, 1.6, 0.8);
+    }
+    Beard(b, h, hair, 3 + h.age * 6);
+    // The gourd, red-lacquered for the chief.
+    const std::string gourd = b.boss ? "#b8412c" : "#c98a3a";
+    b.Ellipse(32, 96, 7, 8, gourd);
+    b.Ellipse(32, 84, 4.5, 5, gourd);
+    b.Stroke("M32 78 L32 74", kCinnabar, 2);
+    b.Stroke("M28 88 L36 88", kInk, 1.2, 0.8);
+    if (b.boss) {
+        b.Stroke("M36 112 L96 28", staff, 4.2);
+        b.Stroke("M56 84 L58 81 M72 62 L74 59 M86 42 L88 39", Mix(staff, kInk, 0.5), 2.2);
+    }
 }
 
+// A nomad of the steppe or the western lands: a hat of fur, of felt or a turban, a ruddy face with high cheekbones,
+// a beard and a fur over the shoulders.
 void Nomad(Brush& b) {
     b.robe = Cloth(b, "#8a5a3a");
-    b.skin = Mix(b.skin, "#b07850", 0.3);
-    Shoulders(b);
-    b.Path("M22 88 Q56 104 90 88 L94 96 Q56 112 18 96 Z", "#e9dcc4");
-    Face(b, Mood::Stern);
-    if (b.draws.Chance(0.5)) {
-        b.Path("M34 46 Q30 20 56 18 Q82 20 78 46 Q56 38 34 46 Z", "#efe6d8");
-        b.Stroke("M36 40 Q56 30 76 40 M38 32 Q56 22 74 32", "#c9a04a", 1.6);
-        b.Ellipse(56, 30, 3, 3, kCinnabar);
+    b.skin = Mix(b.skin, "#b07850", b.draws.Between(0.25, 0.45));
+    Bearing h = Hold(b, 0.5, 0.2, 0.8);
+    const auto T = [&](std::string_view d) { return h.Turned(d); };
+    Shoulders(b, false, h.turn);
+    const std::string fur = Mix("#8a6a4a", "#e9dcc4", b.draws.Between(0, 0.8));
+    // The fur across the shoulders, its edge in tufts.
+    std::string edge = "M14 98 ";
+    for (int i = 0; i <= 12; ++i)
+        edge += fmt::format("L{:.1f} {:.1f} ", 14.0 + i * 7, (i % 2 ? 92.0 : 96.0) - std::sin(i * 0.26) * 8);
+    b.Path(edge + "L98 112 Q56 104 14 112 Z", fur);
+    Face(b, h, b.draws.Chance(0.7) ? Mood::Stern : Mood::Fierce, 56, b.draws.Between(0.6, 0.95));
+    b.Ellipse(h.X(44), 62, 3.5, 2.2, "#c9643a", 0.2);
+    b.Ellipse(h.X(68), 62, 3.5, 2.2, "#c9643a", 0.2);
+    Beard(b, h, Mix("#5a3a22", kInk, b.draws.Next()), 6 + b.draws.Between(0, 8));
+    const double hat = b.draws.Next();
+    if (hat < 0.45) {
+        // A round cap of fur with a brim of long tufts and its ear flaps.
+        b.Path(T("M36 44 Q34 16 56 14 Q78 16 76 44 Q56 38 36 44 Z"), Mix(b.robe, kInk, 0.3));
+        std::string brim = "M30 50 ";
+        for (int i = 0; i <= 10; ++i)
+            brim += fmt::format("L{:.1f} {:.1f} ", 30 + i * 5.2, (i % 2 ? 34.0 : 38.0) - std::sin(i * 0.314) * 4);
+        b.Path(T(brim + "L82 50 Q56 42 30 50 Z"), fur);
+        b.Path(T("M30 48 Q28 62 34 70 L40 66 Q38 56 38 48 Z M82 48 Q84 62 78 70 L72 66 Q74 56 74 48 Z"), fur);
+        b.Stroke(T("M30 50 Q56 42 82 50"), Mix(fur, kInk, 0.5), 1.6, 0.8);
+    } else if (hat < 0.75) {
+        // A tall hat of felt, pointed, its brim turned up in fur.
+        b.Path(T("M38 44 Q40 20 56 6 Q72 20 74 44 Z"), Mix(b.robe, "#a9362a", 0.5));
+        b.Path(T("M34 48 Q56 36 78 48 L78 40 Q56 30 34 40 Z"), fur);
+        b.Stroke(T("M56 6 Q64 4 68 10"), kGold, 1.6);
     } else {
-        b.Path("M32 48 Q32 26 56 24 Q80 26 80 48 Q56 42 32 48 Z", "#6b4a2a");
-        b.Path("M30 48 Q56 40 82 48 L82 54 Q56 46 30 54 Z", "#e9dcc4");
+        // A turban wound round, a jewel at its front.
+        b.Path(T("M34 46 Q30 20 56 18 Q82 20 78 46 Q56 38 34 46 Z"), "#efe6d8");
+        b.Stroke(T("M36 40 Q56 30 76 40 M38 32 Q56 22 74 32"), "#c9a04a", 1.6);
+        b.Ellipse(h.X(56), 30, 3, 3, kCinnabar);
     }
-    Beard(b, "#5a3a22", 10);
 }
 
 // Creatures ---------------------------------------------------------------------------------------------------------
