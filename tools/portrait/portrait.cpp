@@ -1235,6 +1235,8 @@ void Scorpion(Brush& b) {
     b.Stroke("M66 41 Q56 40 54 52", kInk, 1.8);
 }
 
+void Insect(Brush& b, bool scorpion) { scorpion ? Scorpion(b) : Spider(b); }
+
 // A tree spirit: a gnarled trunk whose knots are its eyes and whose split bark is its mouth, branches reaching out as
 // arms, a crown of washed leaves and roots gripping the ground; moss or blossom hangs on it as its name will have it.
 void Tree(Brush& b) {
@@ -1341,16 +1343,36 @@ using Painter = std::function<void(Brush&)>;
 
 const std::map<std::string_view, Painter, std::less<>>& Painters() {
     static const std::map<std::string_view, Painter, std::less<>> painters{
-        {"monk", Monk},         {"taoist", Taoist},     {"swordsman", Swordsman},
-        {"blademan", Blademan}, {"soldier", Soldier},   {"archer", Archer},
-        {"lady", Lady},         {"bandit", Bandit},     {"demon", Demon},
-        {"ghost", Ghost},       {"undead", Undead},     {"scholar", Scholar},
-        {"elder", Elder},       {"brawler", Brawler},   {"poisoner", Poisoner},
-        {"assassin", Assassin}, {"lord", Lord},         {"beggar", Beggar},
-        {"nomad", Nomad},       {"wolf", Wolf},         {"tiger", Tiger},
-        {"bear", Bear},         {"fox", Fox},           {"ape", Ape},
-        {"bat", Bat},           {"eagle", Eagle},       {"snake", Snake},
-        {"spider", Spider},     {"scorpion", Scorpion}, {"tree", Tree},
+        {"monk", Monk},
+        {"taoist", Taoist},
+        {"swordsman", Swordsman},
+        {"blademan", Blademan},
+        {"soldier", Soldier},
+        {"archer", Archer},
+        {"lady", Lady},
+        {"bandit", Bandit},
+        {"demon", Demon},
+        {"ghost", Ghost},
+        {"undead", Undead},
+        {"scholar", Scholar},
+        {"elder", Elder},
+        {"brawler", Brawler},
+        {"poisoner", Poisoner},
+        {"assassin", Assassin},
+        {"lord", Lord},
+        {"beggar", Beggar},
+        {"nomad", Nomad},
+        {"wolf", Wolf},
+        {"tiger", Tiger},
+        {"bear", Bear},
+        {"fox", Fox},
+        {"ape", Ape},
+        {"bat", Bat},
+        {"eagle", Eagle},
+        {"snake", Snake},
+        {"spider", [](Brush& b) { Insect(b, false); }},
+        {"scorpion", [](Brush& b) { Insect(b, true); }},
+        {"tree", Tree},
         {"dummy", Dummy},
     };
     return painters;
