@@ -844,12 +844,15 @@ void Nomad(Brush& b) {
 
 // Creatures ---------------------------------------------------------------------------------------------------------
 
-// A pair of beast's eyes; a boss's burn with a red glow.
+// The red glow a boss's eyes burn with, laid under an eye at (x, y).
+void Glow(Brush& b, double x, double y, double r = 6) {
+    if (b.boss) b.Ellipse(x, y, r, r * 0.85, "#e04a3a", 0.4);
+}
+
+// A pair of beast's eyes.
 void Eyes(Brush& b, double y, double apart, std::string_view iris = "#e8c547") {
-    if (b.boss) {
-        b.Ellipse(56 - apart, y, 6.5, 5.5, "#e04a3a", 0.35);
-        b.Ellipse(56 + apart, y, 6.5, 5.5, "#e04a3a", 0.35);
-    }
+    Glow(b, 56 - apart, y);
+    Glow(b, 56 + apart, y);
     b.Ellipse(56 - apart, y, 3.4, 2.8, iris);
     b.Ellipse(56 + apart, y, 3.4, 2.8, iris);
     b.Ellipse(56 - apart, y, 1.2, 2.4, kInk);
@@ -910,6 +913,8 @@ void Tiger(Brush& b) {
     // The white of the muzzle and cheeks, the fierce eyes under their ridges, the nose and the fangs.
     b.Path("M36 66 Q44 58 56 66 Q68 58 76 66 Q76 84 56 88 Q36 84 36 66 Z", kPaper);
     b.Stroke("M36 50 Q42 44 50 50 M76 50 Q70 44 62 50", kInk, 3);
+    Glow(b, 45.5, 54.5, 7);
+    Glow(b, 66.5, 54.5, 7);
     b.Path("M39 54 Q45 50 51 55 Q45 58 39 54 Z M73 54 Q67 50 61 55 Q67 58 73 54 Z", "#e8c547");
     b.Ellipse(45.5, 54.5, 1.3, 2.2, kInk);
     b.Ellipse(66.5, 54.5, 1.3, 2.2, kInk);
@@ -928,6 +933,8 @@ void Bear(Brush& b) {
     // The snout thrust forward, the small eyes deep under a heavy brow.
     b.Path("M42 62 Q44 52 56 52 Q68 52 70 62 Q70 76 56 78 Q42 76 42 62 Z", muzzle);
     b.Stroke("M38 46 Q45 41 51 46 M74 46 Q67 41 61 46", kInk, 3);
+    Glow(b, 46, 49);
+    Glow(b, 66, 49);
     b.Ellipse(46, 49, 2, 1.8, "#c98a2a");
     b.Ellipse(66, 49, 2, 1.8, "#c98a2a");
     b.Ellipse(46, 49, 0.9, 1.5, kInk);
@@ -986,6 +993,8 @@ void Fox(Brush& b) {
     b.Stroke(head, kInk, 2.2);
     b.Stroke("M56 36 Q54 50 56 64", Mix(fur, kPaper, 0.4), 3, 0.6);
     // Amber eyes slanting up and out, each drawn out in a dark line toward the muzzle.
+    Glow(b, 45, 49.5, 7);
+    Glow(b, 67, 49.5, 7);
     b.Path("M38 50 Q44 44 51 50 Q44 53 38 50 Z M74 50 Q68 44 61 50 Q68 53 74 50 Z", "#e8c547");
     b.Ellipse(45, 49.5, 1.1, 2.2, kInk);
     b.Ellipse(67, 49.5, 1.1, 2.2, kInk);
@@ -1084,9 +1093,9 @@ void Eagle(Brush& b) {
     b.Stroke("M72 52 Q82 58 90 58", kInk, 1.4);
     b.Ellipse(78, 38, 1.2, 0.8, kInk);
     // The fierce eye under its heavy brow.
+    Glow(b, 62, 40, 7.5);
     b.Ellipse(62, 40, 4.2, 4, "#e8c547");
     b.Ellipse(62.6, 40, 2, 2.2, kInk);
-    if (b.boss) b.Ellipse(62, 40, 7, 6.5, "#e04a3a", 0.25);
     b.Stroke("M50 34 Q62 30 72 36", kInk, 3.8);
     b.Stroke("M66 42 L70 46", kInk, 1.2, 0.8);
 }
@@ -1142,6 +1151,7 @@ void Snake(Brush& b) {
                 b.Stroke("M" + at(ex - 6, 6) + " L" + at(ex + 5, 20), kInk, 2.8 * size);
                 continue;
             }
+            Glow(b, cx + ex * size, top + 12 * size, 7.5 * size);
             b.Ellipse(cx + ex * size, top + 12 * size, 4.2 * size, 3.2 * size, dragon ? "#e04a3a" : "#e8c547");
             b.Ellipse(cx + ex * size, top + 12 * size, 1.2 * size, 3 * size, kInk);
             b.Stroke("M" + at(ex - side * 5, 8) + " L" + at(ex + side * 5, 9), kInk, 2 * size);
@@ -1191,6 +1201,8 @@ void Spider(Brush& b) {
             b.Ellipse(49, 66.0 + i * 8, 2.6, 2.2, "#e8c547");
             b.Ellipse(63, 66.0 + i * 8, 2.6, 2.2, "#e8c547");
         }
+    Glow(b, 52, 42, 5);
+    Glow(b, 60, 42, 5);
     b.Ellipse(52, 42, 2.4, 2.4, "#e04a3a");
     b.Ellipse(60, 42, 2.4, 2.4, "#e04a3a");
     for (const double x : {48.0, 54.0, 58.0, 64.0}) b.Ellipse(x, 38, 1.2, 1.2, "#e04a3a");
@@ -1225,6 +1237,8 @@ void Scorpion(Brush& b) {
     b.Outlined(56, 76, 14, 20, shell);
     for (int i = 0; i < 4; ++i) b.Stroke(fmt::format("M44 {0} Q56 {1} 68 {0}", 68 + i * 6, 71 + i * 6), dark, 1.4, 0.8);
     b.Outlined(56, 56, 10, 8, shell);
+    Glow(b, 52.5, 53, 4.5);
+    Glow(b, 59.5, 53, 4.5);
     b.Ellipse(52.5, 53, 1.6, 1.6, kInk);
     b.Ellipse(59.5, 53, 1.6, 1.6, kInk);
     // The tail over the back, in beads that shrink toward the sting.
