@@ -1473,7 +1473,8 @@ std::string Draw(const Sitter& sitter) {
         std::string d;
         const int steps = int(std::abs(to - from) * 8) + 1;
         for (int i = 0; i <= steps; ++i) {
-            const double t = from + (to - from) * i / steps, r = radius + 0.6 * std::sin(t * 5 + from);
+            const double t = from + (to - from) * i / steps,
+                         r = radius + 0.7 * std::sin(t * 5 + from) + 0.4 * std::sin(t * 13);
             d += fmt::format("{}{:.1f} {:.1f} ", i ? "L" : "M", 56 + r * std::cos(t), 56 + r * std::sin(t));
         }
         rim.Stroke(d, ink, width);
@@ -1531,7 +1532,7 @@ std::string Draw(const Sitter& sitter) {
         R"~(<g filter="url(#brush)" transform="rotate({tilt:.1f} 56 64) translate(56 64) scale({near}) )~"
         R"~(translate(-56 -64){mirror}">)~"
         "{figure}</g></g>\n"
-        R"~(  <g id="ring" filter="url(#brush)">{rim}</g>)~"
+        R"~(  <g id="ring">{rim}</g>)~"
         "\n"
         // The seal sits at the top right, clear of the crown and of the robe a costume lays over the shoulders.
         R"~(  <rect x="80" y="6" width="24" height="24" rx="3" fill="{cinnabar}" stroke="{paper}" stroke-width="1.5"/>)~"
