@@ -34,10 +34,10 @@ TEST(Portrait, EveryFamilyDrawsItsOwnFigureAndNamesVaryIt) {
     }
 }
 
-// Every path a portrait draws holds whole points: M and L a pair of numbers each, Q two pairs, C three. A path whose
+// Every path a portrait draws holds whole points: M, L and T a pair of numbers each, Q two pairs, C three. A path whose
 // numbers run together or lose their partner is dropped by the renderer, and a part of the figure with it.
 TEST(Portrait, EveryPathOfEveryMemberAndRankIsWellFormed) {
-    const std::map<char, size_t> arity{{'M', 2}, {'L', 2}, {'Q', 4}, {'C', 6}, {'Z', 0}};
+    const std::map<char, size_t> arity{{'M', 2}, {'L', 2}, {'Q', 4}, {'T', 2}, {'C', 6}, {'Z', 0}};
     for (const auto family : portrait::Families())
         for (const std::string rank : {"", ".elite", ".boss"})
             for (const std::string name : {"甲", "乙二", "丙三四", "丁", "戊己"}) {
@@ -73,14 +73,46 @@ TEST(Portrait, EveryPathOfEveryMemberAndRankIsWellFormed) {
             }
 }
 
-TEST(Portrait, TheRankMarksTheRing) {
+// What lies between a portrait's opening tag and its end: `from` to the next `to`.
+std::string Between(const std::string& svg, const std::string& from, const std::string& to) {
+    const auto begin = svg.find(from);
+    if (begin == std::string::npos) return {};
+    return svg.substr(begin, svg.find(to, begin) - begin);
+}
+
+TEST(Portrait, TheRankMarksTheRingTheGroundAndTheFigure) {
     const auto plain = portrait::Draw({"snake", "#2b3336", "蛇王", "蛇"});
     const auto elite = portrait::Draw({"snake.elite", "#2f5d7c", "蛇王", "蛇"});
     const auto boss = portrait::Draw({"snake.boss", "#2b3336", "蛇王", "蛇"});
-    EXPECT_THAT(plain, Not(HasSubstr("r=\"44.5\"")));
-    EXPECT_THAT(elite, HasSubstr("r=\"44.5\" fill=\"none\" stroke=\"#2f5d7c\""));
-    EXPECT_THAT(boss, HasSubstr("stroke=\"#b8412c\" stroke-width=\"7\"")) << "a boss's ring is cinnabar";
-    EXPECT_THAT(boss, HasSubstr("fill=\"#c79a2e\"")) << "and crowned in gold";
+    const auto ring = [](const std::string& svg) { return Between(svg, "<g id=\"ring\"", "</g>"); };
+    const auto strokes = [](const std::string& part) {
+        size_t count = 0;
+        for (auto at = part.find("<path"); at != std::string::npos; at = part.find("<path", at + 1)) ++count;
+        return count;
+    };
+    EXPECT_THAT(ring(plain), HasSubstr("fill=\"#2b3336\"")) << "the ring in its own ink";
+    EXPECT_THAT(ring(elite), HasSubstr("fill=\"#2f5d7c\""));
+    EXPECT_GT(strokes(ring(elite)), strokes(ring(plain))) << "an elite's ring is doubled";
+    EXPECT_THAT(ring(boss), HasSubstr("fill=\"#b8412c\"")) << "a boss's ring is cinnabar whatever its ink";
+    EXPECT_THAT(ring(boss), Not(HasSubstr("fill=\"#2b3336\"")));
+    EXPECT_THAT(ring(boss), HasSubstr("fill=\"#c79a2e\"")) << "gilt and crowned";
+    // A boss stands nearer, before a storm; an elite before a clearing sky; a common foe before neither.
+    EXPECT_THAT(boss, HasSubstr("url(#storm)"));
+    EXPECT_THAT(boss, HasSubstr("scale(1.1)"));
+    EXPECT_THAT(elite, HasSubstr("url(#clear)\""));
+    EXPECT_THAT(plain, Not(HasSubstr("url(#storm)\"")));
+    EXPECT_THAT(plain, Not(HasSubstr("url(#clear)\"")));
+}
+
+TEST(Portrait, NothingIsPaintedOverTheSealAndTheCrownLeavesItRoom) {
+    for (const auto family : portrait::Families())
+        for (const std::string rank : {"", ".elite", ".boss"}) {
+            const auto svg = portrait::Draw({std::string(family) + rank, "#2b3336", "某某", "某"});
+            const auto seal = svg.find("<rect x=\"80\" y=\"6\" width=\"24\" height=\"24\"");
+            ASSERT_NE(seal, std::string::npos) << family << rank;
+            EXPECT_EQ(svg.find("<path", seal), std::string::npos) << family << rank << " paints over its seal";
+            EXPECT_EQ(svg.find("<ellipse", seal), std::string::npos) << family << rank;
+        }
 }
 
 TEST(Portrait, RefusesWhatItCannotDrawAndEscapesTheSeal) {

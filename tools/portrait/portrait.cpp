@@ -1037,21 +1037,47 @@ void Ghost(Brush& b) {
     }
 }
 
+// The dead that walk: a skull of cracked bone with hollow sockets and a glint deep in them, the teeth bared, rags on
+// the shoulders. A stiffened priest keeps his official's cap and the yellow talisman pasted on his brow; a skeleton
+// warrior wears his helmet; a corpse ghoul its grey flesh and lank hair.
 void Undead(Brush& b) {
-    b.robe = Cloth(b, "#4a5a46");
-    b.skin = "#d6d8cc";
-    Shoulders(b);
-    b.Outlined(56, 54, 17, 20, b.skin);
-    b.Ellipse(49, 52, 5, 5.5, kInk);
-    b.Ellipse(63, 52, 5, 5.5, kInk);
-    b.Ellipse(49, 52, 1.4, 1.4, "#e04a3a");
-    b.Ellipse(63, 52, 1.4, 1.4, "#e04a3a");
-    b.Path("M54 62 L56 58 L58 62 Z", kInk);
-    b.Stroke("M47 68 L65 68 M50 66 L50 71 M54 66 L54 71 M58 66 L58 71 M62 66 L62 71", kInk, 1.4);
-    if (b.draws.Chance(0.6)) {
-        b.Path("M38 40 Q38 26 56 26 Q74 26 74 40 Z", "#24282c");
-        b.Path("M52 34 L60 34 L61 62 L51 62 Z", "#e8c547", 0.95);
-        b.Stroke("M53 40 L59 40 M53 46 L59 48 M53 54 L59 52", kCinnabar, 1.4);
+    const bool priest = b.name.find("僵") != std::string_view::npos;
+    const bool warrior = b.name.find("武士") != std::string_view::npos || b.name.find("骷") != std::string_view::npos;
+    b.robe = Cloth(b, priest ? "#3a4a5a" : "#4a5a46");
+    const std::string bone = priest ? "#c9cfbf" : warrior ? "#e6e0cc" : "#a9b4a0";
+    b.Path("M8 116 Q12 90 34 84 L44 92 L50 82 L56 92 L62 82 L68 92 L78 84 Q100 90 104 116 Z", b.robe);
+    b.Stroke("M8 116 Q12 90 34 84 M104 116 Q100 90 78 84", kInk, 3);
+    b.Stroke("M22 104 L26 116 M40 98 L38 112 M72 98 L74 112 M90 104 L86 116", Mix(b.robe, kInk, 0.5), 1.8, 0.7);
+    if (!priest && !warrior)
+        b.Path("M34 90 Q30 60 36 40 Q56 24 76 40 Q82 60 78 90 L72 88 Q74 62 70 46 Q56 38 42 46 Q38 62 40 88 Z", kInk,
+               0.9);
+    // The skull, narrowing to the jaw, with its sockets, nose hole, teeth and cracks.
+    const std::string skull = "M36 52 Q36 30 56 30 Q76 30 76 52 Q76 62 70 66 L68 78 Q56 84 44 78 L42 66 Q36 62 36 52 Z";
+    b.Path(skull, bone);
+    b.Stroke(skull, kInk, 2.2);
+    b.Shade("M36 52 Q38 64 44 72 L44 58 Z M76 52 Q74 64 68 72 L68 58 Z", kInk, 0.3);
+    b.Path("M41 52 Q44 44 52 47 Q54 54 48 58 Q42 58 41 52 Z M71 52 Q68 44 60 47 Q58 54 64 58 Q70 58 71 52 Z", kInk);
+    b.Ellipse(47.5, 52.5, 1.6, 1.6, priest ? "#9cc24a" : "#e04a3a");
+    b.Ellipse(64.5, 52.5, 1.6, 1.6, priest ? "#9cc24a" : "#e04a3a");
+    b.Path("M53 64 L56 58 L59 64 L56 66 Z", kInk);
+    b.Path("M45 70 L67 70 L66 76 L46 76 Z", "#f4efe4");
+    b.Stroke("M45 70 L67 70 M45 73 L67 73 M49 69 L49 77 M53 69 L53 77 M57 69 L57 77 M61 69 L61 77 M65 69 L65 76", kInk,
+             1.1);
+    b.Stroke(fmt::format("M{:.1f} 32 L60 40 L57 44", 62 + b.draws.Between(-4, 6)), kInk, 1.1, 0.8);
+    if (priest) {
+        // The official's cap with its wings, and the talisman hanging from its brim.
+        b.Path("M34 40 Q36 20 56 18 Q76 20 78 40 Z", "#24282c");
+        b.Path("M22 36 L34 34 L34 40 L22 40 Z M78 34 L90 36 L90 40 L78 40 Z", "#24282c");
+        b.Ellipse(56, 24, 3, 3, kCinnabar);
+        b.Path("M50 38 L62 38 L63 64 L49 64 Z", "#e8c547", 0.95);
+        b.Stroke("M53 43 L59 43 M56 43 L56 60 M52 50 L60 52 M52 56 L60 54", kCinnabar, 1.4);
+    } else if (warrior) {
+        // A dented helmet with a crest, a notched blade over the shoulder.
+        b.Stroke("M84 116 L100 50", "#7c8084", 4);
+        b.Stroke("M80 80 L92 84", "#6b4a2a", 3);
+        b.Path("M34 44 Q34 22 56 20 Q78 22 78 44 L72 42 Q56 34 40 42 Z", "#6d6f73");
+        b.Stroke("M34 44 Q34 22 56 20 Q78 22 78 44", kInk, 2);
+        b.Stroke("M56 20 Q52 10 60 4", kCinnabar, 3);
     }
 }
 
@@ -1433,7 +1459,15 @@ void Nomad(Brush& b) {
 
 // Creatures ---------------------------------------------------------------------------------------------------------
 
+// The red glow a boss's eyes burn with, laid under an eye at (x, y).
+void Glow(Brush& b, double x, double y, double r = 6) {
+    if (b.boss) b.Ellipse(x, y, r, r * 0.85, "#e04a3a", 0.4);
+}
+
+// A pair of beast's eyes.
 void Eyes(Brush& b, double y, double apart, std::string_view iris = "#e8c547") {
+    Glow(b, 56 - apart, y);
+    Glow(b, 56 + apart, y);
     b.Ellipse(56 - apart, y, 3.4, 2.8, iris);
     b.Ellipse(56 + apart, y, 3.4, 2.8, iris);
     b.Ellipse(56 - apart, y, 1.2, 2.4, kInk);
@@ -1494,6 +1528,8 @@ void Tiger(Brush& b) {
     // The white of the muzzle and cheeks, the fierce eyes under their ridges, the nose and the fangs.
     b.Path("M36 66 Q44 58 56 66 Q68 58 76 66 Q76 84 56 88 Q36 84 36 66 Z", kPaper);
     b.Stroke("M36 50 Q42 44 50 50 M76 50 Q70 44 62 50", kInk, 3);
+    Glow(b, 45.5, 54.5, 7);
+    Glow(b, 66.5, 54.5, 7);
     b.Path("M39 54 Q45 50 51 55 Q45 58 39 54 Z M73 54 Q67 50 61 55 Q67 58 73 54 Z", "#e8c547");
     b.Ellipse(45.5, 54.5, 1.3, 2.2, kInk);
     b.Ellipse(66.5, 54.5, 1.3, 2.2, kInk);
@@ -1512,6 +1548,8 @@ void Bear(Brush& b) {
     // The snout thrust forward, the small eyes deep under a heavy brow.
     b.Path("M42 62 Q44 52 56 52 Q68 52 70 62 Q70 76 56 78 Q42 76 42 62 Z", muzzle);
     b.Stroke("M38 46 Q45 41 51 46 M74 46 Q67 41 61 46", kInk, 3);
+    Glow(b, 46, 49);
+    Glow(b, 66, 49);
     b.Ellipse(46, 49, 2, 1.8, "#c98a2a");
     b.Ellipse(66, 49, 2, 1.8, "#c98a2a");
     b.Ellipse(46, 49, 0.9, 1.5, kInk);
@@ -1522,17 +1560,66 @@ void Bear(Brush& b) {
     if (b.draws.Chance(0.5)) b.Path("M34 92 Q56 104 78 92 Q74 100 56 104 Q38 100 34 92 Z", kPaper, 0.9);
 }
 
+// A fox face on: tall ears dark at the back and tufted white within, a narrow muzzle running down to a black nose
+// between white cheeks, slanted amber eyes, and its brush of a tail curling round below, white at the tip. A fox of
+// the wilds shows one tail, an uncanny one more, fanned behind the head.
 void Fox(Brush& b) {
-    const std::string fur = Mix(b.robe, "#d0632a", 0.6);
-    b.Path(fmt::format("M70 112 Q{:.0f} 70 100 40 Q108 70 90 112 Z", 90 + b.draws.Between(0, 10)), fur);
-    b.Path("M96 44 Q100 40 100 40 L104 56 Z", kPaper);
-    b.Path("M34 50 L28 12 L52 36 Z M78 50 L84 12 L60 36 Z", fur);
-    b.Path("M36 44 L32 22 L46 36 Z M76 44 L80 22 L66 36 Z", kInk, 0.7);
-    b.Path("M30 50 Q34 32 56 32 Q78 32 82 50 Q80 64 64 76 L56 88 L48 76 Q32 64 30 50 Z", fur);
-    b.Path("M36 58 Q46 60 52 72 L56 88 L60 72 Q66 60 76 58 Q70 72 56 88 Q42 72 36 58 Z", kPaper);
-    b.Stroke("M30 50 Q34 32 56 32 Q78 32 82 50 Q80 64 64 76 L56 88 L48 76 Q32 64 30 50 Z", kInk, 2);
-    b.Stroke("M42 52 L50 55 M70 52 L62 55", kInk, 2.8);
-    b.Ellipse(56, 86, 3.5, 2.5, kInk);
+    const std::string fur = Mix(b.robe, "#d0632a", 0.68), dark = Mix(fur, kInk, 0.6), white = "#f6efe4";
+    const bool uncanny = b.boss || b.name.find("妖") != std::string_view::npos;
+    const int tails = b.boss ? 7 : uncanny ? 3 : 1;
+    const double sweep = b.draws.Between(-6, 6);
+    // A tail is a brush of fur, full in its middle, from its root to its white tip.
+    const auto tail = [&](Point root, Point tip, double full) {
+        const double dx = tip.x - root.x, dy = tip.y - root.y, n = std::hypot(dx, dy), nx = -dy / n, ny = dx / n;
+        const Point mid{root.x + dx * 0.55, root.y + dy * 0.55};
+        const std::string d = fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Z",
+                                          root.x, root.y, mid.x + nx * full, mid.y + ny * full, tip.x, tip.y,
+                                          mid.x - nx * full, mid.y - ny * full, root.x, root.y);
+        b.Path(d, fur);
+        b.Stroke(d, kInk, 1.2, 0.6);
+        b.Ellipse(tip.x - dx / n * 4, tip.y - dy / n * 4, full * 0.45, full * 0.45, white, 0.95);
+    };
+    // More than one tail fans up behind the head.
+    for (int i = 0; tails > 1 && i < tails; ++i) {
+        const double a = -1.3 + 2.6 * i / (tails - 1);
+        tail({56, 84}, {56 + std::sin(a) * 44 + sweep * 0.3, 60 - std::cos(a) * 42}, 16);
+    }
+    b.Path("M26 116 Q28 90 42 80 L70 80 Q84 90 86 116 Z", fur);
+    b.Path("M44 82 Q56 100 68 82 Q66 102 56 112 Q46 102 44 82 Z", white);
+    // The head is drawn a little small, so that the tails behind it and the ears show round it.
+    b.Add(R"~(<g transform="translate(56 72) scale(.8) translate(-56 -72)">)~");
+    // The ears, their dark backs and the white tufts inside.
+    const double prick = b.draws.Between(0, 5);
+    b.Path(fmt::format("M26 52 L{0:.1f} {1:.1f} L54 34 Z M86 52 L{2:.1f} {1:.1f} L58 34 Z", 26 - prick, 2 + prick,
+                       86 + prick),
+           dark);
+    b.Path(fmt::format("M31 46 L{0:.1f} {1:.1f} L48 36 Z M81 46 L{2:.1f} {1:.1f} L64 36 Z", 29 - prick * 0.7,
+                       14 + prick, 83 + prick * 0.7),
+           white, 0.9);
+    // The head: broad cheeks with a ruff, narrowing to the long muzzle.
+    const std::string head =
+        "M22 58 Q24 36 56 32 Q88 36 90 58 Q84 64 72 68 Q64 74 60 86 Q56 90 52 86 Q48 74 40 68 "
+        "Q28 64 22 58 Z";
+    b.Path(head, fur);
+    b.Path(
+        "M22 58 Q34 60 44 66 Q50 74 52 86 Q56 90 60 86 Q62 74 68 66 Q78 60 90 58 Q82 70 68 74 Q62 80 60 88 Q56 "
+        "92 52 88 Q50 80 44 74 Q30 70 22 58 Z",
+        white);
+    b.Stroke(head, kInk, 2.2);
+    b.Stroke("M56 36 Q54 50 56 64", Mix(fur, kPaper, 0.4), 3, 0.6);
+    // Amber eyes slanting up and out, each drawn out in a dark line toward the muzzle.
+    Glow(b, 45, 49.5, 7);
+    Glow(b, 67, 49.5, 7);
+    b.Path("M38 50 Q44 44 51 50 Q44 53 38 50 Z M74 50 Q68 44 61 50 Q68 53 74 50 Z", "#e8c547");
+    b.Ellipse(45, 49.5, 1.1, 2.2, kInk);
+    b.Ellipse(67, 49.5, 1.1, 2.2, kInk);
+    b.Stroke("M36 47 Q44 42 52 50 L50 60 M76 47 Q68 42 60 50 L62 60", kInk, 1.8);
+    b.Ellipse(56, 86, 4, 3, kInk);
+    b.Stroke("M44 72 L30 70 M44 75 L32 78 M68 72 L82 70 M68 75 L80 78", kInk, 0.9, 0.6);
+    if (uncanny) b.Path("M53 38 L56 30 L59 38 L56 44 Z", kCinnabar, 0.9);
+    b.Add("</g>");
+    // One tail curls round before the chest.
+    if (tails == 1) tail({98, 74 + sweep}, {30, 100}, 22);
 }
 
 void Ape(Brush& b) {
@@ -1550,28 +1637,82 @@ void Ape(Brush& b) {
     b.Stroke(b.draws.Chance(0.5) ? "M46 70 Q56 66 66 70" : "M46 70 L66 70 M50 68 L50 72 M62 68 L62 72", kInk, 2);
 }
 
+// A bat with its leathery wings spread wide, the finger bones running out to the scalloped edge, tall ears, a furred
+// body, a pushed-in snout and bared fangs. Its wings sit higher or lower as its name will have it.
 void Bat(Brush& b) {
-    const std::string wing = Mix(b.robe, "#3a2838", 0.6);
-    b.Path("M56 60 Q34 40 8 44 Q16 54 14 64 Q24 60 28 70 Q36 64 42 76 Q48 68 56 72 Z", wing);
-    b.Path("M56 60 Q78 40 104 44 Q96 54 98 64 Q88 60 84 70 Q76 64 70 76 Q64 68 56 72 Z", wing);
-    b.Path("M40 46 L38 22 L50 38 Z M72 46 L74 22 L62 38 Z", wing);
-    b.Outlined(56, 56, 17, 17, Mix(wing, "#6a4a5a", 0.5));
-    Eyes(b, 52, 7, "#e04a3a");
-    b.Path("M50 64 L52 70 L54 64 Z M58 64 L60 70 L62 64 Z", "#f4efe4");
+    const std::string wing = Mix(b.robe, "#3a2838", 0.62), fur = Mix(wing, "#7a5a4a", 0.45),
+                      bone = Mix(wing, kInk, 0.55), skin = Mix(wing, "#c98a8a", 0.45);
+    const double lift = b.draws.Between(-7, 5);
+    for (const double side : {-1.0, 1.0}) {
+        const auto x = [&](double dx) { return 56 + side * dx; };
+        const double wy = 30 + lift, ty = 40 + lift;
+        b.Path(fmt::format("M{:.1f} 56 Q{:.1f} {:.1f} {:.1f} {:.1f} L{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} "
+                           "Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Q{:.1f} 68 {:.1f} 76 Z",
+                           x(8), x(18), wy + 2, x(32), wy, x(52), ty, x(44), ty + 10, x(47), ty + 22, x(38), ty + 18,
+                           x(36), ty + 30, x(28), ty + 24, x(24), ty + 36, x(16), x(10)),
+               wing);
+        // The arm to the wrist, and the fingers fanning from it to the points of the edge.
+        b.Stroke(fmt::format("M{:.1f} 58 Q{:.1f} {:.1f} {:.1f} {:.1f}", x(10), x(18), wy + 2, x(32), wy), kInk, 3);
+        b.Stroke(fmt::format("M{0:.1f} {1:.1f} L{2:.1f} {3:.1f} M{0:.1f} {1:.1f} L{4:.1f} {5:.1f} M{0:.1f} {1:.1f} "
+                             "L{6:.1f} {7:.1f} M{0:.1f} {1:.1f} L{8:.1f} {9:.1f}",
+                             x(32), wy, x(52), ty, x(47), ty + 22, x(36), ty + 30, x(24), ty + 36),
+                 bone, 1.4, 0.9);
+        b.Path(
+            fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f} L{:.1f} {:.1f} Z", x(32), wy - 1, x(29), wy - 6, x(34), wy - 3),
+            kInk);
+    }
+    // The body and the head, the fur ragged at their edges.
+    b.Path(Ruff(b.draws, 56, 72, 12, 17, 14, 2.5), fur);
+    b.Path("M40 40 L36 12 L50 34 Z M72 40 L76 12 L62 34 Z", fur);
+    b.Path("M41 36 L39 19 L47 33 Z M71 36 L73 19 L65 33 Z", skin, 0.8);
+    b.Path(Ruff(b.draws, 56, 48, 15, 13, 16, 2.5), fur);
+    b.Stroke("M40 40 L36 12 L50 34 M72 40 L76 12 L62 34", kInk, 1.8);
+    b.Path("M50 52 Q56 48 62 52 Q62 60 56 61 Q50 60 50 52 Z", skin);
+    b.Ellipse(53.5, 53.5, 1.3, 1, kInk);
+    b.Ellipse(58.5, 53.5, 1.3, 1, kInk);
+    Eyes(b, 46, 6.5, "#e04a3a");
+    b.Path("M48 58 Q56 66 64 58 Q56 62 48 58 Z", "#5a1a1a");
+    b.Path("M50 58.5 L51.5 64 L53 59.5 Z M59 59.5 L60.5 64 L62 58.5 Z", "#f4efe4");
+    b.Stroke("M48 58 Q56 66 64 58", kInk, 1.3);
 }
 
+// An eagle in profile: the hackles of its neck standing out, a pale head under a jutting brow, the fierce gold eye
+// and a great hooked beak, yellow with a dark tip; behind it the crook of a raised wing, feathered in rows.
 void Eagle(Brush& b) {
-    const std::string feather = Mix(b.robe, "#5a3e2a", 0.6);
-    b.Path("M18 112 Q22 78 44 70 L68 70 Q90 78 94 112 Z", feather);
-    for (int i = 0; i < 5; ++i)
-        b.Stroke(fmt::format("M{} 112 Q{} 94 {} 84", 26 + i * 15, 28 + i * 14, 34 + i * 11), kInk, 1.4, 0.5);
-    b.Outlined(54, 50, 22, 22, kPaper);
-    b.Path("M34 44 Q44 40 56 44 Q70 38 76 50 L70 62 Q54 54 34 44 Z", feather, 0.8);
-    b.Path("M70 46 Q94 48 92 66 Q86 60 76 62 Z", "#e8c547");
-    b.Stroke("M70 46 Q94 48 92 66 Q86 60 76 62", kInk, 2);
-    b.Ellipse(62, 46, 3.4, 3.4, "#e8c547");
-    b.Ellipse(62, 46, 1.6, 1.6, kInk);
-    b.Stroke("M54 40 L68 44", kInk, 3);
+    const std::string feather = Mix(b.robe, "#5a3e2a", 0.66), dark = Mix(feather, kInk, 0.55);
+    const bool pale = b.boss || b.draws.Chance(0.6);
+    const std::string head = pale ? "#efe8dc" : Mix(feather, "#c9a07a", 0.5);
+    // The raised wing behind the shoulder, its flight feathers splayed.
+    const double lift = b.draws.Between(-4, 6);
+    for (int i = 0; i < 6; ++i)
+        b.Path(fmt::format("M22 88 Q{0:.1f} {1:.1f} {2:.1f} {3:.1f} Q{4:.1f} {5:.1f} 30 92 Z", 8.0 + i * 2,
+                           60.0 - i * 8 - lift, 4.0 + i * 5, 40.0 - i * 5 - lift, 14.0 + i * 4, 58.0 - i * 6 - lift),
+               i % 2 ? dark : feather);
+    b.Path("M10 116 Q16 82 40 74 L70 76 Q92 86 96 116 Z", feather);
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 5; ++i)
+            b.Stroke(fmt::format("M{0:.1f} {1:.1f} Q{2:.1f} {3:.1f} {4:.1f} {1:.1f}", 20.0 + i * 14 + row * 7,
+                                 94.0 + row * 10, 27.0 + i * 14 + row * 7, 100.0 + row * 10, 34.0 + i * 14 + row * 7),
+                     dark, 1.6, 0.7);
+    // The hackles, then the head and its streaks.
+    b.Path("M30 84 L26 70 L34 74 L32 60 L40 66 L42 54 L50 62 L70 62 L74 84 Z", pale ? "#e2dace" : feather);
+    b.Path("M30 58 Q28 30 52 24 Q70 22 78 34 L82 46 Q72 52 66 60 Q64 74 56 82 L34 84 Q26 72 30 58 Z", head);
+    b.Stroke("M34 84 Q26 72 30 58 Q28 30 52 24 Q70 22 78 34", kInk, 2.2);
+    b.Stroke("M40 50 Q44 62 42 74 M48 60 Q52 70 50 80 M38 36 Q42 44 40 52", Mix(head, kInk, 0.35), 1.3, 0.7);
+    // The beak: the cere, the hooked upper mandible with its dark tip, and the lower one.
+    b.Path("M74 34 Q96 32 100 52 Q100 62 94 68 Q94 58 86 56 Q78 56 72 52 Z", "#e8c547");
+    b.Path("M94 58 Q100 60 94 68 Q95 62 90 59 Z", kInk, 0.85);
+    b.Path("M72 52 Q82 58 90 58 Q84 64 72 60 Z", Mix("#e8c547", "#8a6a2a", 0.4));
+    b.Path("M70 30 Q76 28 78 34 L74 50 Q68 48 68 40 Z", "#c9a04a");
+    b.Stroke("M74 34 Q96 32 100 52 Q100 62 94 68", kInk, 2);
+    b.Stroke("M72 52 Q82 58 90 58", kInk, 1.4);
+    b.Ellipse(78, 38, 1.2, 0.8, kInk);
+    // The fierce eye under its heavy brow.
+    Glow(b, 62, 40, 7.5);
+    b.Ellipse(62, 40, 4.2, 4, "#e8c547");
+    b.Ellipse(62.6, 40, 2, 2.2, kInk);
+    b.Stroke("M50 34 Q62 30 72 36", kInk, 3.8);
+    b.Stroke("M66 42 L70 46", kInk, 1.2, 0.8);
 }
 
 // A serpent rearing out of coils that fill the ring, its broad head toward the viewer; a dragon among them is horned
@@ -1579,7 +1720,7 @@ void Eagle(Brush& b) {
 void Snake(Brush& b) {
     const bool dragon = b.name.find("龙") != std::string_view::npos || b.name.find("蛟") != std::string_view::npos;
     const bool oneEyed = b.name.find("独眼") != std::string_view::npos;
-    const int heads = b.name.find("九头") != std::string_view::npos ? 3 : 1;
+    const int heads = b.name.find("九头") != std::string_view::npos ? 5 : 1;
     const std::string scale = Mix(b.robe, dragon ? "#2f6a5c" : "#4a7a3a", 0.7), belly = Mix(scale, "#e8d9a0", 0.6),
                       dark = Mix(scale, kInk, 0.55);
     // Two turns of the coil, the far one first.
@@ -1597,10 +1738,13 @@ void Snake(Brush& b) {
             b.Path(fmt::format("M{0} {1} L{2} {3} L{4} {1} Z", 14 + i * 14, 64 + (i % 2) * 3, 19 + i * 14,
                                54 + (i % 2) * 3, 24 + i * 14),
                    kCinnabar, 0.85);
-    const double size = heads > 1 ? 0.62 : 1;
+    // Many heads: two held back at the sides, three large in front, the middle one highest.
+    static constexpr double kManyX[] = {-34, 34, -24, 24, 0}, kManyY[] = {6, 6, 22, 22, 10},
+                            kManySize[] = {0.5, 0.5, 0.74, 0.74, 0.8};
     for (int h = 0; h < heads; ++h) {
-        const double dx = (h - (heads - 1) / 2.0) * 30, dy = heads > 1 && h != 1 ? 8 : 0;
-        const double cx = 56 + dx, top = 16 + dy, hw = 22 * size, hh = 34 * size;
+        const double size = heads > 1 ? kManySize[h] : 1;
+        const double dx = heads > 1 ? kManyX[h] : 0, dy = heads > 1 ? kManyY[h] : 0;
+        const double cx = 56 + dx, top = 16 + dy - (heads > 1 ? 8 : 0), hw = 22 * size, hh = 34 * size;
         const auto at = [&](double x, double y) { return fmt::format("{:.1f} {:.1f}", cx + x * size, top + y * size); };
         // The neck rises from the coil into the head.
         b.Stroke(fmt::format("M66 76 Q{:.1f} {:.1f} {:.1f} {:.1f}", 60 + dx * 0.6, 56 + dy, cx, top + hh * 0.8), kInk,
@@ -1622,6 +1766,7 @@ void Snake(Brush& b) {
                 b.Stroke("M" + at(ex - 6, 6) + " L" + at(ex + 5, 20), kInk, 2.8 * size);
                 continue;
             }
+            Glow(b, cx + ex * size, top + 12 * size, 7.5 * size);
             b.Ellipse(cx + ex * size, top + 12 * size, 4.2 * size, 3.2 * size, dragon ? "#e04a3a" : "#e8c547");
             b.Ellipse(cx + ex * size, top + 12 * size, 1.2 * size, 3 * size, kInk);
             b.Stroke("M" + at(ex - side * 5, 8) + " L" + at(ex + side * 5, 9), kInk, 2 * size);
@@ -1640,53 +1785,173 @@ void Snake(Brush& b) {
     }
 }
 
-void Insect(Brush& b, bool scorpion) {
-    const std::string shell = Mix(b.robe, scorpion ? "#8a5a2a" : "#2a2a30", 0.6);
-    if (scorpion) {
-        b.Stroke("M56 80 Q90 96 96 60 Q98 36 78 30", shell, 8);
-        b.Path("M78 22 L70 32 L84 34 Z", kCinnabar);
-        b.Stroke("M46 60 Q26 50 22 34 M66 60 Q86 56 84 48", shell, 6);
-        b.Path("M16 30 Q20 20 28 28 L22 36 Z", shell);
-    }
-    for (int side : {-1, 1})
+// A spider seen from above: eight jointed legs round a round, banded body, a cluster of red eyes on the small head,
+// and on its back the mark its name gives it; a spider of the deep hangs from its thread.
+void Spider(Brush& b) {
+    const std::string shell = Mix(b.robe, "#2a2a30", 0.62), band = Mix(shell, kPaper, 0.3);
+    const double spread = b.draws.Between(-3, 3);
+    if (b.draws.Chance(0.5)) b.Stroke("M56 -4 L56 36", Mix(kInk, kPaper, 0.35), 1, 0.7);
+    static constexpr double kKneeX[] = {22, 30, 32, 26}, kKneeY[] = {24, 38, 58, 76}, kFootX[] = {30, 44, 46, 38},
+                            kFootY[] = {4, 24, 80, 104};
+    for (const double side : {-1.0, 1.0})
+        for (int i = 0; i < 4; ++i) {
+            const std::string leg =
+                fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f} L{:.1f} {:.1f}", 56 + side * 6, 44.0 + i * 4,
+                            56 + side * (kKneeX[i] + spread), kKneeY[i], 56 + side * (kFootX[i] + spread), kFootY[i]);
+            b.Stroke(leg, kInk, 4.2);
+            b.Stroke(leg, band, 1.4, 0.5);
+            b.Ellipse(56 + side * (kKneeX[i] + spread), kKneeY[i], 2.4, 2.4, kInk);
+        }
+    b.Outlined(56, 74, 19, 21, shell);
+    b.Shade("M42 62 Q56 54 70 62 Q62 70 56 70 Q50 70 42 62 Z", kPaper, 0.35);
+    b.Outlined(56, 46, 11, 10, shell);
+    // The mark on its back: an hourglass in cinnabar, a pale cross or rows of spots.
+    const double mark = b.draws.Next();
+    if (mark < 0.4)
+        b.Path("M49 68 L63 68 L58 76 L63 86 L49 86 L54 76 Z", kCinnabar);
+    else if (mark < 0.7)
+        b.Stroke("M56 62 L56 90 M46 72 L66 72", "#e9e1d0", 3, 0.9);
+    else
+        for (int i = 0; i < 3; ++i) {
+            b.Ellipse(49, 66.0 + i * 8, 2.6, 2.2, "#e8c547");
+            b.Ellipse(63, 66.0 + i * 8, 2.6, 2.2, "#e8c547");
+        }
+    Glow(b, 52, 42, 5);
+    Glow(b, 60, 42, 5);
+    b.Ellipse(52, 42, 2.4, 2.4, "#e04a3a");
+    b.Ellipse(60, 42, 2.4, 2.4, "#e04a3a");
+    for (const double x : {48.0, 54.0, 58.0, 64.0}) b.Ellipse(x, 38, 1.2, 1.2, "#e04a3a");
+    b.Stroke("M52 54 Q50 58 52 60 M60 54 Q62 58 60 60", kInk, 2.2);
+}
+
+// A scorpion from above: its claws thrust forward, four legs a side, the banded body and the tail arched over it in
+// beads that end in the sting, curled and red.
+void Scorpion(Brush& b) {
+    const std::string shell = Mix(b.robe, "#8a5a2a", 0.62), dark = Mix(shell, kInk, 0.5);
+    const double reach = b.draws.Between(-4, 4);
+    for (const double side : {-1.0, 1.0}) {
+        const auto x = [&](double dx) { return 56 + side * dx; };
         for (int i = 0; i < 4; ++i)
-            b.Stroke(fmt::format("M{} {} Q{} {} {} {}", 56 + side * 10, 62 + i * 6, 56 + side * 30, 50 + i * 10,
-                                 56 + side * (40 + i * 2), 70 + i * 12),
-                     kInk, 2.4);
-    b.Outlined(56, 78, 16, 20, shell);
-    b.Outlined(56, 56, 12, 10, shell);
-    if (!scorpion) b.Path("M50 74 L62 74 L58 80 L62 86 L50 86 L54 80 Z", kCinnabar, 0.9);
-    for (int i = 0; i < (scorpion ? 2 : 4); ++i) b.Ellipse(50 + i * 4, 52, 1.6, 1.6, "#e04a3a");
-}
-
-void Tree(Brush& b) {
-    const std::string bark = Mix(b.robe, "#5a4030", 0.6);
-    b.Path("M34 112 Q40 76 36 40 Q56 30 76 40 Q72 76 78 112 Z", bark);
-    b.Stroke("M40 46 Q20 30 14 14 M36 60 Q18 56 10 40 M72 46 Q92 30 96 16 M76 62 Q96 58 102 44", bark, 5);
-    for (const auto& [x, y] : {std::pair{14.0, 14.0}, {10.0, 40.0}, {96.0, 16.0}, {102.0, 44.0}, {56.0, 30.0}})
-        b.Ellipse(x, y, 10, 8, Mix(b.robe, "#4a6a3a", 0.6), 0.85);
-    b.Ellipse(48, 60, 5, 6, kInk);
-    b.Ellipse(64, 60, 5, 6, kInk);
-    b.Ellipse(48, 61, 1.5, 1.5, "#9cc24a");
-    b.Ellipse(64, 61, 1.5, 1.5, "#9cc24a");
-    b.Path("M46 80 Q56 74 66 80 Q56 90 46 80 Z", kInk);
-    b.Stroke("M44 92 Q50 100 46 108 M66 94 Q62 102 68 108", kInk, 1.4, 0.6);
-}
-
-void Dummy(Brush& b) {
-    const std::string wood = Mix(b.robe, "#a07a4a", 0.6);
-    if (b.draws.Chance(0.5)) {
-        b.Path("M36 28 Q56 20 76 28 Q86 70 76 108 Q56 114 36 108 Q26 70 36 28 Z", Mix(wood, "#c9b08a", 0.5));
-        b.Stroke("M36 28 Q56 20 76 28 Q86 70 76 108 Q56 114 36 108 Q26 70 36 28 Z", kInk, 2);
-        b.Stroke("M40 30 Q56 40 72 30 M38 66 Q56 72 74 66", kInk, 1.6, 0.7);
-        b.Stroke("M56 24 L56 10", kInk, 2);
-    } else {
-        b.Path("M46 20 L66 20 L66 112 L46 112 Z", wood);
-        b.Stroke("M46 20 L66 20 L66 112 L46 112 Z", kInk, 2);
-        b.Path("M20 48 L92 48 L92 56 L20 56 Z M28 74 L84 74 L84 82 L28 82 Z", wood);
-        b.Stroke("M20 48 L92 48 L92 56 L20 56 Z M28 74 L84 74 L84 82 L28 82 Z", kInk, 1.8);
-        b.Stroke("M50 30 Q56 34 62 30 M50 92 Q56 96 62 92", kInk, 1.2, 0.6);
+            b.Stroke(fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f} L{:.1f} {:.1f}", x(10), 68.0 + i * 6, x(22),
+                                 62.0 + i * 9, x(26 + i * 2), 74.0 + i * 10),
+                     kInk, 2);
+        // The arm and its claw: a swollen hand and two fingers parted to seize.
+        b.Stroke(fmt::format("M{:.1f} 58 L{:.1f} {:.1f} L{:.1f} {:.1f}", x(8), x(28), 52 + reach, x(28), 38 + reach),
+                 kInk, 8);
+        b.Stroke(fmt::format("M{:.1f} 58 L{:.1f} {:.1f} L{:.1f} {:.1f}", x(8), x(28), 52 + reach, x(28), 38 + reach),
+                 shell, 5.5);
+        b.Outlined(x(28), 30 + reach, 8, 9, shell);
+        const std::string fingers = fmt::format(
+            "M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} M{:.1f} {:.1f} Q{:.1f} "
+            "{:.1f} {:.1f} {:.1f}",
+            x(24), 24 + reach, x(16), 14 + reach, x(22), 4 + reach, x(32), 24 + reach, x(36), 14 + reach, x(30),
+            6 + reach);
+        b.Stroke(fingers, kInk, 6.5);
+        b.Stroke(fingers, shell, 4);
     }
+    b.Outlined(56, 76, 14, 20, shell);
+    for (int i = 0; i < 4; ++i) b.Stroke(fmt::format("M44 {0} Q56 {1} 68 {0}", 68 + i * 6, 71 + i * 6), dark, 1.4, 0.8);
+    b.Outlined(56, 56, 10, 8, shell);
+    Glow(b, 52.5, 53, 4.5);
+    Glow(b, 59.5, 53, 4.5);
+    b.Ellipse(52.5, 53, 1.6, 1.6, kInk);
+    b.Ellipse(59.5, 53, 1.6, 1.6, kInk);
+    // The tail over the back, in beads that shrink toward the sting.
+    static constexpr Point kTail[] = {{60, 98}, {74, 102}, {86, 94}, {93, 80}, {92, 64}, {86, 52}, {76, 45}};
+    for (size_t i = 0; i < std::size(kTail); ++i) b.Outlined(kTail[i].x, kTail[i].y, 9 - i * 0.6, 8 - i * 0.5, shell);
+    b.Ellipse(68, 44, 5, 4.5, Mix(shell, kCinnabar, 0.5));
+    b.Path("M66 41 Q56 40 54 52 Q58 47 66 47 Z", kCinnabar);
+    b.Stroke("M66 41 Q56 40 54 52", kInk, 1.8);
+}
+
+void Insect(Brush& b, bool scorpion) { scorpion ? Scorpion(b) : Spider(b); }
+
+// A tree spirit: a gnarled trunk whose knots are its eyes and whose split bark is its mouth, branches reaching out as
+// arms, a crown of washed leaves and roots gripping the ground; moss or blossom hangs on it as its name will have it.
+void Tree(Brush& b) {
+    const std::string bark = Mix(b.robe, "#5a4030", 0.64), dark = Mix(bark, kInk, 0.55),
+                      leaf = Mix(b.robe, "#4f7a34", 0.78);
+    // The crown first, in loose washes of leaf.
+    for (int i = 0; i < 7; ++i) {
+        const double a = -2.95 + i * 0.44;
+        b.Ellipse(56 + 38 * std::cos(a), 38 + 26 * std::sin(a), b.draws.Between(13, 17), b.draws.Between(10, 13),
+                  i % 2 ? leaf : Mix(leaf, kInk, 0.35), 0.9);
+    }
+    // Branches reaching out as arms, forking at the ends.
+    b.Stroke("M42 52 Q26 44 18 26 M24 38 Q14 38 8 30 M70 52 Q86 44 94 26 M88 38 Q98 38 104 30", bark, 6);
+    b.Stroke("M42 52 Q26 44 18 26 M70 52 Q86 44 94 26", kInk, 1.4, 0.7);
+    // The trunk, swelling into roots.
+    const std::string trunk =
+        "M18 116 Q30 104 36 92 Q40 70 36 44 Q40 32 44 24 L52 36 Q56 32 60 36 L68 24 Q72 32 76 44 "
+        "Q72 70 76 92 Q82 104 94 116 Z";
+    b.Path(trunk, bark);
+    b.Stroke(trunk, kInk, 2.2);
+    b.Stroke("M42 44 Q44 64 40 88 M50 38 Q52 56 48 70 M70 44 Q68 66 72 90 M62 40 Q62 52 64 60", dark, 1.6, 0.7);
+    b.Stroke("M36 104 Q28 110 22 116 M76 104 Q86 110 92 116 M56 100 L56 116", dark, 2.4, 0.8);
+    // The face in the bark: knot holes for eyes with a green glint, a split for a mouth.
+    b.Path("M40 58 Q46 50 54 58 Q46 62 40 58 Z M58 58 Q66 50 72 58 Q66 62 58 58 Z", kInk);
+    b.Ellipse(47, 57.5, 1.8, 1.8, "#9cc24a");
+    b.Ellipse(65, 57.5, 1.8, 1.8, "#9cc24a");
+    b.Stroke("M38 52 Q46 46 54 52 M58 52 Q66 46 74 52", dark, 3);
+    b.Path("M44 78 Q50 72 56 76 Q62 72 68 78 Q62 88 56 86 Q50 88 44 78 Z", kInk);
+    b.Stroke("M50 74 L50 80 M62 74 L62 80", Mix(bark, kPaper, 0.3), 1.4, 0.8);
+    if (b.draws.Chance(0.5)) {
+        for (const double x : {24.0, 36.0, 78.0, 90.0})
+            b.Stroke(fmt::format("M{0:.1f} 40 Q{1:.1f} 52 {0:.1f} 62", x, x + 3), Mix(leaf, kPaper, 0.3), 1.6, 0.7);
+    } else {
+        for (const auto& [x, y] : {std::pair{20.0, 26.0}, {30.0, 16.0}, {84.0, 18.0}, {96.0, 30.0}, {56.0, 14.0}})
+            b.Ellipse(x, y, 3.4, 3.4, "#e8a0a0", 0.9);
+    }
+}
+
+// What a fighter trains on: a sandbag hung from its chain, a straw man on his crossed staves, or a wooden post with
+// its arms and leg, the wood's grain and the rope bound round it.
+void Dummy(Brush& b) {
+    const std::string wood = Mix(b.robe, "#a07a4a", 0.62), grain = Mix(wood, kInk, 0.5);
+    if (b.name.find("袋") != std::string_view::npos) {
+        const std::string canvas = Mix(wood, "#c9b08a", 0.55);
+        b.Stroke("M56 -4 L56 18 M56 18 L44 30 M56 18 L68 30", "#5a5e62", 2.2);
+        b.Path("M40 30 Q56 24 72 30 Q84 70 76 106 Q56 114 36 106 Q28 70 40 30 Z", canvas);
+        b.Stroke("M40 30 Q56 24 72 30 Q84 70 76 106 Q56 114 36 106 Q28 70 40 30 Z", kInk, 2.2);
+        b.Stroke("M38 38 Q56 44 74 38 M34 96 Q56 102 78 96", "#6b4a2a", 3.2);
+        b.Path("M48 56 L64 58 L62 72 L46 70 Z", Mix(canvas, kInk, 0.3), 0.8);
+        b.Stroke("M48 56 L64 58 L62 72 L46 70 Z", kInk, 1, 0.6);
+        b.Stroke("M62 78 Q68 84 66 92", Mix(canvas, kInk, 0.5), 1.6, 0.6);
+        return;
+    }
+    if (b.name.find("假") != std::string_view::npos) {
+        // The straw man: a sack for a head with a face daubed on, his staves crossed, straw sticking out.
+        const std::string straw = Mix(wood, "#d9b85a", 0.6), sack = Mix(wood, "#d9c9a0", 0.6);
+        b.Stroke("M56 116 L56 40", grain, 5);
+        b.Stroke("M14 62 L98 58", grain, 5);
+        for (const double side : {-1.0, 1.0})
+            for (int i = 0; i < 4; ++i)
+                b.Stroke(fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f}", 56 + side * 40, 60.0, 56 + side * (48 + i),
+                                     52.0 + i * 5),
+                         straw, 1.6);
+        b.Path("M30 66 Q56 58 82 66 L76 110 Q56 116 36 110 Z", straw);
+        b.Stroke("M34 76 L38 108 M46 72 L48 112 M56 70 L56 114 M66 72 L64 112 M78 76 L74 108", Mix(straw, kInk, 0.4),
+                 1.2, 0.6);
+        b.Stroke("M32 78 Q56 84 80 78", "#6b4a2a", 2.6);
+        b.Outlined(56, 44, 17, 18, sack);
+        b.Stroke("M40 30 Q56 22 72 30", "#6b4a2a", 2.4);
+        b.Stroke("M46 40 L52 46 M52 40 L46 46 M60 40 L66 46 M66 40 L60 46", kInk, 2);
+        b.Stroke("M48 54 Q56 58 64 54", kCinnabar, 2.2);
+        b.Path("M50 22 Q56 10 62 22 Z", straw);
+        return;
+    }
+    // The wooden post: its round top, two arms high, one low and a bent leg, bound with rope.
+    const std::string post = "M42 116 L42 22 Q56 12 70 22 L70 116 Z";
+    b.Stroke("M66 42 L94 30 M46 42 L18 30", wood, 7);
+    b.Stroke("M66 42 L94 30 M46 42 L18 30", kInk, 1.2, 0.6);
+    b.Stroke("M66 66 L98 72", wood, 7);
+    b.Stroke("M46 92 L24 100 L18 116", wood, 8);
+    b.Path(post, wood);
+    b.Stroke(post, kInk, 2.2);
+    b.Stroke("M48 26 Q46 60 50 110 M58 22 Q60 50 56 112 M64 30 Q66 70 62 108", grain, 1.2, 0.7);
+    b.Ellipse(60, 78, 3, 4, grain, 0.9);
+    b.Stroke("M42 52 Q56 57 70 52 M42 56 Q56 61 70 56", "#c9a04a", 2.2);
+    b.Path("M50 34 Q56 30 62 34 Q62 40 56 40 Q50 40 50 34 Z", kCinnabar, 0.85);
 }
 
 // A ridge of far peaks across the portrait, its foot at `base`, its peaks up to `rise` above it.
@@ -1785,24 +2050,66 @@ std::string Draw(const Sitter& sitter) {
     const bool mirrored = draws.Chance(0.5);
     const uint32_t seed = draws.Seed();
     const std::string ring = boss ? kCinnabar : sitter.ink;
-    // Behind the sitter the game's far country: ridges of pale wash that fade into the mist, and at times the sun.
+    // Behind the sitter the game's far country: ridges of pale wash that fade into the mist, and at times the sun. A
+    // boss stands before a storm: dark cloud torn by a red sun and black peaks; an elite before a cool, clearing mist.
     Brush ground{draws, sitter.name, {}, {}, {}, boss, elite};
-    if (draws.Chance(0.45))
-        ground.Add(fmt::format(R"~(<circle cx="{:.0f}" cy="{:.0f}" r="{:.1f}" fill="{}" opacity=".55" )~"
+    if (boss) {
+        ground.Add(R"~(<rect x="0" y="0" width="112" height="112" fill="url(#storm)"/>)~");
+        ground.Add(fmt::format(R"~(<circle cx="{:.0f}" cy="{:.0f}" r="{:.1f}" fill="{}" opacity=".9" )~"
                                R"~(filter="url(#haze)"/>)~",
-                               draws.Between(18, 34), draws.Between(22, 32), draws.Between(6, 8), kCinnabar));
-    ground.Add(fmt::format(R"~(<path d="{}" fill="url(#peak)" opacity=".42"/>)~", Ridge(draws, 62, 34, 3)));
-    ground.Add(fmt::format(R"~(<path d="{}" fill="url(#peak)" opacity=".6"/>)~", Ridge(draws, 84, 30, 2)));
-    ground.Add(R"~(<ellipse cx="56" cy="78" rx="70" ry="9" fill="#f8efe6" opacity=".8" filter="url(#haze)"/>)~");
+                               draws.Between(24, 34), draws.Between(26, 32), draws.Between(12, 15), kCinnabar));
+        for (int i = 0; i < 3; ++i)
+            ground.Add(fmt::format(R"~(<path d="M-4 {0:.1f} Q30 {1:.1f} 60 {0:.1f} T120 {2:.1f}" fill="none" )~"
+                                   R"~(stroke="#0e1214" stroke-width="{3:.1f}" opacity=".55" filter="url(#haze)"/>)~",
+                                   draws.Between(20, 48), draws.Between(10, 50), draws.Between(16, 44),
+                                   draws.Between(4, 8)));
+        ground.Add(fmt::format(R"~(<path d="{}" fill="#0e1214" opacity=".7"/>)~", Ridge(draws, 78, 30, 3)));
+        // The light the figure stands in, so that it steps out of the dark.
+        ground.Add(R"~(<ellipse cx="56" cy="62" rx="38" ry="42" fill="url(#aura)"/>)~");
+    } else {
+        if (elite) ground.Add(R"~(<rect x="0" y="0" width="112" height="70" fill="url(#clear)"/>)~");
+        if (draws.Chance(0.45))
+            ground.Add(fmt::format(R"~(<circle cx="{:.0f}" cy="{:.0f}" r="{:.1f}" fill="{}" opacity=".55" )~"
+                                   R"~(filter="url(#haze)"/>)~",
+                                   draws.Between(18, 34), draws.Between(22, 32), draws.Between(6, 8), kCinnabar));
+        ground.Add(fmt::format(R"~(<path d="{}" fill="url(#peak)" opacity=".42"/>)~", Ridge(draws, 62, 34, 3)));
+        ground.Add(fmt::format(R"~(<path d="{}" fill="url(#peak)" opacity=".6"/>)~", Ridge(draws, 84, 30, 2)));
+    }
+    ground.Add(fmt::format(R"~(<ellipse cx="56" cy="{}" rx="70" ry="9" fill="#f8efe6" opacity="{}" )~"
+                           R"~(filter="url(#haze)"/>)~",
+                           boss ? 96 : 78, boss ? ".5" : ".8"));
     painter->second(brush);
 
-    std::string crown;
-    if (boss) {
-        // Flames of gold break the ring's top, so that a boss reads as one at a glance.
-        crown = fmt::format(R"~(<path d="M34 14 L40 2 L46 12 L56 0 L66 12 L72 2 L78 14 Z" fill="{}" stroke="{}" )~"
-                            R"~(stroke-width="1.5"/>)~",
-                            kGold, kInk);
+    // The ring is laid round in two sweeps of a loaded brush that start where the name has it and overlap where they
+    // meet, dry at their middles and pooled where they stop; an elite's gets a second, thinner ring within, a boss's a
+    // gilt one, and a crown of gold flames that breaks the ring's top.
+    Brush rim{draws, sitter.name, {}, {}, {}, boss, elite};
+    const auto arc = [&](double radius, double from, double to, std::string_view ink, double width) {
+        std::string d;
+        const int steps = int(std::abs(to - from) * 8) + 1;
+        for (int i = 0; i <= steps; ++i) {
+            const double t = from + (to - from) * i / steps,
+                         r = radius + 0.7 * std::sin(t * 5 + from) + 0.4 * std::sin(t * 13);
+            d += fmt::format("{}{:.1f} {:.1f} ", i ? "L" : "M", 56 + r * std::cos(t), 56 + r * std::sin(t));
+        }
+        rim.Stroke(d, ink, width);
+    };
+    const double start = draws.Between(0, 6.28), width = boss ? 6.4 : elite ? 5.6 : 5;
+    arc(49, start, start + 4.2, ring, width);
+    arc(49.2, start + 3.9, start + 6.28 + 0.35, ring, width * 0.9);
+    arc(51.4, start + 1.2, start + 2.4, ring, 1.2);
+    if (boss || elite) {
+        const std::string inner = boss ? kGold : sitter.ink;
+        arc(44.6, start + 2, start + 5.6, inner, 2);
+        arc(44.4, start + 5.4, start + 8.5, inner, 1.6);
     }
+    if (boss) {
+        rim.Add(fmt::format(R"~(<path d="M34 14 L40 2 L46 12 L56 0 L66 12 L72 2 L78 14 Z" fill="{}" stroke="{}" )~"
+                            R"~(stroke-width="1.5"/>)~",
+                            kGold, kInk));
+    }
+    // A boss stands nearer, an elite a little nearer than the common run.
+    const double near = boss ? 1.1 : elite ? 1.04 : 1;
     return fmt::format(
         R"~(<svg xmlns="http://www.w3.org/2000/svg" width="112" height="112" viewBox="0 0 112 112">)~"
         "\n  <!-- The portrait of \"{name}\": a {family} in ink wash, sealed {sign}. -->\n"
@@ -1825,29 +2132,33 @@ std::string Draw(const Sitter& sitter) {
         R"~(<stop offset=".5" stop-color="#4a5e66" stop-opacity=".55"/>)~"
         R"~(<stop offset="1" stop-color="#8a9a98" stop-opacity="0"/></linearGradient>)~"
         R"~(<filter id="haze" x="-.3" y="-.6" width="1.6" height="2.2"><feGaussianBlur stdDeviation="2.5"/></filter>)~"
+        R"~(<linearGradient id="storm" x2="0" y2="1"><stop stop-color="#1a1e22"/>)~"
+        R"~(<stop offset=".55" stop-color="#4a3a36"/><stop offset="1" stop-color="#8a7a70"/></linearGradient>)~"
+        R"~(<radialGradient id="aura"><stop stop-color="#f3dcb4" stop-opacity=".75"/>)~"
+        R"~(<stop offset=".6" stop-color="#e0a070" stop-opacity=".35"/>)~"
+        R"~(<stop offset="1" stop-color="#b8412c" stop-opacity="0"/></radialGradient>)~"
+        R"~(<linearGradient id="clear" x2="0" y2="1"><stop stop-color="#6f8aa0" stop-opacity=".45"/>)~"
+        R"~(<stop offset="1" stop-color="#6f8aa0" stop-opacity="0"/></linearGradient>)~"
         R"~(<clipPath id="frame"><circle cx="56" cy="56" r="47"/></clipPath></defs>)~"
         "\n"
         R"~(  <circle cx="56" cy="56" r="50" fill="url(#paper)"/><circle cx="56" cy="56" r="50" filter="url(#grain)"/>)~"
         "\n"
         R"~(  <g clip-path="url(#frame)"><g filter="url(#brush)">{ground}</g>)~"
-        R"~(<g filter="url(#brush)" transform="rotate({tilt:.1f} 56 64){mirror}">)~"
+        R"~(<g filter="url(#brush)" transform="rotate({tilt:.1f} 56 64) translate(56 64) scale({near}) )~"
+        R"~(translate(-56 -64){mirror}">)~"
         "{figure}</g></g>\n"
-        R"~(  <circle cx="56" cy="56" r="49" fill="none" stroke="{ring}" stroke-width="{width}"/>)~"
-        "{inner}{crown}\n"
+        R"~(  <g id="ring">{rim}</g>)~"
+        "\n"
         // The seal sits at the top right, clear of the crown and of the robe a costume lays over the shoulders.
         R"~(  <rect x="80" y="6" width="24" height="24" rx="3" fill="{cinnabar}" stroke="{paper}" stroke-width="1.5"/>)~"
         R"~(<text x="92" y="24" text-anchor="middle" font-family="LXGW WenKai" font-size="18" )~"
         R"~(fill="{paper}">{sign}</text>)~"
         "\n</svg>\n",
         fmt::arg("name", sitter.name), fmt::arg("family", family), fmt::arg("sign", FirstCharacter(sitter.sign)),
-        fmt::arg("seed", seed), fmt::arg("ring", ring), fmt::arg("tilt", tilt),
+        fmt::arg("seed", seed), fmt::arg("tilt", tilt),
         fmt::arg("mirror", mirrored ? " translate(112 0) scale(-1 1)" : ""), fmt::arg("ground", ground.out),
-        fmt::arg("figure", brush.out), fmt::arg("width", boss ? 7 : 6),
-        fmt::arg("inner", boss || elite ? fmt::format(R"~(<circle cx="56" cy="56" r="44.5" fill="none" stroke="{}" )~"
-                                                      R"~(stroke-width="2"/>)~",
-                                                      boss ? kGold : sitter.ink)
-                                        : std::string()),
-        fmt::arg("crown", crown), fmt::arg("cinnabar", kCinnabar), fmt::arg("paper", kPaper));
+        fmt::arg("figure", brush.out), fmt::arg("near", near), fmt::arg("rim", rim.out),
+        fmt::arg("cinnabar", kCinnabar), fmt::arg("paper", kPaper));
 }
 
 }  // namespace portrait

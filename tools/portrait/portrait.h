@@ -1,7 +1,8 @@
 // Brushed portraits: the head of every person and creature of the game, in ink wash on paper inside a ring, with the
 // sign of its name as a small seal. A portrait belongs to a family (a monk, a lady, a wolf, a snake...) that fixes
 // what is drawn; the member's name seeds its tint, its pose and a detail, so that members of one family differ. The
-// rank marks the ring: an elite's is doubled, a boss's is gilt and crowned.
+// rank marks the portrait: an elite stands a little nearer before a clearing sky in a doubled ring; a boss nearer
+// still, before a storm and a red sun, in a cinnabar ring gilt within and crowned, and a beast boss's eyes glow.
 #pragma once
 
 #include <stdexcept>
