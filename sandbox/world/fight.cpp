@@ -87,6 +87,16 @@ struct Worn {
     int64_t dotPerSecond = 0;
 };
 
+constexpr int32_t kNoTextYet = -kFightLimitMillis;
+// The client shows a second blow's texts this long after the first blow's.
+constexpr int32_t kSecondBlowMillis = 400;
+
+// The whole rounds of a page's replay that last at least so many milliseconds.
+int32_t ReplayRounds(const Showing& showing, int32_t replayMillis) {
+    const int32_t round = std::max(1, showing.replayRoundMillis);
+    return (replayMillis + round - 1) / round;
+}
+
 struct Unit {
     int64_t uid = 0;
     LogicSer::RoleKind kind = LogicSer::RoleKind::RoleTypeMonster;
@@ -101,6 +111,10 @@ struct Unit {
     int32_t dmgReturn = 0, antiDmgReturn = 0, perSecHp = 0, interval = 1000;
     double x = 0, y = 0;
     int32_t nextAct = 0;
+    // The fight time of the last text that rose at the unit, and the regeneration and damage over time it is owed
+    // since its last tick, held back while a text is still rising at it.
+    int32_t lastTextAt = kNoTextYet, lastTextNotedAt = kNoTextYet;
+    int32_t owedMillis = 0;
     bool rallied = false;
     std::vector<Held> skills;
     std::vector<Worn> buffs;
@@ -160,7 +174,9 @@ class Battle {
           // Regeneration and damage over time come at least once a second, no oftener than a unit acts; where the
           // page paces its blows slower than that, they come with the friend side's blows, so that their texts rise
           // together with the blow's and not between two blows.
-          tickMillis(leastInterval > 1000 ? leastInterval : 1000) {}
+          tickMillis(leastInterval > 1000 ? leastInterval : 1000),
+          textsApart(ReplayRounds(showing, kTextsApartMillis) * kRoundMillis),
+          secondBlowAfter(ReplayRounds(showing, kSecondBlowMillis) * kRoundMillis) {}
 
     void AddRole(const LogicSer::GamePlayer& player, bool friendSide = true) {
         Unit role;
@@ -270,11 +286,16 @@ class Battle {
             round = Shared<LogicSer::BattleRound>::Make();
             if (now >= nextTick) {
                 nextTick += tickMillis;
-                for (auto& unit : units) PerSecond(unit);
+                for (auto& unit : units) {
+                    unit.owedMillis += tickMillis;
+                    if (Quiet(unit)) PerSecond(unit);
+                }
             }
-            for (auto& unit : units) {
+            // The unit that has waited longest acts first, so that one held back while texts rose at its target
+            // is not passed over again by a unit that has just struck.
+            for (Unit* unit : ByTurn()) {
                 if (Decided()) break;
-                if (unit.Alive() && unit.nextAct <= now) Act(unit);
+                if (unit->Alive() && unit->nextAct <= now) Act(*unit);
             }
             record.Rounds.push_back(round);
         }
@@ -338,10 +359,45 @@ class Battle {
         return foes;
     }
 
+    std::vector<Unit*> ByTurn() {
+        std::vector<Unit*> turn;
+        for (auto& unit : units) turn.push_back(&unit);
+        std::ranges::stable_sort(turn, {}, &Unit::nextAct);
+        return turn;
+    }
+
+    // Whether a text may rise at the unit now: none has risen there yet, one rose in this very round (they fan out
+    // together), or the last one has drifted far enough.
+    bool Quiet(const Unit& unit) const {
+        return (now == unit.lastTextAt && now == unit.lastTextNotedAt) || now >= unit.lastTextAt + textsApart;
+    }
+    void TextAt(Unit& unit, int32_t at) {
+        unit.lastTextAt = std::max(unit.lastTextAt, at);
+        unit.lastTextNotedAt = now;
+    }
+    // Notes the texts an action puts on its actor and its targets: a second blow's rise that much later.
+    void NoteTexts(Unit& actor, const BattleData& action) {
+        for (const auto& [hits, at] :
+             {std::pair{&action.BattleDamageInfoList, now}, std::pair{&action.DoubleDamage, now + secondBlowAfter}}) {
+            if (hits->empty()) continue;
+            if (at != now) TextAt(actor, at);  // "Combo"
+            for (const auto& hit : *hits) {
+                if (Unit* target = Find(hit->TargetUid)) TextAt(*target, at);
+                if (hit->SuckBlood > 0 || hit->KillRecover > 0 || hit->SelfReturnDmg > 0) TextAt(actor, at);
+            }
+        }
+        if (!action.BuffList.empty()) TextAt(actor, now);
+    }
+    Unit* Find(int64_t uid) {
+        const auto found = std::ranges::find(units, uid, &Unit::uid);
+        return found == units.end() ? nullptr : &*found;
+    }
+
     void PerSecond(Unit& unit) {
         if (!unit.Alive()) return;
         auto tick = Shared<LogicSer::BattlePerSecData>::Make();
-        const auto forTheTick = [this](int64_t perSecond) { return perSecond * tickMillis / 1000; };
+        const int32_t owed = std::exchange(unit.owedMillis, 0);
+        const auto forTheTick = [owed](int64_t perSecond) { return perSecond * owed / 1000; };
         const int64_t recover = std::min<int64_t>(unit.maxHp - unit.hp, forTheTick(unit.perSecHp));
         int64_t hp = unit.hp + std::max<int64_t>(0, recover);
         for (auto& worn : unit.buffs) {
@@ -353,6 +409,7 @@ class Battle {
             tick->BuffDamage.push_back(damage);
         }
         if (recover <= 0 && tick->BuffDamage.empty()) return;
+        TextAt(unit, now);
         tick->SelfRecover = Clamp32(std::max<int64_t>(0, recover));
         unit.hp = std::max<int64_t>(0, hp);
         auto action = NewAction(unit);
@@ -377,7 +434,7 @@ class Battle {
         if (foes.empty()) return;
         // Rally once when low, if the unit is worth it.
         if (!unit.rallied && unit.kind != LogicSer::RoleKind::RoleTypeMonster &&
-            unit.hp * 1000 < unit.maxHp * kRallyBelow) {
+            unit.hp * 1000 < unit.maxHp * kRallyBelow && Quiet(unit)) {
             unit.rallied = true;
             Rally(unit);
             unit.nextAct = now + Interval(unit);
@@ -391,6 +448,7 @@ class Battle {
         for (size_t i = 0; i < foes.size(); ++i) {
             Unit& target = *foes[i];
             if (Distance(unit, target) <= range) {
+                if (!Quiet(unit) || !Quiet(target)) return;  // its turn held until the texts there have drifted
                 auto struck = foes;
                 std::rotate(struck.begin(), struck.begin() + static_cast<std::ptrdiff_t>(i),
                             struck.begin() + static_cast<std::ptrdiff_t>(i) + 1);
@@ -464,6 +522,7 @@ class Battle {
         if (buff) hit->BuffList.push_back(BuffOf(kRallyBuff, 1000));
         action->BattleDamageInfoList.push_back(hit);
         action->SelfCurHp = unit.hp;
+        NoteTexts(unit, *action);
     }
 
     void Attack(Unit& unit, const std::vector<Unit*>& foes, const Held* skill) {
@@ -496,6 +555,7 @@ class Battle {
         if (again && unit.Alive() && foes.front()->Alive())
             action->DoubleDamage.push_back(Hit(unit, *foes.front(), skill, false, action));
         if (!unit.Alive()) action->SelfDead = true;
+        NoteTexts(unit, *action);
     }
 
     Shared<BattleDamageInfo> Hit(Unit& attacker, Unit& target, const Held* skill, bool splash,
@@ -585,6 +645,7 @@ class Battle {
     platform::Random draws;
     Showing field;
     int32_t leastInterval = kRoundMillis, tickMillis = 1000;
+    int32_t textsApart = 0, secondBlowAfter = 0;  // in fight time
     std::vector<Unit> units;
     Shared<LogicSer::BattleRound> round;
     std::vector<std::pair<Shared<BattleData>, std::vector<Loot>>>* drops = nullptr;

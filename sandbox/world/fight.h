@@ -70,6 +70,9 @@ struct Showing {
 };
 // How long a hit text drifts on the screen before it fades.
 inline constexpr int32_t kTextDriftMillis = 800;
+// Where several units strike one, a unit's texts rise one after another: the next once the last has gone three
+// quarters of its drift, so that none rises into the last. Texts of one moment rise together and fan out.
+inline constexpr int32_t kTextsApartMillis = kTextDriftMillis * 3 / 4;
 // The combat screen: three units abreast and two rows with one between them, clear of the hit texts' drift at the
 // sides and of the screen's buttons. Its fights, watched for hours, run three times quicker, to a quarter of a minute
 // or so.

@@ -381,7 +381,8 @@ namespace {
 // When, in replay time, texts rise over each unit of a fight: a blow's texts on its targets, and its lifesteal,
 // recovery and returned damage on the attacker, at the blow's round; a second blow's 0.4 s later, with "Combo";
 // regeneration and damage over time at their tick.
-std::map<int64_t, std::set<int32_t>> TextTimes(const sandbox::Fight& fight, const sandbox::Showing& page) {
+std::map<int64_t, std::set<int32_t>> TextTimes(const sandbox::Fight& fight, const sandbox::Showing& page,
+                                               std::map<int64_t, std::set<int32_t>>* secondBlows = nullptr) {
     constexpr int32_t kSecondBlowMillis = 400;
     std::map<int64_t, std::set<int32_t>> times;
     for (int r = 0; r < int(fight.record->Rounds.size()); ++r) {
@@ -400,6 +401,10 @@ std::map<int64_t, std::set<int32_t>> TextTimes(const sandbox::Fight& fight, cons
                     times[hit->TargetUid].insert(when);
                     if (hit->SuckBlood > 0 || hit->KillRecover > 0 || hit->SelfReturnDmg > 0)
                         times[action->SelfUid].insert(when);
+                    if (secondBlows && when != at) {
+                        (*secondBlows)[hit->TargetUid].insert(when);
+                        (*secondBlows)[action->SelfUid].insert(when);
+                    }
                 }
             }
         }
@@ -429,6 +434,34 @@ TEST_F(Fights, FaceToFaceAUnitsTextsRiseOnlyOnceItsLastOneHasDrifted) {
                 EXPECT_GE(*std::next(t) - *t, sandbox::kTextDriftMillis) << uid << " at " << *t << " ms";
             const double seconds = fight.record->Rounds.size() * page.replayRoundMillis / 1000.0;
             EXPECT_LE((at.size() - 1) / seconds, 1000.0 / sandbox::kTextDriftMillis) << uid << " texts a second";
+        }
+    }
+}
+
+// Where several foes strike the role, its texts still rise one after another, each once the last has gone most of its
+// drift; texts of one moment rise together and fan out, and a second blow's follow its first blow's as the client
+// plays them.
+TEST_F(Fights, WhereSeveralStrikeOneItsTextsRiseOneAfterAnother) {
+    const auto role = Role(150);
+    const std::vector<sandbox::Foe> floor(4, {extendOfConfig::GetConfigById<PlanTable::Monster>(200)});
+    const std::vector<std::pair<sandbox::Fight, sandbox::Showing>> fights{
+        {FightOn(*role, 24, Opponents::Wave, 1), sandbox::kCombatScreen},
+        {FightOn(*role, 24, Opponents::Boss, 2), sandbox::kCombatScreen},
+        {FightOn(*Role(100), 18, Opponents::Wave, 3), sandbox::kCombatScreen},
+        {sandbox::ChallengeFight(*role, floor, 5, sandbox::kTowerPage), sandbox::kTowerPage}};
+    for (const auto& [fight, page] : fights) {
+        SCOPED_TRACE(testing::Message() << fight.record->Roles.size() << " units, a round in " << page.replayRoundMillis
+                                        << " ms");
+        ASSERT_GT(fight.record->Roles.size(), 2u);
+        std::map<int64_t, std::set<int32_t>> seconds;
+        const auto times = TextTimes(fight, page, &seconds);
+        ASSERT_TRUE(times.contains(fight.record->Roles.front()->Uid));
+        EXPECT_GT(times.at(fight.record->Roles.front()->Uid).size(), 5u) << "the role's texts";
+        for (const auto& [uid, at] : times) {
+            for (auto t = at.begin(); std::next(t) != at.end(); ++t) {
+                const int32_t least = seconds[uid].contains(*std::next(t)) ? 400 : sandbox::kTextsApartMillis;
+                EXPECT_GE(*std::next(t) - *t, least) << uid << " at " << *t << " ms";
+            }
         }
     }
 }
