@@ -113,7 +113,7 @@ struct Unit {
     int32_t nextAct = 0;
     // The fight time of the last text that rose at the unit, and the regeneration and damage over time it is owed
     // since its last tick, held back while a text is still rising at it.
-    int32_t lastTextAt = kNoTextYet, lastTextNotedAt = kNoTextYet;
+    int32_t lastTextAt = kNoTextYet;
     int32_t owedMillis = 0;
     bool rallied = false;
     std::vector<Held> skills;
@@ -171,11 +171,12 @@ class Battle {
           leastInterval(kRoundMillis * 2 *
                         ((showing.leastActionMillis / 2 + showing.replayRoundMillis - 1) /
                          std::max(1, showing.replayRoundMillis))),
-          // Regeneration and damage over time come at least once a second, no oftener than a unit acts; where the
-          // page paces its blows slower than that, they come with the friend side's blows, so that their texts rise
-          // together with the blow's and not between two blows.
-          tickMillis(leastInterval > 1000 ? leastInterval : 1000),
-          textsApart(ReplayRounds(showing, kTextsApartMillis) * kRoundMillis),
+          // Regeneration and damage over time come once a second; where the page paces its blows slower than that,
+          // every other turn of a unit, so that their texts take a turn of their own between the blows only now and
+          // then.
+          tickMillis(leastInterval > 1000 ? 2 * leastInterval : 1000),
+          // Where the sides take turns, a unit's texts rise no oftener than the turns come.
+          textsApart(ReplayRounds(showing, std::max(kTextsApartMillis, showing.leastActionMillis / 2)) * kRoundMillis),
           secondBlowAfter(ReplayRounds(showing, kSecondBlowMillis) * kRoundMillis) {}
 
     void AddRole(const LogicSer::GamePlayer& player, bool friendSide = true) {
@@ -286,10 +287,12 @@ class Battle {
             round = Shared<LogicSer::BattleRound>::Make();
             if (now >= nextTick) {
                 nextTick += tickMillis;
-                for (auto& unit : units) {
-                    unit.owedMillis += tickMillis;
-                    if (Quiet(unit)) PerSecond(unit);
-                }
+                for (auto& unit : units) unit.owedMillis += tickMillis;
+            }
+            // A unit's regeneration and damage over time come when due and no text is still rising at it; until
+            // then they are owed, and come together.
+            for (auto& unit : units) {
+                if (unit.owedMillis >= tickMillis && Quiet(unit)) PerSecond(unit);
             }
             // The unit that has waited longest acts first, so that one held back while texts rose at its target
             // is not passed over again by a unit that has just struck.
@@ -366,15 +369,10 @@ class Battle {
         return turn;
     }
 
-    // Whether a text may rise at the unit now: none has risen there yet, one rose in this very round (they fan out
-    // together), or the last one has drifted far enough.
-    bool Quiet(const Unit& unit) const {
-        return (now == unit.lastTextAt && now == unit.lastTextNotedAt) || now >= unit.lastTextAt + textsApart;
-    }
-    void TextAt(Unit& unit, int32_t at) {
-        unit.lastTextAt = std::max(unit.lastTextAt, at);
-        unit.lastTextNotedAt = now;
-    }
+    // Whether a text may rise at the unit now: none has risen there yet, or the last one has drifted far enough.
+    // Only the texts of one action rise together.
+    bool Quiet(const Unit& unit) const { return now >= unit.lastTextAt + textsApart; }
+    void TextAt(Unit& unit, int32_t at) { unit.lastTextAt = std::max(unit.lastTextAt, at); }
     // Notes the texts an action puts on its actor and its targets: a second blow's rise that much later.
     void NoteTexts(Unit& actor, const BattleData& action) {
         for (const auto& [hits, at] :
