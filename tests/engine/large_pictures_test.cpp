@@ -132,3 +132,41 @@ TEST(LargePictures, ADamagedOneIsReportedAndDrawsAsAMissingOneDoes) {
     game.Step();
     EXPECT_TRUE(IsGreen(game.Surface().PixelAt(360, 640)));  // a plain rectangle of the image's colour
 }
+
+// An opaque picture over the whole window hides all that was drawn before it, and the frame is drawn from it on;
+// faded, or short of an edge, it hides nothing, and what it leaves uncovered is the paper, not the last frame.
+TEST(LargePictures, AnOpaquePictureOverTheWholeWindowHidesWhatLiesUnderIt) {
+    MemoryAssetSource source;
+    source.Put("green", Asset{Png(16, 16, 0xff00ff00), "png"});
+    source.Put("red", Asset{Png(16, 16, 0xffff0000), "png"});
+    source.Put("blue", Asset{Png(16, 16, 0xff0000ff), "png"});
+    driver::GameDriver game(source);
+    WithoutFont(game);
+    Assets& assets = game.Engine().GetAssets();
+    Image* under = ImageNode(game, "under", assets.LoadSprite("green"));
+    Image* cover = ImageNode(game, "cover", assets.LoadSprite("red"));
+    Image* over = ImageNode(game, "over", assets.LoadSprite("blue"));
+    under->GetNode().sizeDelta = {2000, 2000};
+    cover->GetNode().sizeDelta = {2000, 2000};
+    over->GetNode().sizeDelta = {40, 40};
+    game.Step();
+    EXPECT_TRUE(IsRed(game.Surface().PixelAt(10, 10)));
+    EXPECT_TRUE(IsBlue(game.Surface().PixelAt(360, 640))) << "drawn over the cover";
+
+    cover->color.a = 0.5f;
+    game.Step();
+    const SDL_Color mixed = game.Surface().PixelAt(10, 10);
+    EXPECT_GT(mixed.g, 100) << "the picture under a faded cover shows through";
+    EXPECT_GT(mixed.r, 100);
+
+    cover->color.a = 1;
+    cover->GetNode().sizeDelta = {2000, 600};
+    game.Step();
+    EXPECT_TRUE(IsGreen(game.Surface().PixelAt(10, 10))) << "above a cover short of the edge";
+    EXPECT_TRUE(IsRed(game.Surface().PixelAt(10, 640)));
+
+    under->GetNode().SetActive(false);
+    game.Step();
+    const SDL_Color paper = game.Surface().PixelAt(10, 10);
+    EXPECT_FALSE(IsGreen(paper) || IsRed(paper)) << "the last frame left where nothing is drawn";
+}

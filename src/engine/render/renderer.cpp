@@ -44,6 +44,20 @@ std::vector<Span> Crop(Span side, float low, float high) {
     return pixels;
 }
 
+// Whether a copy leaves nothing under it to be seen: an opaque picture, neither faded, turned nor mirrored, over the
+// whole window and not clipped inside it.
+bool HidesTheWindow(const DrawCommand& c, SDL_Point window) {
+    if (!c.vertices.empty() || c.angle != 0 || c.flip != SDL_FLIP_NONE || c.a != 255) return false;
+    if (c.source.w <= 0 || c.source.h <= 0) return false;
+    const auto reaches = [window](float x, float y, float w, float h) {
+        return x <= 0 && y <= 0 && x + w >= float(window.x) && y + h >= float(window.y);
+    };
+    if (c.clip.w >= 0 && !reaches(float(c.clip.x), float(c.clip.y), float(c.clip.w), float(c.clip.h))) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (SDL_GetTextureBlendMode(c.texture, &mode) != 0 || mode != SDL_BLENDMODE_NONE) return false;
+    return reaches(c.target.x, c.target.y, c.target.w, c.target.h);
+}
+
 // Draws a copy far larger than any window (a runaway size or scale) by the pieces of it inside the view: the
 // software renderer would otherwise scale the whole of it in memory before clipping it.
 void CopyVisiblePart(SDL_Renderer* r, const DrawCommand& c, const SDL_FRect& view) {
@@ -267,14 +281,23 @@ void Renderer::ReportVisibility() {
 void Renderer::Execute(const DrawList& list) {
     SDL_Renderer* r = surface.Renderer();
     SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, kBars.R8(), kBars.G8(), kBars.B8(), 255);
-    SDL_RenderClear(r);
-    const SDL_FRect canvas = list.transform.ToPixelRect(Rect{0, 0, kCanvasSize.x, kCanvasSize.y});
-    SDL_SetRenderDrawColor(r, kPaper.R8(), kPaper.G8(), kPaper.B8(), 255);
-    SDL_RenderFillRectF(r, &canvas);
+    // Nothing drawn before an opaque picture over the whole window shows: drawing starts with the last such picture,
+    // which also leaves nothing of the last frame to clear.
+    const SDL_Point window = surface.PixelSize();
+    const auto cover = std::find_if(list.commands.rbegin(), list.commands.rend(),
+                                    [window](const DrawCommand& c) { return HidesTheWindow(c, window); });
+    const auto first = cover == list.commands.rend() ? list.commands.begin() : std::prev(cover.base());
+    if (cover == list.commands.rend()) {
+        SDL_SetRenderDrawColor(r, kBars.R8(), kBars.G8(), kBars.B8(), 255);
+        SDL_RenderClear(r);
+        const SDL_FRect canvas = list.transform.ToPixelRect(Rect{0, 0, kCanvasSize.x, kCanvasSize.y});
+        SDL_SetRenderDrawColor(r, kPaper.R8(), kPaper.G8(), kPaper.B8(), 255);
+        SDL_RenderFillRectF(r, &canvas);
+    }
     SDL_Rect clip{0, 0, -1, -1};
     ScaledCopies& scaledCopies = AllScaledCopies()[this];
-    for (const auto& command : list.commands) {
+    for (auto at = first; at != list.commands.end(); ++at) {
+        const DrawCommand& command = *at;
         DrawCommand scaled{};
         if (SDL_Texture* copy = scaledCopies.For(r, command)) {
             scaled = command;
@@ -297,8 +320,7 @@ void Renderer::Execute(const DrawList& list) {
         else if (c.angle != 0 || c.flip != SDL_FLIP_NONE)
             SDL_RenderCopyExF(r, c.texture, &c.source, &c.target, c.angle, &c.center, c.flip);
         else if (c.target.w > kLargestCopy || c.target.h > kLargestCopy) {
-            const SDL_Point size = surface.PixelSize();
-            CopyVisiblePart(r, c, {0, 0, float(size.x), float(size.y)});
+            CopyVisiblePart(r, c, {0, 0, float(window.x), float(window.y)});
         } else
             SDL_RenderCopyF(r, c.texture, &c.source, &c.target);
         if (fading) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
