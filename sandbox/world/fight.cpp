@@ -438,7 +438,7 @@ class Battle {
             unit.nextAct = now + Interval(unit);
             return;
         }
-        const Held* skill = PickSkill(unit);
+        Held* skill = PickSkill(unit);
         const int32_t range =
             skill && skill->row->AtkRange > 0 ? std::max(kPlainRange, skill->row->AtkRange) : kPlainRange;
         // The nearest foe within reach is struck; else the unit walks up to the nearest one it finds room beside;
@@ -447,11 +447,18 @@ class Battle {
             Unit& target = *foes[i];
             if (Distance(unit, target) <= range) {
                 if (!Quiet(unit) || !Quiet(target)) return;  // its turn held until the texts there have drifted
+                if (skill) skill->readyAt = now + std::max(0, skill->row->SkillCd);
                 auto struck = foes;
                 std::rotate(struck.begin(), struck.begin() + static_cast<std::ptrdiff_t>(i),
                             struck.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+                // A blow held back while texts rose lands with the weight of the time it waited, up to a blow's
+                // own again, so that the fight deals about what it would have and is won or lost as it would
+                // have been.
+                const int32_t interval = Interval(unit), late = now - unit.nextAct;
+                heldWeight = {interval + (late >= kRoundMillis ? std::min(late, interval) : 0), interval};
                 Attack(unit, struck, skill);
-                unit.nextAct = now + Interval(unit);
+                heldWeight = {1, 1};
+                unit.nextAct = now + interval;
                 return;
             }
             if (const auto spot = Approach(unit, target)) {
@@ -497,13 +504,11 @@ class Battle {
         return std::max(leastInterval, static_cast<int32_t>(int64_t{unit.interval} * 1000 / (1000 + speed)));
     }
 
-    const Held* PickSkill(Unit& unit) {
+    // The skill a unit would strike with now; its cooldown starts when it strikes.
+    Held* PickSkill(Unit& unit) {
         for (auto& held : unit.skills) {
             if (held.row->SkillType != 1 || held.readyAt > now) continue;
-            if (draws.Range(0, 10000) < held.row->Weight) {
-                held.readyAt = now + std::max(0, held.row->SkillCd);
-                return &held;
-            }
+            if (draws.Range(0, 10000) < held.row->Weight) return &held;
         }
         return nullptr;
     }
@@ -600,8 +605,8 @@ class Battle {
             outer = outer * factor / 1000;
             inner = inner * factor / 1000;
         }
-        outer = std::max<int64_t>(outer, inner > 0 ? 0 : 1) * attacker.strikes;
-        inner *= attacker.strikes;
+        outer = std::max<int64_t>(outer, inner > 0 ? 0 : 1) * attacker.strikes * heldWeight.first / heldWeight.second;
+        inner = inner * attacker.strikes * heldWeight.first / heldWeight.second;
         const int64_t dealt = std::min(target.hp, outer + inner);
         target.hp -= dealt;
         hit->TargetDmg = Clamp32(outer);
@@ -643,7 +648,8 @@ class Battle {
     platform::Random draws;
     Showing field;
     int32_t leastInterval = kRoundMillis, tickMillis = 1000;
-    int32_t textsApart = 0, secondBlowAfter = 0;  // in fight time
+    int32_t textsApart = 0, secondBlowAfter = 0;   // in fight time
+    std::pair<int64_t, int64_t> heldWeight{1, 1};  // the blow being struck weighs this fraction of its own
     std::vector<Unit> units;
     Shared<LogicSer::BattleRound> round;
     std::vector<std::pair<Shared<BattleData>, std::vector<Loot>>>* drops = nullptr;

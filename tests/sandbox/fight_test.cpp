@@ -150,6 +150,13 @@ TEST_F(Fights, ARunOfFightsShowsEveryKindOfActionInWellFormedRecords) {
             }
         }
     }
+    // Damage comes back from foes that return it, as the tower's do from its middle floors on.
+    const std::vector<sandbox::Foe> returning(3, {extendOfConfig::GetConfigById<PlanTable::Monster>(230)});
+    const auto tower = sandbox::ChallengeFight(*Role(60), returning, 7, sandbox::kTowerPage);
+    for (const auto& round : tower.record->Rounds)
+        for (const auto& action : round->Data)
+            for (const auto& hit : action->BattleDamageInfoList)
+                if (hit->SelfReturnDmg > 0) seen.insert("reflection");
     for (const char* kind : {"move", "plain attack", "skill attack", "several targets", "second blow", "critical",
                              "dodge", "heal", "lifesteal", "reflection", "buff", "damage over time", "death", "drops"})
         EXPECT_TRUE(seen.contains(kind)) << kind;
