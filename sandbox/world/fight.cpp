@@ -451,11 +451,10 @@ class Battle {
                 auto struck = foes;
                 std::rotate(struck.begin(), struck.begin() + static_cast<std::ptrdiff_t>(i),
                             struck.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-                // A blow held back while texts rose lands with the weight of the time it waited, up to a blow's
-                // own again, so that the fight deals about what it would have and is won or lost as it would
-                // have been.
+                // A blow held back while texts rose lands with the weight of the time it waited, so that the fight
+                // deals what it would have and is won or lost as it would have been.
                 const int32_t interval = Interval(unit), late = now - unit.nextAct;
-                heldWeight = {interval + (late >= kRoundMillis ? std::min(late, interval) : 0), interval};
+                heldWeight = {interval + (late >= kRoundMillis ? late : 0), interval};
                 Attack(unit, struck, skill);
                 heldWeight = {1, 1};
                 unit.nextAct = now + interval;

@@ -1858,7 +1858,11 @@ void Scorpion(Brush& b) {
     b.Ellipse(59.5, 53, 1.6, 1.6, kInk);
     // The tail over the back, in beads that shrink toward the sting.
     static constexpr Point kTail[] = {{60, 98}, {74, 102}, {86, 94}, {93, 80}, {92, 64}, {86, 52}, {76, 45}};
-    for (size_t i = 0; i < std::size(kTail); ++i) b.Outlined(kTail[i].x, kTail[i].y, 9 - i * 0.6, 8 - i * 0.5, shell);
+    double shrink = 0;
+    for (const Point& bead : kTail) {
+        b.Outlined(bead.x, bead.y, 9 - shrink * 0.6, 8 - shrink * 0.5, shell);
+        shrink += 1;
+    }
     b.Ellipse(68, 44, 5, 4.5, Mix(shell, kCinnabar, 0.5));
     b.Path("M66 41 Q56 40 54 52 Q58 47 66 47 Z", kCinnabar);
     b.Stroke("M66 41 Q56 40 54 52", kInk, 1.8);
