@@ -374,11 +374,13 @@ class Battle {
     bool Quiet(const Unit& unit) const { return now >= unit.lastTextAt + textsApart; }
     void TextAt(Unit& unit, int32_t at) { unit.lastTextAt = std::max(unit.lastTextAt, at); }
     // Notes the texts an action puts on its actor and its targets: a second blow's rise that much later.
+    // An attacker is away from its place while its blow plays, and a text rising at it then would rise on its target:
+    // its own lane is taken for the blow too.
     void NoteTexts(Unit& actor, const BattleData& action) {
+        TextAt(actor, action.DoubleDamage.empty() ? now : now + secondBlowAfter);
         for (const auto& [hits, at] :
              {std::pair{&action.BattleDamageInfoList, now}, std::pair{&action.DoubleDamage, now + secondBlowAfter}}) {
             if (hits->empty()) continue;
-            if (at != now) TextAt(actor, at);  // "Combo"
             for (const auto& hit : *hits) {
                 if (Unit* target = Find(hit->TargetUid)) TextAt(*target, at);
                 if (hit->SuckBlood > 0 || hit->KillRecover > 0 || hit->SelfReturnDmg > 0) TextAt(actor, at);
