@@ -332,6 +332,19 @@ TEST_F(Fights, APlacedSkillFightsAndTrainingAndPlacedBonusesRaiseTheTotals) {
 
 namespace {
 
+// The fights of the pages where two fighters face each other alone: the world boss, an arena match, a sect seat.
+std::vector<std::pair<sandbox::Fight, sandbox::Showing>> FaceToFace(const LogicSer::GamePlayer& role,
+                                                                    const LogicSer::GamePlayer& rival) {
+    const sandbox::Foe boss{extendOfConfig::GetConfigById<PlanTable::Monster>(362), LogicSer::RoleKind::RoleTypeBoss};
+    std::vector<std::pair<sandbox::Fight, sandbox::Showing>> fights;
+    fights.emplace_back(sandbox::ChallengeFight(role, std::span(&boss, 1), 5, sandbox::kWorldBossPage),
+                        sandbox::kWorldBossPage);
+    fights.emplace_back(sandbox::DuelFight(role, rival, 3, sandbox::kArenaPage), sandbox::kArenaPage);
+    fights.emplace_back(sandbox::SeatFight(role, {.uid = 2, .name = "对手", .player = &rival}, 3, sandbox::kSeatPage),
+                        sandbox::kSeatPage);
+    return fights;
+}
+
 // The pages replay a round in less time than the combat screen, the world boss's in 10 ms: there, too, a unit acts
 // no oftener than its blow and a second one take on the screen (0.45 s), so that an attacker is back on its own
 // place most of the time and a target's texts do not heap; regeneration and damage over time come no oftener.
@@ -341,15 +354,11 @@ TEST_F(Fights, OnEveryPageAUnitActsNoOftenerThanItsBlowsTakeOnTheScreen) {
     const auto role = Role(150);
     auto rival = Role(150);
     rival->UUID = 2;
-    const sandbox::Foe boss{extendOfConfig::GetConfigById<PlanTable::Monster>(362), LogicSer::RoleKind::RoleTypeBoss};
     const std::vector<sandbox::Foe> floor(3, {extendOfConfig::GetConfigById<PlanTable::Monster>(200)});
-    const std::vector<std::pair<sandbox::Fight, sandbox::Showing>> fights{
-        {FightOn(*role, 20, Opponents::Wave, 1), sandbox::kCombatScreen},
-        {sandbox::ChallengeFight(*role, floor, 5, sandbox::kTowerPage), sandbox::kTowerPage},
-        {sandbox::ChallengeFight(*role, std::span(&boss, 1), 5, sandbox::kWorldBossPage), sandbox::kWorldBossPage},
-        {sandbox::DuelFight(*role, *rival, 3, sandbox::kArenaPage), sandbox::kArenaPage},
-        {sandbox::SeatFight(*role, {.uid = 2, .name = "对手", .player = rival.get()}, 3, sandbox::kSeatPage),
-         sandbox::kSeatPage}};
+    auto fights = FaceToFace(*role, *rival);
+    fights.insert(fights.begin(),
+                  {{FightOn(*role, 20, Opponents::Wave, 1), sandbox::kCombatScreen},
+                   {sandbox::ChallengeFight(*role, floor, 5, sandbox::kTowerPage), sandbox::kTowerPage}});
     for (const auto& [fight, page] : fights) {
         SCOPED_TRACE(testing::Message() << "a round in " << page.replayRoundMillis << " ms");
         std::map<std::pair<int64_t, bool>, int> last;  // a unit's last action or tick, by the round it came in
@@ -425,12 +434,7 @@ TEST_F(Fights, FaceToFaceAUnitsTextsRiseOnlyOnceItsLastOneHasDrifted) {
     const auto role = Role(150);
     auto rival = Role(150);
     rival->UUID = 2;
-    const sandbox::Foe boss{extendOfConfig::GetConfigById<PlanTable::Monster>(362), LogicSer::RoleKind::RoleTypeBoss};
-    const std::vector<std::pair<sandbox::Fight, sandbox::Showing>> fights{
-        {sandbox::ChallengeFight(*role, std::span(&boss, 1), 5, sandbox::kWorldBossPage), sandbox::kWorldBossPage},
-        {sandbox::DuelFight(*role, *rival, 3, sandbox::kArenaPage), sandbox::kArenaPage},
-        {sandbox::SeatFight(*role, {.uid = 2, .name = "对手", .player = rival.get()}, 3, sandbox::kSeatPage),
-         sandbox::kSeatPage}};
+    const auto fights = FaceToFace(*role, *rival);
     for (const auto& [fight, page] : fights) {
         SCOPED_TRACE(testing::Message() << "a round in " << page.replayRoundMillis << " ms");
         const auto times = TextTimes(fight, page);
