@@ -260,15 +260,18 @@ INSTANTIATE_TEST_SUITE_P(Table, Misbehaving, testing::ValuesIn(kMisbehaviours),
                          [](const testing::TestParamInfo<Misbehaviour>& info) { return std::string(info.param.name); });
 
 TEST_F(BoundedTransfers, APackageThatKeepsThePaceStillMeetsItsDeadline) {
-    const Misbehaviour slow{"", "AssetBundles/scripts_p", Answer::Trickle, 10, 2048, {}, "did not finish within", 0};
+    const Misbehaviour slow{"", "AssetBundles/scripts_p", Answer::Trickle, 14, 2048, {}, "did not finish within", 0};
     game.ExpectError(slow.expectedError);
     StartServer(slow);
     BootHere();
     WaitForTheServer([&] { return asked > 0; }, "the package's request");
     const double deadline = TransferBounds::Package(moduleSize).deadlineSeconds;
     const double askedAt = Now();
-    // Two kilobytes every ten seconds: never a pause the pace would catch, yet far too slow for the package.
+    // Two kilobytes every fourteen seconds: never a pause the pace would catch, yet far too slow for the package. The
+    // deadline grows with the package, to many thousands of frames for a large one, and nothing on the screen is
+    // looked at until the dialog: the frames go undrawn meanwhile.
     double nextDrip = askedAt + slow.dripSeconds;
+    game.Surface().SetVisible(false);
     while (!DialogShown() && Now() - askedAt < deadline + 5) {
         game.Step();
         if (Now() < nextDrip || DialogShown()) continue;
@@ -277,6 +280,7 @@ TEST_F(BoundedTransfers, APackageThatKeepsThePaceStillMeetsItsDeadline) {
         valve->Drip(slow.dripBytes);
         WaitForTheServer([&] { return DownloadCounters::downloadSize > had || DialogShown(); }, "the drip");
     }
+    game.Surface().SetVisible(true);
     ASSERT_TRUE(DialogShown());
     EXPECT_GE(Now() - askedAt, deadline - 1);
     EXPECT_LE(Now() - askedAt, deadline + 1);
