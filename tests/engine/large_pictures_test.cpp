@@ -1,5 +1,8 @@
 // Large pictures decoded on threads of their own: a sprite comes at once with the size its header gives, its pixels
 // come a few frames later, the screen keeps its last whole frame meanwhile, and a damaged one draws as a missing one.
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -28,6 +31,11 @@ std::vector<uint8_t> Png(int w, int h, uint32_t argb) {
     return bytes;
 }
 
+// A picture of one colour in the source, under a name.
+void PutPicture(MemoryAssetSource& source, const std::string& name, int w, int h, uint32_t argb) {
+    source.Put(name, Asset{Png(w, h, argb), "png"});
+}
+
 // The source holds pictures alone: the game goes without its font and writes no text.
 void WithoutFont(driver::GameDriver& game) { game.ExpectError("missing asset \"font_p/"); }
 
@@ -43,9 +51,9 @@ Image* ImageNode(driver::GameDriver& game, const char* name, std::shared_ptr<Spr
 
 TEST(LargePictures, ComeWithTheirSizeAtOnceAndTheirPixelsOnceDecoded) {
     MemoryAssetSource source;
-    source.Put("big", Asset{Png(400, 300, 0xffff0000), "png"});
-    source.Put("clear", Asset{Png(300, 300, 0x800000ff), "png"});
-    source.Put("small", Asset{Png(16, 16, 0xff0000ff), "png"});
+    PutPicture(source, "big", 400, 300, 0xffff0000);
+    PutPicture(source, "clear", 300, 300, 0x800000ff);
+    PutPicture(source, "small", 16, 16, 0xff0000ff);
     driver::GameDriver game(source);
     WithoutFont(game);
     Assets& assets = game.Engine().GetAssets();
@@ -80,7 +88,7 @@ TEST(LargePictures, ComeWithTheirSizeAtOnceAndTheirPixelsOnceDecoded) {
 
 TEST(LargePictures, TheScreenKeepsItsLastWholeFrameWhileAPictureIsDecoded) {
     MemoryAssetSource source;
-    source.Put("blue", Asset{Png(16, 16, 0xff0000ff), "png"});
+    PutPicture(source, "blue", 16, 16, 0xff0000ff);
     driver::GameDriver game(source);
     WithoutFont(game);
     Image* below = ImageNode(game, "below", game.Engine().GetAssets().LoadSprite("blue"));
@@ -115,7 +123,7 @@ TEST(LargePictures, ADamagedOneIsReportedAndDrawsAsAMissingOneDoes) {
     damaged.resize(60);  // the header and its size, then nothing to decode
     MemoryAssetSource source;
     source.Put("damaged", Asset{damaged, "png"});
-    source.Put("blue", Asset{Png(16, 16, 0xff0000ff), "png"});
+    PutPicture(source, "blue", 16, 16, 0xff0000ff);
     driver::GameDriver game(source);
     WithoutFont(game);
     Image* below = ImageNode(game, "below", game.Engine().GetAssets().LoadSprite("blue"));
@@ -137,15 +145,16 @@ TEST(LargePictures, ADamagedOneIsReportedAndDrawsAsAMissingOneDoes) {
 // faded, or short of an edge, it hides nothing, and what it leaves uncovered is the paper, not the last frame.
 TEST(LargePictures, AnOpaquePictureOverTheWholeWindowHidesWhatLiesUnderIt) {
     MemoryAssetSource source;
-    source.Put("green", Asset{Png(16, 16, 0xff00ff00), "png"});
-    source.Put("red", Asset{Png(16, 16, 0xffff0000), "png"});
-    source.Put("blue", Asset{Png(16, 16, 0xff0000ff), "png"});
+    for (const auto& [name, argb] : {std::pair{"under", 0xff00ff00u}, {"cover", 0xffff0000u}, {"over", 0xff0000ffu}})
+        PutPicture(source, name, 16, 16, argb);
     driver::GameDriver game(source);
     WithoutFont(game);
-    Assets& assets = game.Engine().GetAssets();
-    Image* under = ImageNode(game, "under", assets.LoadSprite("green"));
-    Image* cover = ImageNode(game, "cover", assets.LoadSprite("red"));
-    Image* over = ImageNode(game, "over", assets.LoadSprite("blue"));
+    const auto drawn = [&](const char* name) {
+        return ImageNode(game, name, game.Engine().GetAssets().LoadSprite(name));
+    };
+    Image* under = drawn("under");
+    Image* cover = drawn("cover");
+    Image* over = drawn("over");
     under->GetNode().sizeDelta = {2000, 2000};
     cover->GetNode().sizeDelta = {2000, 2000};
     over->GetNode().sizeDelta = {40, 40};
