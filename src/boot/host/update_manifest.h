@@ -14,6 +14,7 @@ namespace HotfixHost {
 // The largest package a manifest may name. The largest of the game's own is under 30 MiB, and a package is held
 // whole in memory while it is checked, so a Size past this is a server's mistake or a lie, not content.
 inline constexpr int64_t kLargestPackage = int64_t(256) << 20;
+inline constexpr size_t kMostPackages = 256;
 
 struct UpdateItem {
     std::string Name;  // lower-case, one safe path segment
