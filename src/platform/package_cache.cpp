@@ -52,6 +52,13 @@ std::string FileHash(const fs::path& file) {
     return hash;
 }
 
+// Removes a version's file; packages still reading from it keep it as it was.
+void RemoveVersion(const fs::path& file) {
+    Package::HoldBeforeRemoval(file);
+    std::error_code error;
+    fs::remove(file, error);
+}
+
 }  // namespace
 
 PackageCache::PackageCache(fs::path folderPath) : folder(std::move(folderPath)) {
@@ -117,8 +124,7 @@ std::optional<std::vector<std::uint8_t>> PackageCache::Read(std::string_view nam
     auto bytes = ReadFileBytes(file);
     if (bytes && ContentHash(*bytes) == LowerHash(hash)) return bytes;
     log::Error("the cached package {} is damaged and is dropped", file.string());
-    std::error_code error;
-    fs::remove(file, error);
+    RemoveVersion(file);
     return std::nullopt;
 }
 
@@ -127,8 +133,7 @@ std::optional<fs::path> PackageCache::CheckedFile(std::string_view name, std::st
     const fs::path file = folder / name / LowerHash(hash);
     if (FileHash(file) == LowerHash(hash)) return file;
     log::Error("the cached package {} is damaged and is dropped", file.string());
-    std::error_code error;
-    fs::remove(file, error);
+    RemoveVersion(file);
     return std::nullopt;
 }
 
@@ -143,6 +148,7 @@ void PackageCache::Store(std::string_view name, std::string_view hash, std::span
     std::error_code error;
     fs::create_directories(home, error);
     if (error) throw PackageCacheError(fmt::format("cannot create {}: {}", home.string(), error.message()));
+    Package::HoldBeforeRemoval(home / version);  // the same bytes, but another file from here on
     if (const auto failure = WriteFileAtomically(home / version, bytes); !failure.empty())
         throw PackageCacheError(failure);
 }
@@ -151,15 +157,17 @@ void PackageCache::DropOtherVersions(std::string_view name, std::string_view kee
     // Without a version to keep there is nothing to keep it beside: a mistaken call must not empty the name.
     if (!IsSafeName(name) || !IsContentHash(keep)) return;
     const std::string kept = LowerHash(keep);
-    std::error_code error;
     for (const auto& hash : Versions(name))
-        if (hash != kept) fs::remove(folder / name / hash, error);
+        if (hash != kept) RemoveVersion(folder / name / hash);
     SyncFolder(folder / name);
 }
 
 void PackageCache::Clear() {
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) fs::remove_all(entry.path(), error);
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        for (const auto& file : fs::directory_iterator(entry.path(), error)) Package::HoldBeforeRemoval(file.path());
+        fs::remove_all(entry.path(), error);
+    }
     SyncFolder(folder);
 }
 

@@ -135,12 +135,18 @@ void Boot::PointAt(int updatePort) {
     platform::WriteFileAtomically(folder / "sandbox" / "settings.json", settings);
 }
 
-std::unique_ptr<sandbox::ClientProcess> Boot::StartClient() {
+std::unique_ptr<sandbox::ClientProcess> Boot::StartClient(int openFileLimit) {
+    std::vector<std::string> arguments{"--settings", (folder / "sandbox" / "settings.json").string(), "--data-dir",
+                                       clientData.string()};
+    std::string program = DORVAN_PROGRAM;
+    if (openFileLimit > 0) {
+        // The shell sets the soft and the hard limit, so the client cannot raise it again.
+        arguments.insert(arguments.begin(),
+                         {"-c", "ulimit -n " + std::to_string(openFileLimit) + R"( && exec "$0" "$@")", program});
+        program = "/bin/sh";
+    }
     return std::make_unique<sandbox::ClientProcess>(
-        DORVAN_PROGRAM,
-        std::vector<std::string>{"--settings", (folder / "sandbox" / "settings.json").string(), "--data-dir",
-                                 clientData.string()},
-        std::vector<std::string>{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+        program, arguments, std::vector<std::string>{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
 }
 
 std::string Boot::BootToGame(std::unique_ptr<sandbox::ClientProcess>* keep) {

@@ -59,7 +59,8 @@ class Boot : public testing::Test {
     void Serve(const fs::path& content);
     // Writes settings that point the client at a port.
     void PointAt(int updatePort);
-    std::unique_ptr<sandbox::ClientProcess> StartClient();
+    // With a limit, the client may hold at most that many open files, as `ulimit -n` sets it.
+    std::unique_ptr<sandbox::ClientProcess> StartClient(int openFileLimit = 0);
     // Starts the client and waits until the game scene runs; the client's output on failure.
     std::string BootToGame(std::unique_ptr<sandbox::ClientProcess>* keep = nullptr);
     std::optional<std::string> StoredVersion() const;
