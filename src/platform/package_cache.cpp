@@ -162,6 +162,12 @@ void PackageCache::DropOtherVersions(std::string_view name, std::string_view kee
     SyncFolder(folder / name);
 }
 
+void PackageCache::Drop(std::string_view name, std::string_view hash) {
+    if (!Contains(name, hash)) return;
+    RemoveVersion(folder / name / LowerHash(hash));
+    SyncFolder(folder / name);
+}
+
 void PackageCache::Clear() {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {

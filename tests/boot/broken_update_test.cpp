@@ -114,7 +114,8 @@ TEST_F(Boot, ACachedPackageThatFailsItsCheckIsNotTakenForASuccess) {
     const auto altered = AlteredModulePackage();
     newer.Put("scripts_p", altered);
     newer.Save();
-    WriteBytes(clientData / "PackageCache" / "scripts_p" / platform::ContentHash(altered), altered);
+    const auto cached = clientData / "PackageCache" / "scripts_p" / platform::ContentHash(altered);
+    WriteBytes(cached, altered);
     Serve(newer.folder);
 
     auto client = StartClient();
@@ -122,6 +123,9 @@ TEST_F(Boot, ACachedPackageThatFailsItsCheckIsNotTakenForASuccess) {
     EXPECT_FALSE(client->Saw("Reread Assembly"));
     client->Terminate();
     EXPECT_EQ(StoredVersion(), before);
+    EXPECT_FALSE(fs::exists(cached)) << "the copy that failed is still in the cache";
+    EXPECT_TRUE(fs::exists(clientData / "PackageCache" / "scripts_p" / ShippedManifest().Find("scripts_p")->Hash))
+        << "a copy that passed its check was dropped with it";
 }
 
 // Every cached package damaged in turn, each after the one before was mended: every start reaches the game.

@@ -175,7 +175,7 @@ std::string PackageLoader::Join(const std::string& base, const std::string& name
 namespace {
 
 // The cached copy of a version, opened and checked; null when the cache has none that passes. A copy that fails is
-// dropped, so that it is fetched again. Runs off the frame.
+// dropped, the name's other versions kept, so that it is fetched again. Runs off the frame.
 PackagePtr OpenCachedCopy(platform::PackageCache& cache, const std::string& name, const std::string& hash,
                           const PackageLoader::PackageCheck& check, int64_t* size = nullptr) {
     auto file = cache.CheckedFile(name, hash);
@@ -183,7 +183,7 @@ PackagePtr OpenCachedCopy(platform::PackageCache& cache, const std::string& name
     PackagePtr package;
     if (auto error = Open(*file, name, check, package); !error.empty()) {
         platform::log::Error("cached {}: {}", name, error);
-        cache.DropOtherVersions(name, "");
+        cache.Drop(name, hash);
         return nullptr;
     }
     if (size) {
