@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "boot_fixture.h"
+#include "hostile_server.h"
 #include "platform/package.h"
 
 namespace boottest {
@@ -102,6 +103,68 @@ TEST_F(Boot, AStoredPackageThatNoOneHoldsAnyMoreSendsTheUpdateBackToTheShippedFi
     EXPECT_TRUE(client->Saw("cannot serve the stored update"));
     EXPECT_FALSE(client->WaitForLineWithAll({" info ", "does not have the hash"}, 0)) << "the player was asked";
     EXPECT_EQ(Stored(StoredVersion()).ToJson(), ShippedManifest().ToJson());
+}
+
+// One package of the stored update lost from the cache, asked of a server whose manifest still names that version
+// and which answers that request with `status`.
+class LostFromTheCache : public Boot {
+  protected:
+    void SetUp() override {
+        Boot::SetUp();
+        Serve(DORVAN_SHIPPED);
+        ASSERT_EQ(BootToGame(), "");
+        servers.reset();
+        lost = ShippedManifest().Items.back();
+        ASSERT_NE(lost.Name, "scripts_p");
+        ASSERT_NE(lost.Name, "prefab_p");
+        fs::remove_all(clientData / "PackageCache" / lost.Name);
+    }
+
+    std::unique_ptr<sandbox::ClientProcess> StartAgainst(int status) {
+        server = std::make_unique<HostileServer>(
+            DORVAN_SHIPPED, [this, status](const std::string& rest, int, httplib::Response& response) {
+                if (rest != "AssetBundles/" + lost.Name) return false;
+                response.status = status;
+                return true;
+            });
+        PointAt(server->Port());
+        return StartClient();
+    }
+
+    HotfixHost::UpdateItem lost;
+    std::unique_ptr<HostileServer> server;
+};
+
+// The server says it does not have that version: the stored update is given up for the shipped files, unasked.
+TEST_F(LostFromTheCache, AndNotFoundOnTheServerTheStoredUpdateIsGivenUp) {
+    auto client = StartAgainst(404);
+    ASSERT_TRUE(client->WaitForLine(kEntered, kClientPatience)) << client->Output();
+    client->Terminate();
+    EXPECT_TRUE(client->Saw("cannot serve the stored update")) << client->Output();
+    EXPECT_FALSE(client->Saw(" info HTTP error 404")) << "the player was asked";
+    EXPECT_EQ(Stored(StoredVersion()).ToJson(), ShippedManifest().ToJson());
+    EXPECT_TRUE(fs::exists(clientData / "PackageCache" / lost.Name / lost.Hash));
+}
+
+// A failure that may pass keeps the stored update and asks the player, as every failed request does; once the
+// server answers again, the stored update starts as it was.
+TEST_F(LostFromTheCache, AndTheServerFailingTheStoredUpdateIsKeptAndThePlayerAsked) {
+    const auto before = StoredVersion();
+    {
+        auto client = StartAgainst(503);
+        ASSERT_TRUE(client->WaitForLineWithAll({" error ", "HTTP error 503"}, kClientPatience)) << client->Output();
+        EXPECT_TRUE(client->WaitForLineWithAll({" info ", "HTTP error 503"}, 30)) << client->Output();
+        client->Terminate();
+        EXPECT_FALSE(client->Saw("cannot serve the stored update")) << client->Output();
+        EXPECT_FALSE(client->Saw(kEntered));
+        EXPECT_EQ(StoredVersion(), before);
+    }
+    Serve(DORVAN_SHIPPED);
+    std::unique_ptr<sandbox::ClientProcess> client;
+    ASSERT_EQ(BootToGame(&client), "");
+    EXPECT_TRUE(client->Saw("Load From Cache")) << client->Output();
+    EXPECT_EQ(StoredVersion(), before);
+    EXPECT_TRUE(fs::exists(clientData / "PackageCache" / lost.Name / lost.Hash));
 }
 
 // A cached copy that has the right hash but fails the module check is dropped and asked of the server again; it is

@@ -99,6 +99,11 @@ std::string FailureOf(const platform::HttpResponse& response, const std::string&
     return "HTTP " + std::to_string(response.status) + " (" + address + ")";
 }
 
+// A server that answered it has nothing at the address, or no longer has it.
+bool NotFound(const platform::HttpResponse& response, const std::string& address) {
+    return IsNetworkAddress(address) && (response.status == 404 || response.status == 410);
+}
+
 // Opens and checks a package, made by `open` from bytes (which the package keeps) or a file (which it reads from);
 // the error with the package null, or empty with the package set.
 template <class Open>
@@ -288,7 +293,7 @@ engine::Routine PackageLoader::LoadCachedPackages(std::vector<CachedRequest> req
 }
 
 engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, std::string hash, int64_t size,
-                                           PackageCheck check, PackageDone done) {
+                                           PackageCheck check, VersionedDone done) {
     if (!platform::PackageCache::IsSafeName(name) || !platform::IsContentHash(hash)) {
         done("unsafe package name or hash: " + name + " " + hash, nullptr);
         co_return;
@@ -331,7 +336,7 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
     }
     const auto& response = *pending->response;
     if (auto failure = FailureOf(response, address); !failure.empty()) {
-        done(failure, nullptr);
+        done({failure, NotFound(response, address)}, nullptr);
         co_return;
     }
     DownloadCounters::downloadSize = int64_t(response.body.size());
