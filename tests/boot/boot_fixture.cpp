@@ -83,13 +83,25 @@ std::vector<uint8_t> ModuleForAnotherHost() {
     return ModulePackage(std::move(module), {signature.begin(), signature.end()});
 }
 
-std::vector<uint8_t> SignedModuleThatCannotMap() {
-    const std::string text = "no module at all";
-    std::vector<uint8_t> module(text.begin(), text.end());
+namespace {
+
+// Signed with the build's key for this host, as the build signs the game logic.
+std::vector<uint8_t> SignedModulePackage(std::vector<uint8_t> module) {
     auto message = module;
     message.insert(message.end(), HotfixHost::kHostInterfaceId.begin(), HotfixHost::kHostInterfaceId.end());
     const auto signature = platform::crypto::Ed25519Sign(BuildKey(), message);
     return ModulePackage(std::move(module), {signature.begin(), signature.end()});
+}
+
+}  // namespace
+
+std::vector<uint8_t> SignedModuleThatCannotMap() {
+    const std::string text = "no module at all";
+    return SignedModulePackage({text.begin(), text.end()});
+}
+
+std::vector<uint8_t> SignedLibraryWithoutEntryPoint() {
+    return SignedModulePackage(ReadBytes(DORVAN_LIBRARY_WITHOUT_ENTRY));
 }
 
 std::vector<uint8_t> Rewritten(const std::vector<uint8_t>& package, const std::string& entry,

@@ -43,6 +43,8 @@ std::vector<uint8_t> AlteredModulePackage();
 std::vector<uint8_t> ModuleForAnotherHost();
 // Bytes that are no module at all, signed with the build's key for this host: they pass the check, and fail to map.
 std::vector<uint8_t> SignedModuleThatCannotMap();
+// A shared library without the module's entry point, signed the same way: it maps, and offers nothing to run.
+std::vector<uint8_t> SignedLibraryWithoutEntryPoint();
 // A content package with one entry changed: the function gets the entry's text and returns the new one, or none to
 // leave the entry out.
 std::vector<uint8_t> Rewritten(const std::vector<uint8_t>& package, const std::string& entry,

@@ -85,6 +85,42 @@ TEST_F(Boot, ACachedModuleThatCannotMapIsForgottenAtTheBoot) {
     EXPECT_EQ(Stored(StoredVersion()).Find("scripts_p")->Hash, ShippedManifest().Find("scripts_p")->Hash);
 }
 
+struct UnmappableModule {
+    const char* name;
+    std::vector<uint8_t> (*package)();
+    const char* expectedError;
+};
+
+const UnmappableModule kUnmappableModules[] = {
+    {"NoModuleAtAll", SignedModuleThatCannotMap, "加载程序集失败"},
+    {"LibraryWithoutEntryPoint", SignedLibraryWithoutEntryPoint, "has no entry point"},
+};
+
+class FetchedModule : public Boot, public testing::WithParamInterface<UnmappableModule> {};
+
+// A game logic that passes its check, fetched in this run and unable to run: this run goes on from the shipped
+// files, as the next one does, and the update that brought it is forgotten.
+TEST_P(FetchedModule, ThatCannotMapGivesWayToTheShippedFilesInTheSameRun) {
+    auto newer = CopyShipped(folder / "newer", 1);
+    newer.Put("scripts_p", GetParam().package());
+    newer.Save();
+    Serve(newer.folder);
+    for (int start = 0; start < 2; ++start) {
+        std::unique_ptr<sandbox::ClientProcess> client;
+        ASSERT_EQ(BootToGame(&client), "") << "start " << start;
+        EXPECT_TRUE(client->Saw(GetParam().expectedError)) << client->Output();
+        EXPECT_TRUE(client->Saw("going on from the shipped files"));
+        EXPECT_TRUE(client->Saw("game logic \"first\""));
+        EXPECT_FALSE(client->Saw("the game cannot start"));
+        EXPECT_EQ(StoredVersion().value_or(""), "") << "the update that brought it is still stored";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FetchedModule, testing::ValuesIn(kUnmappableModules),
+                         [](const testing::TestParamInfo<UnmappableModule>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // One cached package lost after the server rolled back: neither the cache nor the server has the version the
 // stored update names, and the server offers nothing newer.
 TEST_F(Boot, AStoredPackageThatNoOneHoldsAnyMoreSendsTheUpdateBackToTheShippedFiles) {
