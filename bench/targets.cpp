@@ -73,6 +73,10 @@ const std::vector<Target>& Targets() {
          "ms"},
         {"FrameLogicOfTenCombatantsAnd500FlyingIcons", "the same, 99th percentile", "p99_ms", 0, "ms"},
         {"WholeFrameOfTenCombatants", "whole battle frame, software surface, median", "median_ms", 8, "ms"},
+        {"ReplayedAuraAndCostumeReadNothing", "a replay with an aura and a costume: entries read", "first_reads", 0,
+         "entries"},
+        // Under one: none at all.
+        {"ReplayedAuraAndCostumeReadNothing", "the same replay again: entries read", "later_reads", 1, "entries"},
         {"BagOpenThousandPieces_under_8ms", "open the bag on 1,000 pieces", "time", 8, "ms"},
         {"CharacterGridThousandPieces_under_8ms", "character grid of 1,000 pieces", "time", 8, "ms"},
         {"ItemViewsRedrawBagPage_under_3ms", "redraw a bag page of 100 widgets", "time", 3, "ms"},

@@ -7,12 +7,15 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 #include "platform/digest.h"
 
 namespace platform {
 namespace {
+
+std::atomic<std::uint64_t> entriesRead{0};
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -72,9 +75,12 @@ Package::~Package() = default;
 
 std::vector<std::uint8_t> PackageEntry::Bytes() const { return package->ReadEntry(*this); }
 
+std::uint64_t Package::EntriesRead() { return entriesRead.load(std::memory_order_relaxed); }
+
 std::vector<std::uint8_t> Package::ReadEntry(const PackageEntry& entry) const {
     std::lock_guard guard(readLock);
     if (entry.damage.empty()) {
+        entriesRead.fetch_add(1, std::memory_order_relaxed);
         try {
             return ReadEntryBytes(archive->zip, entry.index, entry.size, entry.name);
         } catch (const PackageError& error) {
