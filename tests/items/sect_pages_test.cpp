@@ -153,7 +153,7 @@ class Pavilion : public SectTest {
     std::string page;
 };
 
-TEST_F(Pavilion, TheStoresCountReachesWhatTheCountersPayForAndIsWorkedOutAgainAfterAPurchase) {
+TEST_F(Pavilion, TheStoresCountReachesWhatTheCountersPayForAndStaysAsItWasAfterAPurchase) {
     EnterInSect(1, LogicSer::MenPaiPersonType::GuilderMenTu, [&](auto& world, auto& role) {
         SetGold(world, role, 1000);
         AddGoods(world, role, kDiamond, 40);
@@ -183,12 +183,20 @@ TEST_F(Pavilion, TheStoresCountReachesWhatTheCountersPayForAndIsWorkedOutAgainAf
     EXPECT_EQ(ClientHeld(kStrengthStone), stones + 51);
     EXPECT_EQ(ServerHeld(kGold), 0);
     EXPECT_EQ(ServerData::goldCnt, 0);
-    // Nothing is left to pay with: the count falls to what can be paid.
-    EXPECT_EQ(game.TextOf(Store("buyPage/page/cnt")), "0");
+    // The window stays open with its count, and its most, as they were before the purchase: taking one and holding
+    // add climbs back to 51, though nothing is left to pay with, and buying again is the server's to refuse.
     Press(ConfirmButton("confirmBtn"));  // the reward window
     game.StepSeconds(0.5);
+    EXPECT_TRUE(game.OnScreen(Store("buyPage/page/cnt")));
+    EXPECT_EQ(game.TextOf(Store("buyPage/page/cnt")), "51");
+    game.Hold(Store("buyPage/page/desc"), 0.05);
+    EXPECT_EQ(game.TextOf(Store("buyPage/page/cnt")), "50");
+    game.Hold(Store("buyPage/page/add"), 1);
+    EXPECT_EQ(game.TextOf(Store("buyPage/page/cnt")), "51");
     Press(Store("buyPage/page/btn"));
-    WaitForToast("数量错误");
+    WaitForRefusal(extendOfConfig::GetConfigById<PlanTable::Stuff>(kGold)->Name + "不足");
+    EXPECT_EQ(game.TextOf(Store("buyPage/page/cnt")), "51");
+    EXPECT_EQ(ServerHeld(kStrengthStone), stones + 51);
 
     // Row 3 asks 15 diamonds a stone: 40 pay for 2, and taking never goes below 0.
     game.TapAt({40, 400});  // the backdrop beside the window closes it
