@@ -101,7 +101,8 @@ TEST_F(Furnace, AnUpgradeCostsItsLevelsPriceAndRaisesTheFurnaceWhenItsTimeHasRun
     game.StepSeconds(10.5);
     EXPECT_EQ(ServerData::GetRoleData()->DanLuLevel, 1);
     EXPECT_FALSE(game.Find(page + "/drugPow/timeBar").ActiveInHierarchy());
-    EXPECT_EQ(game.TextOf(page + "/level"), "丹炉 1 级");
+    // The page keeps the level to itself: it shows in the recipes it lists, not as a text.
+    EXPECT_THAT(ShownTexts(page), ::testing::Not(::testing::Contains(::testing::ContainsRegex("[0-9] *级"))));
     // The server raised it on its own clock: the next level's upgrade is accepted from level 1.
     Press(page + "/drugPow/upgrade");
     Press(ConfirmButton("confirmBtn"));
