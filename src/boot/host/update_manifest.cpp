@@ -110,8 +110,9 @@ ManifestResult ParseManifest(std::string_view text) {
         manifest.Items.push_back(std::move(item));
     }
     if (total > kLargestUpdate)
-        return {std::nullopt, fmt::format("the manifest's packages come to {} bytes, more than the {} an update may take",
-                                          total, kLargestUpdate)};
+        return {std::nullopt,
+                fmt::format("the manifest's packages come to {} bytes, more than the {} an update may take", total,
+                            kLargestUpdate)};
     // Without the game logic and the update screen's templates no start can follow the manifest.
     for (std::string_view required : {"scripts_p", "prefab_p"})
         if (!manifest.Find(required)) return {std::nullopt, "the manifest does not list " + std::string(required)};
