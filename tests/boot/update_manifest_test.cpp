@@ -84,7 +84,9 @@ TEST(UpdateManifest, IsRefusedPastTheMostEntriesOrBytesAnUpdateMayTake) {
     for (const auto& c : cases) {
         const auto read = HotfixHost::ParseManifest(ManifestOf(c.count, c.size));
         EXPECT_EQ(read.manifest.has_value(), c.read) << c.count << " of " << c.size << ": " << read.error;
-        if (c.read) EXPECT_EQ(read.manifest->Items.size(), c.count + 2);
+        if (c.read) {
+            EXPECT_EQ(read.manifest->Items.size(), c.count + 2);
+        }
     }
 }
 
