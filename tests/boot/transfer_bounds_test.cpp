@@ -337,6 +337,18 @@ TEST_F(BoundedTransfers, APackageThatWouldNotFitEndsInTheDialogAndLeavesNothingH
     EXPECT_FALSE(DialogShown());
 }
 
+// A disk too full to copy the shipped packages into the cache keeps no start from them: each is read where it lies.
+TEST_F(BoundedTransfers, ShippedPackagesThatDoNotFitInTheCacheAreReadWhereTheyLie) {
+    const auto shipped = CopyShipped(folder / "same", 0);
+    server = std::make_unique<HostileServer>(shipped.folder, nullptr);
+    BootHere();
+    PackageLoader::Cache().SetFreeSpaceReader([](const fs::path&) { return uint64_t(HotfixHost::kKeptFree); });
+    WaitForTheServer([&] { return preferences->Get("Version").has_value() || DialogShown(); }, "the stored update");
+    EXPECT_FALSE(DialogShown());
+    EXPECT_EQ(preferences->Get("Version"), shipped.manifest.ToJson());
+    EXPECT_EQ(PackageLoader::Cache().Names(), std::vector<std::string>{});
+}
+
 // The game's own program, under its own clock: memory at the dialog is what it was when the manifest was asked for.
 TEST_F(BoundedTransfers, TheProgramRefusesAnEndlessManifestAndStaysWithinItsMemory) {
     const Misbehaviour endless = kMisbehaviours[3];

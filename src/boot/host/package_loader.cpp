@@ -442,7 +442,9 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
         done(noRoom + "\n(package " + name + " from " + address + ")", nullptr);
         co_return;
     }
-    platform::log::Warning("the package cache cannot keep {}, which is read where it lies: {}", name, noRoom);
+    // The player's words are for a download; the log has what the disk said.
+    platform::log::Warning("the package cache cannot keep {}, which is read where it lies: {}", name,
+                           noRoom.substr(noRoom.rfind('\n') + 1));
     std::string error;
     {
         auto read = engine::InBackground([&] {
