@@ -8,7 +8,6 @@
 #include "boot_fixture.h"
 
 #include "platform/package.h"
-#include "platform/package_writer.h"
 
 namespace boottest {
 namespace {
@@ -105,12 +104,7 @@ TEST_F(Boot, APackageMissingFromTheCacheIsLoggedAsMissingAndFetchedAgain) {
 
 // Every version in the cache after an update is one the stored update names; what the cache did not write stays.
 TEST_F(Boot, AfterAnUpdateTheCacheHoldsOnlyWhatTheStoredUpdateNames) {
-    auto first = CopyShipped(folder / "first", 1);
-    first.Put("scripts_p", SecondModulePackage());
-    platform::PackageWriter extra("extra_p");
-    extra.Add("extra_p/note.txt", "a package the next update drops");
-    first.Put("extra_p", extra.Finish());
-    first.Save();
+    const auto first = NewerWithAnExtraPackage(folder / "first", 1);
     Serve(first.folder);
     ASSERT_EQ(BootToGame(), "");
     const auto cache = clientData / "PackageCache";
