@@ -1,6 +1,7 @@
 // The battle replay's budget: with ten combatants fighting, a frame's logic and layout under 0.5 ms at the median and
 // 2 ms at the 99th percentile, under 3 ms with 500 drop icons flying as well, and the whole frame, drawn on the
-// software surface, under 8 ms.
+// software surface, under 8 ms; and a replay shown again, with its lasting aura and its costume, reads nothing out
+// of the packages.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include "battle/components.h"
 #include "battle/replay/battle_instance.h"
 #include "battle/replay/role.h"
+#include "boot/assets/hu_resources.h"
+#include "boot/assets/resources_loader.h"
 #include "engine/controls/image.h"
 #include "engine/engine.h"
 #include "engine/package_asset_source.h"
@@ -20,6 +23,7 @@
 #include "engine/tween/tweens.h"
 #include "net/server_data.h"
 #include "pages/components.h"
+#include "platform/package.h"
 #include "platform/preferences.h"
 #include "toolkit/components.h"
 #include "toolkit/player_cache.h"
@@ -32,6 +36,8 @@ constexpr int64_t kMe = 1;
 constexpr int kFoes = 9;
 constexpr int32_t kSkill = 65;
 constexpr int32_t kPoison = 100;
+constexpr int32_t kShield = 1;     // a buff with a lasting aura
+constexpr int32_t kCostume = 101;  // worn by every person of a replay
 
 Shared<LogicSer::BattleDamageInfo> Hit(int64_t target, int32_t dmg) {
     auto hit = Shared<LogicSer::BattleDamageInfo>::Make();
@@ -95,11 +101,16 @@ struct Fight {
     std::unique_ptr<engine::Engine> engine;
     BattleInstance* scene = nullptr;
 
-    Fight() {
+    // Warmed up, the effect stock fills and the pools grow to a long fight's peak before anything is measured.
+    explicit Fight(bool warmUp = true) {
         packages.AddFolder(DORVAN_SHIPPED_PACKAGES);
         engine::EngineOptions options;
         options.audio = false;
         engine = std::make_unique<engine::Engine>(surface, packages, clock, options);
+        // The game's loaders read the packages too, as the boot hands them over.
+        for (const auto& file : std::filesystem::directory_iterator(DORVAN_SHIPPED_PACKAGES))
+            if (file.path().filename() != "AssetBundles")
+                HotfixHost::HUResources::AddPackage(platform::Package::FromFile(file.path()));
         platform::InstallClock(&clock);
         PlayerCache::Use(&preferences);
         toolkit::RegisterComponents();
@@ -116,7 +127,7 @@ struct Fight {
         scene = engine->GetTemplates()
                     .Build("battleInstance/battleInstance", &engine->GetScene().Root())
                     ->GetComponent<BattleInstance>();
-        // The effect stock fills and the pools grow to the fight's peak before anything is measured.
+        if (!warmUp) return;
         scene->readBattleData(LongFight(100000), 0, -1);
         for (int i = 0; i < 600; ++i) Step();
     }
@@ -124,6 +135,8 @@ struct Fight {
         scene->StopCurBattle();
         ServerData::ClearData();
         Role::roleInstanceQueue.clear();
+        HotfixHost::ResourcesLoader::ClearCache();
+        HotfixHost::HUResources::RemoveAllPackage(false);
         PlayerCache::Use(nullptr);
         platform::InstallClock(nullptr);
         std::filesystem::remove(preferencesFile);
@@ -188,5 +201,59 @@ void WholeFrameOfTenCombatants(benchmark::State& state) {
     state.SetLabel("target: under 8 ms on the software surface");
 }
 BENCHMARK(WholeFrameOfTenCombatants)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The main role under a lasting aura against a rival in the role's costume, who falls after a few exchanges.
+Shared<LogicSer::CleanBattleData> AuraAndCostumeFight() {
+    auto record = Shared<LogicSer::CleanBattleData>::Make();
+    for (const int64_t uid : {kMe, kMe + 1}) {
+        auto unit = Shared<LogicSer::BattleRole>::Make();
+        unit->Uid = uid;
+        unit->Kind = LogicSer::RoleKind::RoleTypePerson;
+        unit->RoleName = Text(uid == kMe ? "李寻欢" : "阿飞");
+        unit->Hp = unit->MaxHp = 1000;
+        unit->Position = Shared<LogicSer::Vector2>::Make();
+        unit->Position->X = uid == kMe ? -220 : 220;
+        record->Roles.push_back(unit);
+    }
+    auto aura = Shared<LogicSer::Buff>::Make();
+    aura->Id = kShield;
+    aura->DelayMills = 60000;
+    record->Roles[0]->BuffList.push_back(aura);
+    for (int r = 0; r < 6; ++r) {
+        auto round = Shared<LogicSer::BattleRound>::Make();
+        auto strike = Shared<LogicSer::BattleData>::Make();
+        strike->SelfUid = r % 2 ? kMe + 1 : kMe;
+        auto hit = Hit(r % 2 ? kMe : kMe + 1, 150);
+        hit->TargetCurHp = 1000 - 150 * (r / 2 + 1);
+        hit->TargetDead = r == 5;
+        strike->BattleDamageInfoList.push_back(hit);
+        round->Data.push_back(strike);
+        record->Rounds.push_back(round);
+    }
+    record->Succeed = true;
+    return record;
+}
+
+// Entries read out of the packages while the fight replays to its end.
+double ReadsOfAReplay(Fight& fight, const Shared<LogicSer::CleanBattleData>& record) {
+    const uint64_t before = platform::Package::EntriesRead();
+    fight.scene->readBattleData(record, 0, -1);
+    for (int i = 0; i < 60 * 60 && fight.scene->InBattle(); ++i) fight.Step();
+    // The fallen rival goes back to the pool, from which the next replay takes it.
+    for (int i = 0; i < 60 * 3; ++i) fight.Step();
+    return double(platform::Package::EntriesRead() - before);
+}
+
+void ReplayedAuraAndCostumeReadNothing(benchmark::State& state) {
+    Fight fight(false);
+    ServerData::fashion(kCostume);
+    const auto record = AuraAndCostumeFight();
+    for (auto _ : state) {
+        state.counters["first_reads"] = ReadsOfAReplay(fight, record);
+        state.counters["later_reads"] = ReadsOfAReplay(fight, record);
+    }
+    state.SetLabel("target: the replay shown again reads no entry");
+}
+BENCHMARK(ReplayedAuraAndCostumeReadNothing)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

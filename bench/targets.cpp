@@ -63,8 +63,10 @@ const std::vector<Target>& Targets() {
         {"ScrollOneRowAtATime/100000", "scroll 100,000 rows", "ratio:ScrollOneRowAtATime/100", 1.2, "times 100 rows"},
         {"BM_ProcessStartToGameScene", "process start to game scene", "time", 300, "ms"},
         {"UpdateEveryPackage", "resident peak, an update of every package", "peak_mb", 0, "MB"},
-        // A package is held twice while it is checked: what comes, and the package opened from it.
         {"UpdateEveryPackage", "what that update adds to a start from the cache", "update_adds_mb", 64, "MB"},
+        // A package goes to the disk as it comes, so even the largest a manifest may name adds little.
+        {"UpdateWithTheLargestPackage", "resident peak, a first start fetching a 256 MiB package", "peak_mb", 0, "MB"},
+        {"UpdateWithTheLargestPackage", "what the 256 MiB package adds to that start", "package_adds_mb", 32, "MB"},
         {"OpenEveryShippedPackage", "open every shipped package (part of the boot)", "time", 0, "ms"},
         {"ReadTheFontFromTheCache", "read the font from the cache (part of the boot)", "time", 0, "ms"},
         {"FrameLogicOfTenCombatants", "battle frame logic, median", "median_ms", 0.5, "ms"},
@@ -73,6 +75,10 @@ const std::vector<Target>& Targets() {
          "ms"},
         {"FrameLogicOfTenCombatantsAnd500FlyingIcons", "the same, 99th percentile", "p99_ms", 0, "ms"},
         {"WholeFrameOfTenCombatants", "whole battle frame, software surface, median", "median_ms", 8, "ms"},
+        {"ReplayedAuraAndCostumeReadNothing", "a replay with an aura and a costume: entries read", "first_reads", 0,
+         "entries"},
+        // Under one: none at all.
+        {"ReplayedAuraAndCostumeReadNothing", "the same replay again: entries read", "later_reads", 1, "entries"},
         {"BagOpenThousandPieces_under_8ms", "open the bag on 1,000 pieces", "time", 8, "ms"},
         {"CharacterGridThousandPieces_under_8ms", "character grid of 1,000 pieces", "time", 8, "ms"},
         {"ItemViewsRedrawBagPage_under_3ms", "redraw a bag page of 100 widgets", "time", 3, "ms"},

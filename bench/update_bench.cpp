@@ -1,13 +1,17 @@
-// The memory an update of the whole content takes: the real program, its cache emptied by an older stored update,
-// downloads every package of a newer manifest from the sandbox and enters the game.
+// The memory an update takes: the real program, its cache emptied by an older stored update, downloads every
+// package of a newer manifest from the sandbox and enters the game; and a first start that fetches, beside the
+// shipped packages, one as large as a manifest may name.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "boot/host/update_manifest.h"
 #include "client_process.h"
 #include "platform/atomic_file.h"
+#include "platform/package.h"
+#include "platform/package_writer.h"
 #include "platform/preferences.h"
 #include "sandbox.h"
 
@@ -86,5 +90,65 @@ void UpdateEveryPackage(benchmark::State& state) {
     fs::remove_all(folder);
 }
 BENCHMARK(UpdateEveryPackage)->Unit(benchmark::kSecond)->Iterations(3);
+
+// A package of the largest Size a manifest may give, whose bytes do not compress: one entry, stored.
+std::vector<uint8_t> LargestPackage() {
+    std::vector<uint8_t> noise(size_t(HotfixHost::kLargestPackage) - (size_t(1) << 16));
+    uint64_t state = 88172645463325252u;
+    for (auto& byte : noise) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        byte = uint8_t(state);
+    }
+    platform::PackageWriter writer("largest_p");
+    writer.Add("largest_p/noise.bin", std::move(noise), platform::PackageWriter::Storage::Store);
+    return writer.Finish();
+}
+
+// The peak of a first start against a server one Version ahead, with or without the largest package added to it.
+double FirstStartPeak(const fs::path& folder, const std::vector<uint8_t>* largest) {
+    fs::remove_all(folder);
+    auto manifest = PublishNewer(folder / "content");
+    if (largest) {
+        platform::WriteFileAtomically(folder / "content" / "AssetBundles" / "largest_p", *largest);
+        manifest["Items"]["largest_p"] = {{"Name", "largest_p"},
+                                          {"Hash", platform::ContentHash(*largest)},
+                                          {"CRC", platform::ContentCrc(*largest)},
+                                          {"Size", largest->size()}};
+        platform::WriteFileAtomically(folder / "content" / "UpdateManifest.txt", manifest.dump());
+    }
+    sandbox::Sandbox servers({folder / "sandbox", folder / "content"});
+    sandbox::ClientProcess game(
+        DORVAN_PROGRAM, {"--settings", servers.SettingsFile().string(), "--data-dir", (folder / "client").string()},
+        {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+    const bool entered = game.WaitForLine("game scene entered", 600);
+    const double peak = double(game.PeakResidentBytes());
+    game.Terminate();
+    const bool fetched =
+        !largest || fs::exists(folder / "client" / "PackageCache" / "largest_p" / platform::ContentHash(*largest));
+    fs::remove_all(folder);
+    return entered && fetched ? peak : 0;
+}
+
+// What fetching a package of 256 MiB adds to the client's resident peak: it goes to the disk as it arrives, and is
+// hashed on the way, so nothing of it is held whole.
+void UpdateWithTheLargestPackage(benchmark::State& state) {
+    const fs::path folder = fs::temp_directory_path() / "dorvan-bench-largest";
+    const auto largest = LargestPackage();
+    double withIt = 0, without = 0;
+    for (auto _ : state) {
+        withIt = FirstStartPeak(folder, &largest);
+        state.PauseTiming();
+        without = FirstStartPeak(folder, nullptr);
+        state.ResumeTiming();
+        if (withIt == 0 || without == 0) {
+            state.SkipWithError("a start did not enter the game with every package fetched");
+            break;
+        }
+    }
+    state.counters["peak_mb"] = withIt / kMiB;
+    state.counters["package_mb"] = double(largest.size()) / kMiB;
+    state.counters["package_adds_mb"] = (withIt - without) / kMiB;
+}
+BENCHMARK(UpdateWithTheLargestPackage)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

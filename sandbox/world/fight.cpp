@@ -199,6 +199,7 @@ class Battle {
         role.dodge = a.AtkDodge;
         role.antiDodge = a.AntiAtkDodge;
         role.suckBlood = a.SuckBlood;
+        role.dmgReturn = a.DmgReturn;
         role.antiDmgReturn = a.AntiDmgReturn;
         role.perSecHp = a.PerSecHp * field.quicken;  // as much in a quicker fight as in the rows' own
         role.strikes = field.blowWeight;

@@ -77,7 +77,8 @@ void MakeVeteran(World& world, AccountRecord& account, RoleRecord& role) {
     player.MonthCardSecLeft = kMonthCardSeconds;
     player.DanLuLevel = 3;
 
-    // Gear: the best piece of every slot worn, and spares of every quality in the bag.
+    // Gear: the best piece of every slot worn, of its best tier the one that returns the most of the blows taken, and
+    // spares of every quality in the bag.
     const auto affixes = ConfigManager::GetConfigList<PlanTable::EquipAttributeKind>();
     std::map<int32_t, const PlanTable::Item*> best;
     std::vector<const PlanTable::Item*> pieces;
@@ -85,7 +86,9 @@ void MakeVeteran(World& world, AccountRecord& account, RoleRecord& role) {
         if (row->ItemType != 2 || row->EquipType <= 0) continue;
         pieces.push_back(row);
         auto& slot = best[row->EquipType];
-        if (!slot || row->DropGroup > slot->DropGroup) slot = row;
+        if (!slot || row->DropGroup > slot->DropGroup ||
+            (row->DropGroup == slot->DropGroup && row->DmgReturn > slot->DmgReturn))
+            slot = row;
     }
     for (const auto& [slot, row] : best) {
         if (slot == static_cast<int32_t>(LogicSer::EquipType::ItemTypeFashion)) continue;

@@ -37,14 +37,18 @@ void LoginService::Awake() {
         [this] {
             if (const auto call = NetConnected) call();
         },
-        true);
+        true,
+        [] {
+            if (instace) instace->SendSignIn();
+        });
 }
 
 void LoginService::OnDestroy() {
     if (instace == this) instace = nullptr;
 }
 
-void LoginService::Open(engine::Node& node, std::function<void()> connected, bool askOnLoss) {
+void LoginService::Open(engine::Node& node, std::function<void()> connected, bool askOnLoss,
+                        std::function<void()> reopened) {
     try {
         net = net::SocketTcp::NewInstance(addr, port, node, std::move(connected));
     } catch (const net::ConnectError& error) {
@@ -55,12 +59,7 @@ void LoginService::Open(engine::Node& node, std::function<void()> connected, boo
     }
     // Every login connection shows the server's error notices, or a refused sign-in would show nothing.
     if (askOnLoss)
-        Extend::RegisterErrorMsg(
-            net,
-            [] {
-                if (instace) instace->SendSignIn();
-            },
-            true);
+        Extend::RegisterErrorMsg(net, std::move(reopened), true);
     else
         Extend::RegisterErrorNotice(net);
 }
@@ -143,8 +142,11 @@ void LoginService::CloseNet() {
 }
 
 void LoginService::ReConnect(std::function<void()> onConnected) {
-    // The reopened sign-in connection reacts to a loss and to error notices as the first one does.
-    Open(GetNode(), std::move(onConnected), true);
+    // A loss asks, as on the first connection: the sign-in page this connection leads back to has no other way to
+    // the server, and after a refused entry the login node shows nothing to tap until it is up. A confirmed reopen
+    // leads back to the sign-in page as the first connect does, where the player signs in anew.
+    auto leadBack = onConnected;
+    Open(GetNode(), std::move(onConnected), true, std::move(leadBack));
 }
 
 void LoginService::ConnectToLogin(engine::Node& node, std::function<void(const std::string& token)> onconnect) {

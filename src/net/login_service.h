@@ -64,7 +64,8 @@ class LoginService : public engine::ComponentOf<LoginService> {
     static void SortServerList(Serializer::List<Shared<LoginSer::ServerInfo>>& list);
 
   private:
-    // A new login connection on node, made net, with the error notices shown and, with the re-sign-in, a loss asked.
-    void Open(engine::Node& node, std::function<void()> connected, bool askOnLoss);
+    // A new login connection on node, made net, with the error notices shown; with askOnLoss a loss asks the player,
+    // and reopened runs once a confirmed reopen is up.
+    void Open(engine::Node& node, std::function<void()> connected, bool askOnLoss, std::function<void()> reopened = {});
     void SendSignIn();
 };

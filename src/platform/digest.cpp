@@ -19,6 +19,22 @@ std::array<uint8_t, 16> Md5(std::span<const uint8_t> data) {
     return out;
 }
 
+struct Md5Stream::State {
+    md5_ctx context{};
+};
+
+Md5Stream::Md5Stream() : state(std::make_unique<State>()) { md5_init(&state->context); }
+
+Md5Stream::~Md5Stream() = default;
+
+void Md5Stream::Add(std::span<const uint8_t> data) { md5_update(&state->context, data.size(), data.data()); }
+
+std::array<uint8_t, 16> Md5Stream::Finish() {
+    std::array<uint8_t, 16> out{};
+    md5_digest(&state->context, out.size(), out.data());  // which also starts it afresh
+    return out;
+}
+
 std::array<uint8_t, 32> Sha256(std::span<const uint8_t> data) {
     sha256_ctx context{};
     sha256_init(&context);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,23 @@
 namespace platform::crypto {
 
 std::array<uint8_t, 16> Md5(std::span<const uint8_t> data);
+
+// MD5 of bytes given piece by piece, so that a body of any length is digested as it arrives.
+class Md5Stream {
+  public:
+    Md5Stream();
+    ~Md5Stream();
+    Md5Stream(const Md5Stream&) = delete;
+    Md5Stream& operator=(const Md5Stream&) = delete;
+
+    void Add(std::span<const uint8_t> data);
+    // The digest of everything added; the stream then starts afresh.
+    std::array<uint8_t, 16> Finish();
+
+  private:
+    struct State;
+    std::unique_ptr<State> state;
+};
 std::array<uint8_t, 32> Sha256(std::span<const uint8_t> data);
 
 // The bytes of a text, for the digests above.

@@ -1,19 +1,24 @@
 #include "platform/http_client.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <thread>
 
+#include "platform/digest.h"
 #include "platform/frame_wake.h"
 
 namespace platform {
@@ -56,6 +61,25 @@ std::string Escape(CURL* easy, const std::string& text) {
     return result;
 }
 
+bool IsNoRoom(int error) { return error == ENOSPC || error == EDQUOT; }
+
+// Writes every byte, going on after a partial write; false with errno set when the disk refuses.
+bool WriteAll(int file, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(file, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= size_t(written);
+    }
+    return true;
+}
+
+void RemoveFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+}
+
 // One transfer, owned by the transfer thread from Start until it is reported or cancelled.
 struct Transfer {
     HttpClient::Id id = 0;
@@ -63,8 +87,16 @@ struct Transfer {
     CURL* easy = nullptr;
     std::string postFields;
     std::vector<uint8_t> body;
+    int64_t bytes = 0;  // of the body so far
     bool tooLarge = false;
     bool stalled = false;
+    // The file a saved body goes to: open while it is written, removed with the transfer unless a success hands it
+    // to the caller. Only a file this transfer created is ever removed.
+    int file = -1;
+    bool createdFile = false;
+    bool fileHandedOver = false;
+    int saveError = 0;  // errno of a write that failed
+    crypto::Md5Stream digest;
     std::chrono::steady_clock::time_point lastByte = std::chrono::steady_clock::now();
     char errorText[CURL_ERROR_SIZE] = {};
     // Read by the owner's thread for progress.
@@ -73,24 +105,44 @@ struct Transfer {
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
+        if (file >= 0) ::close(file);
+        if (createdFile && !fileHandedOver) RemoveFile(request.saveTo);
+    }
+
+    // Creates the file a saved body goes to; the reason it cannot, else empty.
+    std::string CreateFile() {
+        file = ::open(request.saveTo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (file < 0) {
+            saveError = errno;
+            return fmt::format("cannot create {}: {}", request.saveTo.string(), std::strerror(saveError));
+        }
+        createdFile = true;
+        return {};
     }
 
     static size_t Write(char* data, size_t size, size_t count, void* self) {
         auto& t = *static_cast<Transfer*>(self);
         const size_t bytes = size * count;
-        if (t.request.maxBytes > 0 && static_cast<int64_t>(t.body.size() + bytes) > t.request.maxBytes) {
+        if (t.request.maxBytes > 0 && t.bytes + static_cast<int64_t>(bytes) > t.request.maxBytes) {
             t.tooLarge = true;
             return 0;  // makes the transfer fail with a write error
         }
-        if (t.body.empty() && t.request.maxBytes > 0) {
+        if (t.file >= 0) {
+            if (!WriteAll(t.file, data, bytes)) {
+                t.saveError = errno ? errno : EIO;
+                return 0;
+            }
+            t.digest.Add({reinterpret_cast<const uint8_t*>(data), bytes});
+        } else if (t.bytes == 0 && t.request.maxBytes > 0) {
             // Made room for once rather than doubled up to it, which would take up to twice a package's size; only
             // within the limit, so a length that lies reserves no more than the limit allows.
             curl_off_t announced = -1;
             curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
             if (announced > 0 && announced <= t.request.maxBytes) t.body.reserve(size_t(announced));
         }
-        t.body.insert(t.body.end(), data, data + bytes);
-        t.received = static_cast<int64_t>(t.body.size());
+        if (t.file < 0) t.body.insert(t.body.end(), data, data + bytes);
+        t.bytes += static_cast<int64_t>(bytes);
+        t.received = t.bytes;
         t.lastByte = std::chrono::steady_clock::now();
         return bytes;
     }
@@ -121,6 +173,8 @@ struct HttpClient::Worker {
     struct Finished {
         Id id;
         HttpResponse response;
+        // The file of a saved body, which is the caller's from now on; removed when no caller is left to take it.
+        std::filesystem::path savedFile;
     };
 
     CURLM* multi = nullptr;
@@ -151,6 +205,8 @@ struct HttpClient::Worker {
         for (auto& [id, transfer] : running) curl_multi_remove_handle(multi, transfer->easy);
         running.clear();
         curl_multi_cleanup(multi);
+        for (const auto& left : finished)
+            if (!left.savedFile.empty()) RemoveFile(left.savedFile);
     }
 
     // False when the client cannot make a handle at all.
@@ -199,7 +255,7 @@ struct HttpClient::Worker {
         watches[id] = {std::move(done), std::move(progress), nullptr};
         HttpResponse refused;
         refused.error = std::move(error);
-        finished.push_back({id, std::move(refused)});
+        finished.push_back({id, std::move(refused), {}});
         finishedSignal.notify_all();
         WakeFrameLoop();
         return id;
@@ -212,8 +268,15 @@ struct HttpClient::Worker {
         curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         response.contentLength = length;
         response.body = std::move(t.body);
+        if (t.file >= 0 && !t.saveError && !t.tooLarge && result == CURLE_OK) {
+            // Written through before it is handed over, so that what the caller keeps survives a power cut.
+            if (::fsync(t.file) != 0) t.saveError = errno;
+        }
         if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             response.error = fmt::format("the download is larger than its limit of {} bytes", t.request.maxBytes);
+        } else if (t.saveError) {
+            response.error = fmt::format("cannot write {}: {}", t.request.saveTo.string(), std::strerror(t.saveError));
+            response.noRoom = IsNoRoom(t.saveError);
         } else if (t.stalled) {
             response.error = fmt::format("no data arrived for {:g} s", t.request.stallSeconds);
         } else if (result != CURLE_OK) {
@@ -225,6 +288,13 @@ struct HttpClient::Worker {
             response.error = fmt::format("the server's answer has no valid status ({})", response.status);
         }
         response.ok = response.error.empty();
+        if (t.file >= 0) {
+            ::close(t.file);
+            t.file = -1;
+            response.savedBytes = t.bytes;
+            response.savedHash = crypto::ToHex(t.digest.Finish());
+            t.fileHandedOver = response.ok;
+        }
         return response;
     }
 
@@ -254,11 +324,12 @@ struct HttpClient::Worker {
                 Transfer* t = nullptr;
                 curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
                 HttpResponse response = Outcome(*t, message->data.result);
+                std::filesystem::path savedFile = t->fileHandedOver ? t->request.saveTo : std::filesystem::path();
                 curl_multi_remove_handle(multi, t->easy);
                 const Id id = t->id;
                 running.erase(id);
                 std::lock_guard guard(lock);
-                finished.push_back({id, std::move(response)});
+                finished.push_back({id, std::move(response), std::move(savedFile)});
                 finishedSignal.notify_all();
                 WakeFrameLoop();
             }
@@ -284,6 +355,17 @@ HttpClient::Id HttpClient::Start(HttpRequest request, Completion done, Progress 
     }
     if (!Worker::Configure(*transfer)) {
         return worker->Refuse(std::move(done), std::move(progress), "the HTTP client cannot start a request");
+    }
+    if (!transfer->request.saveTo.empty()) {
+        if (auto failure = transfer->CreateFile(); !failure.empty()) {
+            const bool noRoom = IsNoRoom(transfer->saveError);
+            return worker->Refuse(
+                [done = std::move(done), noRoom](HttpResponse response) {
+                    response.noRoom = noRoom;
+                    if (done) done(std::move(response));
+                },
+                std::move(progress), std::move(failure));
+        }
     }
     {
         std::lock_guard guard(worker->lock);
@@ -334,12 +416,16 @@ size_t HttpClient::Poll() {
         progress(received, total);
     }
     size_t completed = 0;
-    for (auto& [id, response] : done) {
+    for (auto& [id, response, savedFile] : done) {
         Completion callback;
         {
             std::lock_guard guard(worker->lock);
             const auto at = worker->watches.find(id);
-            if (at == worker->watches.end()) continue;  // cancelled meanwhile
+            if (at == worker->watches.end()) {
+                // Cancelled meanwhile: nobody takes what it saved.
+                if (!savedFile.empty()) RemoveFile(savedFile);
+                continue;
+            }
             callback = std::move(at->second.done);
             worker->watches.erase(at);
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,11 @@ struct HttpRequest {
     double timeoutSeconds = 0;  // for the whole request; 0 waits without limit
     double stallSeconds = 0;    // fails when no byte of the body arrives for this long; 0 never
     int64_t maxBytes = 0;       // fails once the body would grow past this; 0 has no limit
+    // When set, the body goes into this new file as it arrives, digested on the way, and never into the response, so
+    // that a body of any size takes no more memory than the transfer's buffer. The file must not exist yet. It is
+    // removed when the request fails or is cancelled, whatever the moment; after a success it is the caller's, written
+    // through to the disk.
+    std::filesystem::path saveTo;
 
     static HttpRequest Get(std::string url) { return {Method::Get, std::move(url)}; }
     static HttpRequest Head(std::string url) { return {Method::Head, std::move(url)}; }
@@ -36,6 +42,10 @@ struct HttpResponse {
     std::string error;  // what went wrong, in the client's words; empty when ok
     std::vector<uint8_t> body;
     int64_t contentLength = -1;  // the announced length of the body, or of a local file; -1 when unknown
+    // Of a body saved to a file: how many bytes it has, and their content hash (MD5, 32 lower-case hexadecimal digits).
+    int64_t savedBytes = 0;
+    std::string savedHash;
+    bool noRoom = false;  // the file could not be written for want of room on its disk
 
     std::string Text() const { return {body.begin(), body.end()}; }
 };

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -18,6 +19,8 @@
 
 namespace platform {
 namespace {
+
+std::atomic<std::uint64_t> entriesRead{0};
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -303,11 +306,14 @@ void Package::HoldFile() const {
     OpenFiles::Instance().Read(file, descriptor);
 }
 
+std::uint64_t Package::EntriesRead() { return entriesRead.load(std::memory_order_relaxed); }
+
 std::vector<std::uint8_t> Package::ReadEntry(const PackageEntry& entry) const {
     std::lock_guard guard(readLock);
     if (entry.damage.empty()) {
         // A file that cannot be opened again now may be opened later: that is not damage of the entry.
         if (archive->file) HoldFile();
+        entriesRead.fetch_add(1, std::memory_order_relaxed);
         try {
             return ReadEntryBytes(archive->zip, entry.index, entry.size, entry.name);
         } catch (const PackageError& error) {

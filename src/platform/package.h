@@ -84,6 +84,8 @@ class Package {
     // Entries in the order the archive lists them.
     std::span<const PackageEntry> Entries() const { return {entries.get(), entryCount}; }
     std::vector<std::string> EntryNames() const;
+    // How many times any package of the process has unpacked an entry: what loading costs, as the benchmarks count it.
+    static std::uint64_t EntriesRead();
 
     // The first entry, in listing order, named `path` or `path` plus an extension; letters match in either case.
     // With `extensions` (without the dot, e.g. "png"), only an entry with one of them, or named `path` exactly,

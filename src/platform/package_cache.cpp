@@ -2,16 +2,24 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <set>
 #include <system_error>
 
 #include "platform/atomic_file.h"
+#include "platform/digest.h"
 #include "platform/log.h"
 #include "platform/package.h"
+#include "platform/random.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -32,31 +40,46 @@ void SyncFolder(const fs::path& folder) {
     ::close(descriptor);
 }
 
-// The content hash of a file, read through a mapping that is gone when this returns, so that a large package
-// costs no memory to check; empty when it cannot be read.
-std::string FileHash(const fs::path& file) {
+std::optional<std::uint64_t> SystemFreeBytes(const fs::path& folder) {
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) != 0) return std::nullopt;
+    return std::uint64_t(disk.f_bavail) * std::uint64_t(disk.f_frsize);
+}
+
+}  // namespace
+
+std::string PackageCache::HashOfFile(const fs::path& file) {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return {};
     struct stat status {};
     std::string hash;
     if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-        const auto size = static_cast<std::size_t>(status.st_size);
-        if (size == 0) {
-            hash = ContentHash({});
-        } else if (void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0); mapped != MAP_FAILED) {
-            hash = ContentHash({static_cast<const std::uint8_t*>(mapped), size});
-            ::munmap(mapped, size);
+        // A mapping would be counted as resident while it is read, as much as the file; a piece at a time is not.
+        static constexpr std::size_t kPiece = std::size_t(1) << 20;
+        const auto piece = std::make_unique<std::uint8_t[]>(kPiece);
+        crypto::Md5Stream digest;
+        for (;;) {
+            const ssize_t read = ::read(descriptor, piece.get(), kPiece);
+            if (read < 0 && errno == EINTR) continue;
+            if (read < 0) break;
+            if (read == 0) {
+                hash = crypto::ToHex(digest.Finish());
+                break;
+            }
+            digest.Add({piece.get(), std::size_t(read)});
         }
     }
     ::close(descriptor);
     return hash;
 }
 
-// Removes a version's file; packages still reading from it keep it as it was.
-void RemoveVersion(const fs::path& file) {
+namespace {
+
+// Removes a version's file; packages still reading from it keep it as it was. True when it was there.
+bool RemoveVersion(const fs::path& file) {
     Package::HoldBeforeRemoval(file);
     std::error_code error;
-    fs::remove(file, error);
+    return fs::remove(file, error);
 }
 
 }  // namespace
@@ -131,7 +154,7 @@ std::optional<std::vector<std::uint8_t>> PackageCache::Read(std::string_view nam
 std::optional<fs::path> PackageCache::CheckedFile(std::string_view name, std::string_view hash) const {
     if (!Contains(name, hash)) return std::nullopt;
     const fs::path file = folder / name / LowerHash(hash);
-    if (FileHash(file) == LowerHash(hash)) return file;
+    if (HashOfFile(file) == LowerHash(hash)) return file;
     log::Error("the cached package {} is damaged and is dropped", file.string());
     RemoveVersion(file);
     return std::nullopt;
@@ -153,6 +176,33 @@ void PackageCache::Store(std::string_view name, std::string_view hash, std::span
         throw PackageCacheError(failure);
 }
 
+fs::path PackageCache::NewDownloadFile(std::string_view name) {
+    if (!IsSafeName(name)) throw PackageCacheError(fmt::format("\"{}\" is not a package name", name));
+    const fs::path home = folder / name;
+    std::error_code error;
+    fs::create_directories(home, error);
+    if (error) throw PackageCacheError(fmt::format("cannot create {}: {}", home.string(), error.message()));
+    std::array<std::uint8_t, 8> tag{};
+    CryptoRandomBytes(tag);
+    return home / (".download-" + crypto::ToHex(tag));
+}
+
+fs::path PackageCache::StoreFile(std::string_view name, std::string_view hash, const fs::path& written) {
+    if (!IsSafeName(name)) throw PackageCacheError(fmt::format("\"{}\" is not a package name", name));
+    if (!IsContentHash(hash)) throw PackageCacheError(fmt::format("\"{}\" is not a content hash", hash));
+    const fs::path home = folder / name;
+    std::error_code error;
+    fs::create_directories(home, error);
+    if (error) throw PackageCacheError(fmt::format("cannot create {}: {}", home.string(), error.message()));
+    fs::path version = home / LowerHash(hash);
+    Package::HoldBeforeRemoval(version);  // the same bytes, but another file from here on
+    if (::rename(written.c_str(), version.c_str()) != 0)
+        throw PackageCacheError(
+            fmt::format("cannot store {} as {}: {}", written.string(), version.string(), std::strerror(errno)));
+    SyncFolder(home);
+    return version;
+}
+
 void PackageCache::DropOtherVersions(std::string_view name, std::string_view keep) {
     // Without a version to keep there is nothing to keep it beside: a mistaken call must not empty the name.
     if (!IsSafeName(name) || !IsContentHash(keep)) return;
@@ -166,6 +216,30 @@ void PackageCache::Drop(std::string_view name, std::string_view hash) {
     if (!Contains(name, hash)) return;
     RemoveVersion(folder / name / LowerHash(hash));
     SyncFolder(folder / name);
+}
+
+size_t PackageCache::KeepOnly(std::span<const std::pair<std::string, std::string>> kept) {
+    std::set<std::pair<std::string, std::string>> keep;
+    for (const auto& [name, hash] : kept) keep.emplace(name, LowerHash(hash));
+    size_t removed = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const auto name = entry.path().filename().string();
+        // A link is never followed: what it points at is not the cache's.
+        if (!IsSafeName(name) || entry.is_symlink(error) || !entry.is_directory(error)) continue;
+        for (const auto& hash : Versions(name)) {
+            if (keep.contains({name, hash})) continue;
+            if (RemoveVersion(entry.path() / hash)) ++removed;
+        }
+        // Only an empty folder goes; remove() leaves one that still holds anything.
+        fs::remove(entry.path(), error);
+    }
+    SyncFolder(folder);
+    return removed;
+}
+
+std::optional<std::uint64_t> PackageCache::FreeBytes() const {
+    return freeSpace ? freeSpace(folder) : SystemFreeBytes(folder);
 }
 
 void PackageCache::Clear() {

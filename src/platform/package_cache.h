@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -47,15 +48,38 @@ class PackageCache {
     // all; on failure (a full disk) the cache is as it was. Throws PackageCacheError.
     void Store(std::string_view name, std::string_view hash, std::span<const std::uint8_t> bytes);
 
+    // A name, not yet taken, for a file that a download of the name writes beside its versions. It is hidden like an
+    // unfinished write, so that one a kill leaves behind goes at the next start. Throws PackageCacheError.
+    std::filesystem::path NewDownloadFile(std::string_view name);
+    // Makes a written download a version of the name, whole, by renaming it, and gives the version's file: the caller
+    // has checked that its bytes have the hash as they were written. Throws PackageCacheError, leaving the file where
+    // it was.
+    std::filesystem::path StoreFile(std::string_view name, std::string_view hash, const std::filesystem::path& written);
+
     // Removes every version of the name but `keep`; call it only after the kept version is stored.
     void DropOtherVersions(std::string_view name, std::string_view keep);
     // Removes one version, e.g. a copy that has its hash but fails a further check.
     void Drop(std::string_view name, std::string_view hash);
     // Removes every cached package.
     void Clear();
+    // Removes every cached version that is not one of `kept` (name and hash), and the folders of names left without
+    // any; what the cache did not write itself (files of other names, links, folders that are no package) stays.
+    // Returns how many versions went.
+    size_t KeepOnly(std::span<const std::pair<std::string, std::string>> kept);
+
+    // The bytes free for the game on the disk of the cache's folder; none when that cannot be told. The system's
+    // count unless a reader is given (a small disk, in a test).
+    using FreeSpaceReader = std::function<std::optional<std::uint64_t>(const std::filesystem::path& folder)>;
+    void SetFreeSpaceReader(FreeSpaceReader reader) { freeSpace = std::move(reader); }
+    std::optional<std::uint64_t> FreeBytes() const;
+
+    // The content hash of a file, read a piece at a time, so that a file of any size costs neither its size in memory
+    // nor resident pages; empty when it cannot be read.
+    static std::string HashOfFile(const std::filesystem::path& file);
 
   private:
     std::filesystem::path folder;
+    FreeSpaceReader freeSpace;
 };
 
 }  // namespace platform

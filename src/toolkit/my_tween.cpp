@@ -61,11 +61,14 @@ void Tween::Update() {
     if (!tweenStates.empty()) {
         const auto stepping = tweenStates;  // states added meanwhile are first stepped next frame
         for (const auto& state : stepping) state->Update();
-        for (const auto& state : removeTweenState) {
-            const auto it = std::find(tweenStates.begin(), tweenStates.end(), state);
-            if (it == tweenStates.end()) continue;
+        // A completion may queue further removals, which this walk reaches too, and add states: so the queue is
+        // walked by index, each state held while its callback runs, and the state looked for again after it.
+        for (size_t i = 0; i < removeTweenState.size(); ++i) {
+            const std::shared_ptr<TweenState> state = removeTweenState[i];
+            if (std::find(tweenStates.begin(), tweenStates.end(), state) == tweenStates.end()) continue;
             state->CompletCallBack();
-            tweenStates.erase(std::find(tweenStates.begin(), tweenStates.end(), state));
+            const auto it = std::find(tweenStates.begin(), tweenStates.end(), state);
+            if (it != tweenStates.end()) tweenStates.erase(it);
         }
     }
     removeTweenState.clear();

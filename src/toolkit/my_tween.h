@@ -77,7 +77,8 @@ class Tween final : public engine::ComponentOf<Tween> {
     static Tween& Instance();
 
     void AddTweenState(std::shared_ptr<TweenState> state) { tweenStates.push_back(std::move(state)); }
-    // Queues the state's removal after the current step; its completion runs then.
+    // Queues the state's removal after the current step; its completion runs then. A completion may remove other
+    // states, which complete in the same step, and add new ones, which are first stepped in the next frame.
     void RemoveTweenState(const std::shared_ptr<TweenState>& state);
     void RemoveTweenState(const TweenState& state);
     size_t Running() const { return tweenStates.size(); }

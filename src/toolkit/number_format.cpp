@@ -92,7 +92,8 @@ std::string NumSplit(std::string_view text) {
     while (begin < end && isSpace(text[begin])) ++begin;
     while (end > begin && isSpace(text[end - 1])) --end;
     std::string_view body = text.substr(begin, end - begin);
-    if (!body.empty() && body.front() == '+') body.remove_prefix(1);
+    // A plus only before a digit: a sign after a sign, as in "+-5", is no number.
+    if (body.size() > 1 && body[0] == '+' && body[1] >= '0' && body[1] <= '9') body.remove_prefix(1);
     int32_t value = 0;
     const auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
     if (body.empty() || ec != std::errc() || ptr != body.data() + body.size()) {
@@ -103,6 +104,8 @@ std::string NumSplit(std::string_view text) {
 
 std::string DotLeft(double value, int leftDot) {
     if (value == 0) return "0";
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-∞" : "∞";
     const int decimals = std::max(leftDot, 0);
     // Fifteen significant digits first, then decimal rounding on those digits, half away from zero.
     const std::string sci = fmt::format("{:.14e}", std::abs(value));

@@ -24,11 +24,12 @@ std::string NumStringDotLeft(std::string_view num, int left);
 // Digits grouped by three with ",": 1,234,567; zero gives "0".
 std::string NumSplit(int64_t n);
 inline std::string NumSplit(int32_t n) { return NumSplit(int64_t{n}); }
-// Reads the text as a 32-bit integer first (an empty text comes back empty); throws std::invalid_argument when it is
-// not one.
+// Reads the text as a 32-bit integer first (an empty text comes back empty): one optional sign and surrounding white
+// space. Throws std::invalid_argument when it is not one.
 std::string NumSplit(std::string_view text);
 
-// Exactly `leftDot` decimals, rounded half away from zero after taking 15 significant digits; 0 gives "0".
+// Exactly `leftDot` decimals, rounded half away from zero after taking 15 significant digits; 0 gives "0". A value
+// that is no number reads "NaN", and an infinite one "∞" or "-∞", without decimals.
 std::string DotLeft(double value, int leftDot);
 
 // `nagtive` before a negative number, otherwise `plus`; the number keeps its own minus sign.

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "boot/assets/hu_resources.h"
+#include "boot/assets/resources_loader.h"
 #include "boot/plugins/gmu_delegate.h"
 #include "net/server_data.h"
 #include "pages/game_scene.h"
@@ -157,6 +158,8 @@ ReplayTest::ReplayTest() : folder(FreshFolder()) {
 ReplayTest::~ReplayTest() {
     ServerData::ClearData();
     Role::roleInstanceQueue.clear();
+    // The loader keeps pictures of this test's engine.
+    HotfixHost::ResourcesLoader::ClearCache();
     PlayerCache::Use(nullptr);
     platform::InstallClock(nullptr);
     std::filesystem::remove_all(folder);

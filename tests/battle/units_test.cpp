@@ -1,8 +1,11 @@
 // The units: how each kind is drawn, how buffs take and leave them, and how they die.
 #include <cmath>
+#include <functional>
 
 #include <gmock/gmock.h>
 
+#include "platform/log.h"
+#include "platform/package.h"
 #include "replay_fixture.h"
 #include "tables/config_manager.h"
 #include "tables/records/growth.h"
@@ -75,6 +78,41 @@ TEST_F(ReplayTest, AReappliedBuffKeepsItsNewAuraUntilItsOwnTimeAndItDiesWithTheU
     me->RoleDead(false);
     game.Step();
     EXPECT_FALSE(lasting) << "death ends every aura";
+}
+
+// Fault mended: an aura's and a costume's frames were read out of their package again at every use, and a costume
+// without frames warned at every change.
+TEST_F(ReplayTest, AurasAndCostumesReadTheirFramesOnceAndASetThatIsMissingWarnsOnce) {
+    constexpr int32_t kCostume = 101, kNoSuchCostume = 999;
+    Replay(RecordBuilder().Unit(kMe, kPerson, 1000, 1000, -200, 0).Round(60).Build(true));
+    Role* me = Unit(kMe);
+    const std::pair<const char*, std::function<void()>> uses[] = {
+        {"aura", [&] { me->BuffEffect(kShield, 60000, scene->battleRoundUid); }},
+        {"costume", [&] { me->ChangeFashion(kCostume); }},
+    };
+    for (const auto& [name, use] : uses) {
+        SCOPED_TRACE(name);
+        const uint64_t before = platform::Package::EntriesRead();
+        use();
+        const uint64_t first = platform::Package::EntriesRead() - before;
+        EXPECT_GT(first, 0u);
+        use();
+        EXPECT_EQ(platform::Package::EntriesRead() - before, first) << "the second use reads nothing";
+    }
+    game.Step();
+    EXPECT_TRUE(game.OnScreen(*me->buffList.at(kShield)));
+    EXPECT_TRUE(game.OnScreen(me->fashion->GetNode()));
+
+    const std::string missing = "fashion/" + std::to_string(kNoSuchCostume);
+    int warnings = 0;
+    const int observer = platform::log::AddObserver([&](platform::log::Level level, std::string_view text) {
+        warnings += level == platform::log::Level::Warning && text.find(missing) != std::string_view::npos;
+    });
+    me->ChangeFashion(kNoSuchCostume);
+    me->ChangeFashion(kNoSuchCostume);
+    platform::log::RemoveObserver(observer);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_FALSE(me->fashion->GetNode().ActiveSelf());
 }
 
 TEST_F(ReplayTest, AnAuraWithNoTimeLeftGoesAtTheNextFrame) {

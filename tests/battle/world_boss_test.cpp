@@ -254,6 +254,32 @@ TEST_F(WorldBoss, AStartDuringTheReplayOnlyBringsThePageBackAndEveryReturnAfterw
     EXPECT_EQ(OpenPages(), open);
 }
 
+// Fault mended: the reward window took the battle page out from beneath a page opened over it, so that the page's
+// Return no longer led back to the finished fight.
+TEST_F(WorldBoss, TheRewardWindowLeavesTheBattlePageBeneathAPageOpenedOverIt) {
+    MakeRoleStrong();
+    OpenBoss();
+    auto& scene = Start();
+    Settle();
+    engine::Node& over = Open(PageType::Setting);
+    const size_t open = OpenPages();
+    ReplayToEnd(scene);
+    EXPECT_EQ(TopWindowText(), "世界BOSS挑战完成");
+    TapWindow("confirmBtn");
+    Settle();
+    EXPECT_EQ(TopPage(), "Setting");
+    EXPECT_TRUE(game.OnScreen(over));
+    EXPECT_EQ(OpenPages(), open);
+    UIManager::CloseSecondaryPage();
+    Settle();
+    EXPECT_EQ(TopPage(), "InstanceBattle");
+    EXPECT_TRUE(game.OnScreen(scene.GetNode()));
+    TapReturn(scene.GetNode());
+    Settle();
+    EXPECT_EQ(TopPage(), "WorldBoss");
+    EXPECT_EQ(StartText(), "开始挑战 2/3");
+}
+
 }  // namespace
 
 namespace {

@@ -47,6 +47,16 @@ Content CopyShipped(const fs::path& folder, int versionDelta) {
     return content;
 }
 
+Content NewerWithAnExtraPackage(const fs::path& folder, int versionDelta) {
+    auto newer = CopyShipped(folder, versionDelta);
+    newer.Put("scripts_p", SecondModulePackage());
+    platform::PackageWriter extra("extra_p");
+    extra.Add("extra_p/note.txt", "a package new in this update");
+    newer.Put("extra_p", extra.Finish());
+    newer.Save();
+    return newer;
+}
+
 namespace {
 
 std::vector<uint8_t> ModulePackage(std::vector<uint8_t> module, std::vector<uint8_t> signature) {

@@ -35,6 +35,8 @@ struct Content {
 };
 
 Content CopyShipped(const fs::path& folder, int versionDelta);
+// An update of the shipped files: the second game logic, and a package "extra_p" that the shipped files lack.
+Content NewerWithAnExtraPackage(const fs::path& folder, int versionDelta);
 // The second, different build of the game logic as a package, signed as the build signs.
 std::vector<uint8_t> SecondModulePackage();
 // A game-logic package whose module bytes are altered after signing.

@@ -3,7 +3,6 @@
 
 #include "boot_fixture.h"
 #include "hostile_server.h"
-#include "platform/package_writer.h"
 #include "update_server.h"
 
 namespace boottest {
@@ -11,16 +10,7 @@ namespace {
 
 class InterruptedUpdate : public Boot, public testing::WithParamInterface<const char*> {
   protected:
-    // The update: the changed game logic and a package new in it.
-    Content Newer() {
-        auto newer = CopyShipped(folder / "newer", 1);
-        newer.Put("scripts_p", SecondModulePackage());
-        platform::PackageWriter extra("extra_p");
-        extra.Add("extra_p/note.txt", "a package new in this update");
-        newer.Put("extra_p", extra.Finish());
-        newer.Save();
-        return newer;
-    }
+    Content Newer() { return NewerWithAnExtraPackage(folder / "newer", 1); }
     // Kills the client while a server of the content holds the request for the path half answered.
     void KillWhileHeld(const Content& content, const std::string& path) {
         // Read before the client starts: the server must answer at once, however slow the build.

@@ -2,7 +2,9 @@
 // the stored update and goes on from the shipped files, and the update brings the packages back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+
 #include "boot_fixture.h"
 
 #include "platform/package.h"
@@ -82,6 +84,48 @@ TEST_F(Boot, AnUnauthenticModuleInTheCacheIsNeverMapped) {
     EXPECT_TRUE(client->Saw("is not authentic")) << client->Output();
     EXPECT_FALSE(client->Saw("game logic \"second\""));
     EXPECT_TRUE(client->Saw("game logic \"first\""));
+}
+
+TEST_F(Boot, APackageMissingFromTheCacheIsLoggedAsMissingAndFetchedAgain) {
+    Serve(DORVAN_SHIPPED);
+    ASSERT_EQ(BootToGame(), "");
+    const auto cache = clientData / "PackageCache";
+    const auto common = *ShippedManifest().Find("common");
+    fs::remove(cache / "common" / common.Hash);  // its folder stays, as when the cache lost only that version
+
+    std::unique_ptr<sandbox::ClientProcess> client;
+    ASSERT_EQ(BootToGame(&client), "");
+    EXPECT_TRUE(client->Saw("Load From Cache"));
+    EXPECT_TRUE(client->Saw("package common of version " + common.Hash + " is not in the package cache"))
+        << client->Output();
+    EXPECT_FALSE(client->Saw("bytes where the manifest says"));
+    EXPECT_TRUE(fs::is_regular_file(cache / "common" / common.Hash));
+}
+
+// Every version in the cache after an update is one the stored update names; what the cache did not write stays.
+TEST_F(Boot, AfterAnUpdateTheCacheHoldsOnlyWhatTheStoredUpdateNames) {
+    const auto first = NewerWithAnExtraPackage(folder / "first", 1);
+    Serve(first.folder);
+    ASSERT_EQ(BootToGame(), "");
+    const auto cache = clientData / "PackageCache";
+    ASSERT_TRUE(fs::exists(cache / "extra_p"));
+    std::ofstream(cache / "notes.txt") << "not a package";
+
+    auto second = CopyShipped(folder / "second", 2);  // the shipped game logic again, and no extra_p
+    Serve(second.folder);
+    ASSERT_EQ(BootToGame(), "");
+    ASSERT_EQ(StoredVersion(), second.manifest.ToJson());
+    std::vector<std::string> held, named;
+    for (const auto& entry : fs::directory_iterator(cache)) {
+        if (!entry.is_directory()) continue;
+        for (const auto& version : fs::directory_iterator(entry.path()))
+            held.push_back(entry.path().filename().string() + "/" + version.path().filename().string());
+    }
+    for (const auto& item : second.manifest.Items) named.push_back(item.Name + "/" + item.Hash);
+    std::sort(held.begin(), held.end());
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(held, named);
+    EXPECT_TRUE(fs::exists(cache / "notes.txt"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Servers that never stop sending, never answer or answer a byte now and then: every transfer of the update has a
 // size, a pace and a deadline, so each ends in the update screen's dialog within a bound of the game's clock and
 // with memory near what the package needs. The host boots here in the test's process, under the driver's clock.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -134,6 +135,7 @@ class BoundedTransfers : public Boot {
         content.Put("scripts_p", SecondModulePackage());
         content.Save();
         moduleSize = content.manifest.Find("scripts_p")->Size;
+        moduleHash = content.manifest.Find("scripts_p")->Hash;
         auto json = nlohmann::ordered_json::parse(content.manifest.ToJson());
         if (m.manifest) m.manifest(json);
         const std::string manifestText = json.dump();
@@ -214,6 +216,7 @@ class BoundedTransfers : public Boot {
     std::mutex askedLock;
     std::condition_variable askedSignal;
     int64_t moduleSize = 0;
+    std::string moduleHash;
 };
 
 class Misbehaving : public BoundedTransfers, public testing::WithParamInterface<Misbehaviour> {};
@@ -295,6 +298,55 @@ TEST_F(BoundedTransfers, CancelOnTheDialogQuits) {
     game.WaitFor([&] { return DialogShown(); }, silent.withinSeconds + 1, "the dialog");
     game.Tap(std::string(kDialog) + "/btnCancel");
     EXPECT_TRUE(game.Engine().QuitRequested());
+}
+
+// Bytes in the files under a folder.
+uint64_t BytesUnder(const fs::path& folder) {
+    uint64_t bytes = 0;
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error))
+        if (entry.is_regular_file(error)) bytes += entry.file_size(error);
+    return bytes;
+}
+
+// A disk that holds the shipped packages and little more: the changed game logic does not fit until room is made.
+TEST_F(BoundedTransfers, APackageThatWouldNotFitEndsInTheDialogAndLeavesNothingHalfWritten) {
+    game.ExpectError(std::string(HotfixHost::kNoRoom));
+    StartServer({"", "", Answer::Honest, 0, 0, {}, "", 0});
+    BootHere();
+    int64_t shipped = 0;
+    for (const auto& item : ShippedManifest().Items) shipped += item.Size;
+    auto capacity = std::make_shared<std::atomic<uint64_t>>(shipped + HotfixHost::kKeptFree + moduleSize / 2);
+    PackageLoader::Cache().SetFreeSpaceReader([capacity](const fs::path& cache) -> std::optional<uint64_t> {
+        const uint64_t used = BytesUnder(cache);
+        return used < *capacity ? *capacity - used : 0;
+    });
+    WaitForTheServer([&] { return DialogShown(); }, "the dialog");
+    EXPECT_TRUE(game.OnScreen(kDialog));
+    EXPECT_THAT(game.TextOf(std::string(kDialog) + "/message"),
+                testing::MatchesRegex("存储空间不足，还需 [0-9.]+ MB。\n请清理后重试。"));
+    const auto folder = PackageLoader::Cache().Folder() / "scripts_p";
+    std::vector<std::string> files;
+    for (const auto& file : fs::directory_iterator(folder)) files.push_back(file.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{ShippedManifest().Find("scripts_p")->Hash});
+
+    // Room made, OK fetches it.
+    *capacity = uint64_t(1) << 40;
+    game.Tap(std::string(kDialog) + "/btnOk");
+    WaitForTheServer([&] { return PackageLoader::Cache().Contains("scripts_p", moduleHash); }, "the stored package");
+    EXPECT_FALSE(DialogShown());
+}
+
+// A disk too full to copy the shipped packages into the cache keeps no start from them: each is read where it lies.
+TEST_F(BoundedTransfers, ShippedPackagesThatDoNotFitInTheCacheAreReadWhereTheyLie) {
+    const auto shipped = CopyShipped(folder / "same", 0);
+    server = std::make_unique<HostileServer>(shipped.folder, nullptr);
+    BootHere();
+    PackageLoader::Cache().SetFreeSpaceReader([](const fs::path&) { return uint64_t(HotfixHost::kKeptFree); });
+    WaitForTheServer([&] { return preferences->Get("Version").has_value() || DialogShown(); }, "the stored update");
+    EXPECT_FALSE(DialogShown());
+    EXPECT_EQ(preferences->Get("Version"), shipped.manifest.ToJson());
+    EXPECT_EQ(PackageLoader::Cache().Names(), std::vector<std::string>{});
 }
 
 // The game's own program, under its own clock: memory at the dialog is what it was when the manifest was asked for.

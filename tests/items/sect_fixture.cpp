@@ -86,3 +86,15 @@ std::string SectTest::TopWindowText() {
 }
 
 void SectTest::WaitForRefusal(const std::string& text) { WaitForToast(UtilsExtend::ColorText(text, "red")); }
+
+std::vector<std::string> SectTest::ShownTexts(const std::string& path) {
+    std::vector<std::string> texts;
+    const std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+        if (!node.ActiveInHierarchy()) return;
+        if (const auto* text = node.GetComponent<engine::Text>(); text && !text->text.empty())
+            texts.push_back(text->text);
+        for (engine::Node* child : node.Children()) walk(*child);
+    };
+    walk(game.Find(path));
+    return texts;
+}

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "workshop_fixture.h"
 
@@ -29,6 +30,8 @@ class SectTest : public WorkshopTest {
     void WaitForRefusal(const std::string& text);
     // The text of the tip window on top.
     std::string TopWindowText();
+    // Every text shown under the node at the path, in the order of the tree, those without a character left out.
+    std::vector<std::string> ShownTexts(const std::string& path);
     // The role as the server holds it now.
     Shared<LogicSer::GamePlayer> ServerRole();
     void ChangeServerRole(const std::function<void(LogicSer::GamePlayer&)>& change);

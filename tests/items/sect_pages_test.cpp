@@ -101,7 +101,8 @@ TEST_F(Furnace, AnUpgradeCostsItsLevelsPriceAndRaisesTheFurnaceWhenItsTimeHasRun
     game.StepSeconds(10.5);
     EXPECT_EQ(ServerData::GetRoleData()->DanLuLevel, 1);
     EXPECT_FALSE(game.Find(page + "/drugPow/timeBar").ActiveInHierarchy());
-    EXPECT_EQ(game.TextOf(page + "/level"), "丹炉 1 级");
+    // The page keeps the level to itself: it shows in the recipes it lists, not as a text.
+    EXPECT_THAT(ShownTexts(page), ::testing::Not(::testing::Contains(::testing::ContainsRegex("[0-9] *级"))));
     // The server raised it on its own clock: the next level's upgrade is accepted from level 1.
     Press(page + "/drugPow/upgrade");
     Press(ConfirmButton("confirmBtn"));
@@ -153,7 +154,7 @@ class Pavilion : public SectTest {
     std::string page;
 };
 
-TEST_F(Pavilion, TheStoresCountReachesWhatTheCountersPayForAndIsWorkedOutAgainAfterAPurchase) {
+TEST_F(Pavilion, TheStoresCountReachesWhatTheCountersPayForAndStaysAsItWasAfterAPurchase) {
     EnterInSect(1, LogicSer::MenPaiPersonType::GuilderMenTu, [&](auto& world, auto& role) {
         SetGold(world, role, 1000);
         AddGoods(world, role, kDiamond, 40);
@@ -183,12 +184,20 @@ TEST_F(Pavilion, TheStoresCountReachesWhatTheCountersPayForAndIsWorkedOutAgainAf
     EXPECT_EQ(ClientHeld(kStrengthStone), stones + 51);
     EXPECT_EQ(ServerHeld(kGold), 0);
     EXPECT_EQ(ServerData::goldCnt, 0);
-    // Nothing is left to pay with: the count falls to what can be paid.
-    EXPECT_EQ(game.TextOf(Store("buyPage/page/cnt")), "0");
+    // The window stays open with its count, and its most, as they were before the purchase: taking one and holding
+    // add climbs back to 51, though nothing is left to pay with, and buying again is the server's to refuse.
     Press(ConfirmButton("confirmBtn"));  // the reward window
     game.StepSeconds(0.5);
+    EXPECT_TRUE(game.OnScreen(Store("buyPage/page/cnt")));
+    EXPECT_EQ(game.TextOf(Store("buyPage/page/cnt")), "51");
+    game.Hold(Store("buyPage/page/desc"), 0.05);
+    EXPECT_EQ(game.TextOf(Store("buyPage/page/cnt")), "50");
+    game.Hold(Store("buyPage/page/add"), 1);
+    EXPECT_EQ(game.TextOf(Store("buyPage/page/cnt")), "51");
     Press(Store("buyPage/page/btn"));
-    WaitForToast("数量错误");
+    WaitForRefusal(extendOfConfig::GetConfigById<PlanTable::Stuff>(kGold)->Name + "不足");
+    EXPECT_EQ(game.TextOf(Store("buyPage/page/cnt")), "51");
+    EXPECT_EQ(ServerHeld(kStrengthStone), stones + 51);
 
     // Row 3 asks 15 diamonds a stone: 40 pay for 2, and taking never goes below 0.
     game.TapAt({40, 400});  // the backdrop beside the window closes it

@@ -116,7 +116,9 @@ TEST_F(Sect, ARoleInNoSectJoinsFromTheListLeavesAndJoinsAnotherWithItsStandingAs
     ExpectStandingAsOnServer();
     // The members came with the join: the keepers on their seats, and the role itself.
     EXPECT_TRUE(ServerData::menPaiPageData()->PersonList.contains(ServerData::UUID()));
-    EXPECT_EQ(game.TextOf(HubPath("title")), "铸剑阁");
+    // The grounds name their buildings on their plaques, and show no other text.
+    EXPECT_THAT(ShownTexts(HubPath()),
+                ::testing::UnorderedElementsAre("聚义厅", "炼丹房", "珍宝阁", "铸剑阁", "演武场", "传功台"));
     Shot("sect-hub");
 
     // Leaving from the options dialog: the role is in no sect in either place, and the hub shows the list again.

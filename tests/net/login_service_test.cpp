@@ -170,7 +170,7 @@ TEST_F(SessionTest, AReopenedLoginConnectionSignsInAgainWithTheStoredPair) {
     ASSERT_TRUE(PumpUntil([&] { return lists == 1; }));
 }
 
-TEST_F(SessionTest, TheConnectionOfReConnectShowsARefusalAndAsksAboutALoss) {
+TEST_F(SessionTest, TheConnectionOfReConnectShowsARefusalAndALossAsksThenLeadsBackWithoutSigningIn) {
     auto& session = MakeLoginService();
     ASSERT_TRUE(Connect(login, session.net));
     session.CloseNet();
@@ -183,10 +183,19 @@ TEST_F(SessionTest, TheConnectionOfReConnectShowsARefusalAndAsksAboutALoss) {
     login.SendError(2000, 1, "密码错误");
     ASSERT_TRUE(PumpUntil([&] { return !presenter.toasts.empty(); }));
     EXPECT_EQ(presenter.toasts[0], "<color=red>密码错误</color>");
+    // Confirmed, the lost connection is reopened and leads back as its first connect did, with nothing sent: the
+    // player signs in anew.
     login.Drop();
     ASSERT_TRUE(PumpUntil([&] { return !presenter.questions.empty(); }));
     EXPECT_EQ(presenter.questions[0].text, "链接断开，是否重新链接");
-    presenter.questions[0].second();
+    presenter.questions[0].first();
+    ASSERT_TRUE(login.Accept());
+    ASSERT_TRUE(PumpUntil([&] { return connected == 2; }));
+    for (int i = 0; i < 10; ++i) Tick();
+    EXPECT_TRUE(login.Quiet());
+    login.Drop();
+    ASSERT_TRUE(PumpUntil([&] { return presenter.questions.size() == 2; }));
+    presenter.questions[1].second();
     EXPECT_EQ(presenter.quits, 1);
 }
 

@@ -5,7 +5,9 @@
 #include "engine/controls/input_field.h"
 #include "engine/controls/text.h"
 #include "entry_fixture.h"
+#include "net/login_service.h"
 #include "net/server_data.h"
+#include "net/socket_tcp.h"
 #include "pages/login/new_login_page.h"
 #include "pages/login/server_select.h"
 #include "toolkit/player_cache.h"
@@ -224,6 +226,36 @@ TEST_F(Entry, ARefusedRoleEntryLeadsBackToTheSignInPageAndASecondSignInShowsTheS
     SignIn("wanderer", "plum-blossom");
     AnswerServerList();
     game.WaitForServer([&] { return game.Find(kServers).anchoredPosition.x == 0; }, 10, "the servers to slide in");
+    EXPECT_TRUE(game.OnScreen(kServers));
+}
+
+// After a refused entry the login node shows neither the sign-in page nor the servers until the new login connection
+// is up: a connection that cannot be made asks, as the first one does, or the player would have nothing to tap, and
+// once confirmed and up it leads back to the sign-in page.
+TEST_F(Entry, ANewLoginConnectionThatCannotBeMadeAfterARefusedEntryAsksAndLeadsBackToTheSignInPage) {
+    AskToEnterWithTheFirstRole();
+    sessiontest::ScriptedServer dead;
+    LoginService::port = dead.Port();
+    dead.StopListening();
+    gameServer.SendError(static_cast<int32_t>(LogicSer::MsgId::SelectRoleEnterGame), 1, "角色暂时无法进入");
+    game.WaitForServer([&] { return WindowOpen(); }, 10, "the question");
+    Settle();
+    const std::string yes = TopWindowButton("yesBtn");
+    EXPECT_EQ(game.TextOf(yes.substr(0, yes.rfind('/')) + "/msgWin/port/Content/msg"), "链接断开，是否重新链接");
+    EXPECT_TRUE(game.OnScreen(yes));
+    EXPECT_FALSE(game.OnScreen(At(kLogin, "")));
+    EXPECT_FALSE(game.OnScreen(kServers));
+
+    LoginService::port = login.Port();
+    LoginService::GetInstance()->net->ChangeAddrPort("127.0.0.1", login.Port());
+    game.Tap(yes);
+    game.WaitForServer([&] { return login.Accept(std::chrono::milliseconds(0)); }, 10, "a new login connection");
+    game.WaitForServer([&] { return game.Find(At(kLogin, "")).anchoredPosition.x == 0; }, 10, "the sign-in page");
+    Settle(2);
+    EXPECT_TRUE(game.OnScreen(At(kLogin, "")));
+    SignIn("wanderer", "plum-blossom");
+    AnswerServerList();
+    AwaitTheServers();
     EXPECT_TRUE(game.OnScreen(kServers));
 }
 

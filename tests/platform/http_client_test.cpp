@@ -15,6 +15,8 @@
 #include <optional>
 #include <thread>
 
+#include "platform/digest.h"
+
 namespace {
 
 using platform::HttpClient;
@@ -275,6 +277,81 @@ TEST_F(Http, ACancelledRequestNeverCallsBack) {
     EXPECT_EQ(client.Poll(), 0u);
     EXPECT_FALSE(called);
     EXPECT_EQ(client.Pending(), 0u);
+}
+
+class SavedBody : public Http {
+  protected:
+    void SetUp() override {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    HttpRequest SavedGet(std::string_view path, const char* file = "body") {
+        auto request = HttpRequest::Get(server.Url(path));
+        request.saveTo = folder / file;
+        return request;
+    }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "dorvan-http-saved";
+};
+
+TEST_F(SavedBody, GoesToItsFileDigestedOnTheWayAndNeverIntoTheResponse) {
+    const auto got = Fetch(client, SavedGet("/big"));
+    ASSERT_TRUE(got.ok) << got.error;
+    EXPECT_TRUE(got.body.empty());
+    EXPECT_EQ(got.savedBytes, int64_t(server.big.size()));
+    EXPECT_EQ(got.savedHash, platform::crypto::ToHex(platform::crypto::Md5(server.big)));
+    std::ifstream in(folder / "body", std::ios::binary);
+    EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}), server.big);
+
+    // A file already there is no one's to overwrite, or to remove.
+    const auto taken = Fetch(client, SavedGet("/text"));
+    EXPECT_FALSE(taken.ok);
+    EXPECT_NE(taken.error.find("cannot create"), std::string::npos) << taken.error;
+    EXPECT_EQ(std::filesystem::file_size(folder / "body"), server.big.size());
+}
+
+// However a transfer ends short of success, nothing of it stays on the disk.
+TEST_F(SavedBody, LeavesNoFileWhenTheTransferFails) {
+    auto stall = SavedGet("/stall");
+    stall.stallSeconds = 1;
+    auto limited = SavedGet("/big");
+    limited.maxBytes = 1000;
+    for (const auto& request : {stall, limited, SavedGet("/nothing-here")}) {
+        const auto got = Fetch(client, request);
+        EXPECT_FALSE(got.ok) << request.url;
+        EXPECT_EQ(Files(), std::vector<std::string>{}) << request.url;
+    }
+
+    // Cancelled while it runs, and cancelled once it has finished but before it is reported.
+    client.Start(SavedGet("/hang", "hanging"), [](HttpResponse) {});
+    const auto running = client.Start(SavedGet("/stall", "running"), [](HttpResponse) {});
+    const auto finished = client.Start(SavedGet("/text", "finished"), [](HttpResponse) {});
+    ASSERT_TRUE(client.WaitForEvents(10));
+    client.Cancel(running);
+    client.Cancel(finished);
+    EXPECT_EQ(client.Poll(), 0u);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Files() != std::vector<std::string>{"hanging"} && std::chrono::steady_clock::now() < limit)
+        client.WaitForEvents(0.05);
+    EXPECT_EQ(Files(), std::vector<std::string>{"hanging"});
+}
+
+TEST_F(SavedBody, LeavesNoFileWhenTheClientGoes) {
+    {
+        HttpClient going;
+        going.Start(SavedGet("/hang"), [](HttpResponse) {});
+        going.Start(SavedGet("/text", "finished"), [](HttpResponse) {});
+        ASSERT_TRUE(going.WaitForEvents(10));
+    }
+    EXPECT_EQ(Files(), std::vector<std::string>{});
 }
 
 TEST_F(Http, ACompletionMayStartTheNextRequest) {

@@ -168,6 +168,49 @@ TEST_F(PackageCacheTest, AKillAtAnyMomentLeavesWholeVersions) {
     }
 }
 
+// What the cache did not write is not the cache's to remove: a stray file, a folder that is no package, a link.
+TEST_F(PackageCacheTest, KeepsOnlyTheNamedVersionsAndLeavesWhatItDidNotWrite) {
+    PackageCache cache(folder);
+    const auto kept = Payload(100, 1), replaced = Payload(100, 2), dropped = Payload(100, 3);
+    cache.Store("ui_p", ContentHash(replaced), replaced);
+    cache.Store("ui_p", ContentHash(kept), kept);
+    cache.Store("gone_p", ContentHash(dropped), dropped);
+    const fs::path outside = folder.string() + "_outside";
+    fs::create_directories(outside / "gone_p");
+    std::ofstream(outside / "gone_p" / ContentHash(dropped)) << "not the cache's";
+    fs::create_directory_symlink(outside / "gone_p", folder / "linked_p");
+    std::ofstream(folder / "notes.txt") << "stray";
+    fs::create_directories(folder / "ui_p" / "sub");
+    std::ofstream(folder / "ui_p" / "readme") << "stray";
+
+    const std::pair<std::string, std::string> named[] = {{"ui_p", ContentHash(kept)}, {"absent_p", ContentHash(kept)}};
+    EXPECT_EQ(cache.KeepOnly(named), 2u);
+    EXPECT_THAT(cache.Names(), ElementsAre("linked_p", "ui_p"));  // the link's target is listed, never removed
+    EXPECT_THAT(VisibleFiles("ui_p"), ElementsAre(ContentHash(kept), "readme", "sub"));
+    EXPECT_FALSE(fs::exists(folder / "gone_p"));
+    EXPECT_TRUE(fs::exists(folder / "notes.txt"));
+    EXPECT_TRUE(fs::exists(outside / "gone_p" / ContentHash(dropped)));
+    fs::remove_all(outside);
+}
+
+// A download is written beside the versions and becomes one whole; one that a kill interrupts goes at the next start.
+TEST_F(PackageCacheTest, ADownloadBecomesAVersionByItsName) {
+    const auto bytes = Payload(5000, 4);
+    {
+        PackageCache cache(folder);
+        const auto written = cache.NewDownloadFile("ui_p");
+        EXPECT_NE(written, cache.NewDownloadFile("ui_p"));
+        std::ofstream(written, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 5000);
+        EXPECT_EQ(PackageCache::HashOfFile(written), ContentHash(bytes));
+        EXPECT_THAT(cache.Versions("ui_p"), IsEmpty());
+        EXPECT_EQ(cache.StoreFile("ui_p", ContentHash(bytes), written), folder / "ui_p" / ContentHash(bytes));
+        EXPECT_EQ(cache.Read("ui_p", ContentHash(bytes)), bytes);
+        std::ofstream(cache.NewDownloadFile("ui_p")) << "cut short";
+    }
+    PackageCache cache(folder);
+    EXPECT_THAT(VisibleFiles("ui_p"), ElementsAre(ContentHash(bytes)));
+}
+
 // A disk that fills up half way through a write leaves the old version in place and nothing else.
 TEST_F(PackageCacheTest, AFullDiskLeavesTheOldVersion) {
     const auto old = Payload(1000, 7), fresh = Payload(400000, 8);

@@ -281,6 +281,47 @@ TEST_F(Fights, AWorldBossOutlastsTheRoleAndADuelPutsEachRoleOnItsSide) {
     }
 }
 
+// A role returns its gear's share of every blow it takes, less what the attacker's own gear resists of it, in the
+// arena and at the seats as anywhere; a role without the attribute returns nothing.
+TEST_F(Fights, ARoleReturnsItsShareOfEveryBlowLessWhatTheAttackerResists) {
+    struct Case {
+        int32_t reflect, resist;  // tenths of a percent
+    };
+    for (const auto [reflect, resist] : {Case{200, 0}, Case{200, 500}, Case{0, 0}}) {
+        // Plain blows only, and health enough that neither falls: every blow counts as dealt in full.
+        auto striker = Role(40);
+        striker->UUID = 1;
+        striker->PosSkill.clear();
+        striker->RoleAttribute->Hp *= 1000;
+        striker->RoleAttribute->AntiDmgReturn = resist;
+        auto mirror = Role(40);
+        mirror->UUID = 2;
+        mirror->PosSkill.clear();
+        mirror->RoleAttribute->Hp *= 1000;
+        mirror->RoleAttribute->DmgReturn = reflect;
+        for (const auto* showing : {&sandbox::kArenaPage, &sandbox::kSeatPage}) {
+            const auto duel = sandbox::DuelFight(*striker, *mirror, 11, *showing);
+            int blows = 0;
+            int64_t returned = 0;
+            for (const auto& round : duel.record->Rounds)
+                for (const auto& action : round->Data)
+                    for (const auto& hit : action->BattleDamageInfoList) {
+                        if (hit->TargetUid != mirror->UUID) {
+                            EXPECT_EQ(hit->SelfReturnDmg, 0) << "a blow on the role without the attribute returned";
+                            continue;
+                        }
+                        ++blows;
+                        const int64_t dealt = int64_t{hit->TargetDmg} + hit->TargetMagicDmg;
+                        EXPECT_EQ(hit->SelfReturnDmg, dealt * reflect / 1000 * (1000 - resist) / 1000)
+                            << reflect << " against " << resist << ", " << dealt << " dealt";
+                        returned += hit->SelfReturnDmg;
+                    }
+            EXPECT_GT(blows, 5);
+            EXPECT_EQ(returned > 0, reflect > 0);
+        }
+    }
+}
+
 namespace {
 
 // What the skill pages change reaches the fights: a placed skill is released, and a training kind's level and a

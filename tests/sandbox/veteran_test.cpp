@@ -27,6 +27,8 @@ TEST_F(SandboxTest, AVeteranStartsAdvancedWithEveryGateOpenAndSomethingForEveryP
     for (const auto& piece : player.Equip) wornSlots.insert(static_cast<int32_t>(piece->ItemType));
     EXPECT_GE(wornSlots.size(), 10u);
     EXPECT_GE(player.Package->EquipList.size(), 10u);
+    // Its gear returns a share of the blows it takes, which the arena and the sect seats show.
+    EXPECT_GT(player.RoleAttribute->DmgReturn, 0);
     std::set<LogicSer::EquipType> goods;
     for (const auto& [uid, item] : player.Package->Items) goods.insert(item->ItemType);
     using Type = LogicSer::EquipType;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -70,7 +71,7 @@ TEST(NumberFormat, NumSplitGroupsByThree) {
     EXPECT_EQ(UtilsExtend::NumSplit(std::string_view("")), "");
     EXPECT_EQ(UtilsExtend::NumSplit(std::string_view("  -1234 ")), "-1,234");
     EXPECT_EQ(UtilsExtend::NumSplit(std::string_view("+5000")), "5,000");
-    for (const char* bad : {"1,000", "abc", "12a", "99999999999", "-"}) {
+    for (const char* bad : {"1,000", "abc", "12a", "99999999999", "-", "+-5", "-+5", "++5"}) {
         EXPECT_THROW(UtilsExtend::NumSplit(std::string_view(bad)), std::invalid_argument) << bad;
     }
 }
@@ -92,6 +93,9 @@ TEST(NumberFormat, DotLeftRoundsHalfAwayFromZeroOnFifteenDigits) {
         {1e20, 1, "100000000000000000000.0"},
         {0.0001234, 5, "0.00012"},
         {33.333333333333336, 3, "33.333"},
+        {std::numeric_limits<double>::quiet_NaN(), 1, "NaN"},
+        {std::numeric_limits<double>::infinity(), 1, "∞"},
+        {-std::numeric_limits<double>::infinity(), 0, "-∞"},
     };
     for (const auto& [value, decimals, text] : cases) {
         EXPECT_EQ(UtilsExtend::DotLeft(value, decimals), text) << value << " with " << decimals;

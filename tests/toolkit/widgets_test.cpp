@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/controls/image.h"
 #include "engine/controls/text.h"
 #include "engine/controls/toggle.h"
@@ -151,6 +153,51 @@ TEST_F(Widgets, TweenStatesRunTheirLoopsAndCompleteOnce) {
     EXPECT_EQ(completions, 1);
     EXPECT_GT(lateSteps, 0);
     EXPECT_EQ(MyTween::Tween::Instance().Running(), 0u);
+}
+
+// Fault mended: a completion that queued another removal grew the list the runner was walking.
+TEST_F(Widgets, ACompletionMayRemoveOtherStatesAndStartNewOnes) {
+    auto& runner = MyTween::Tween::Instance();
+    std::map<std::string, int> steps, completions;
+    auto make = [&](const std::string& name, uint32_t loop) {
+        auto state = std::make_shared<MyTween::TweenState>();
+        state->Loop = loop;
+        state->TweenTime = 0.1f;
+        state->LerpFunc = [&steps, name](MyTween::TweenState&) { ++steps[name]; };
+        state->OnCompletCallBack = [&completions, name] { ++completions[name]; };
+        return state;
+    };
+    // One that ends on its own, and endless ones that only a removal ends.
+    auto first = make("first", 1);
+    std::vector<std::shared_ptr<MyTween::TweenState>> endless;
+    for (const char* name : {"a", "b", "c"}) endless.push_back(make(name, 0));
+    auto next = make("next", 1);
+    first->OnCompletCallBack = [&] {
+        ++completions["first"];
+        runner.RemoveTweenState(*first);  // itself again: it completes once all the same
+        for (const auto& state : endless) runner.RemoveTweenState(state);
+        runner.AddTweenState(next);
+    };
+    // A removal queued by a completion that was itself queued by one.
+    endless[0]->OnCompletCallBack = [&] {
+        ++completions["a"];
+        auto last = make("last", 0);
+        runner.AddTweenState(last);
+        runner.RemoveTweenState(last);
+    };
+    runner.AddTweenState(first);
+    for (const auto& state : endless) runner.AddTweenState(state);
+
+    for (int frame = 0; frame < 60 && !completions.count("first"); ++frame) game.Step();
+    EXPECT_EQ(completions, (std::map<std::string, int>{{"a", 1}, {"b", 1}, {"c", 1}, {"first", 1}, {"last", 1}}));
+    EXPECT_EQ(steps.count("last"), 0u);
+    EXPECT_EQ(steps.count("next"), 0u) << "added during the step: first stepped in the next frame";
+    const std::map<std::string, int> stepped = steps;
+    game.StepSeconds(0.5);
+    for (const char* name : {"a", "b", "c", "first"}) EXPECT_EQ(steps[name], stepped.at(name)) << name;
+    EXPECT_GT(steps["next"], 0) << "the state a completion added runs";
+    EXPECT_EQ(completions["next"], 1);
+    EXPECT_EQ(runner.Running(), 0u);
 }
 
 TEST_F(Widgets, RollingSpinsAboutZFromItsTemplate) {

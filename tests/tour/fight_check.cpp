@@ -129,6 +129,15 @@ bool HitTextsFly(driver::GameDriver& game) {
     return !texts.empty();
 }
 
+bool HitTextFlies(driver::GameDriver& game, std::string_view words) {
+    const engine::Rect screen{0, 0, engine::Engine::ScreenSize().x, engine::Engine::ScreenSize().y};
+    std::vector<Seen> units;
+    std::vector<engine::Text*> texts;
+    Collect(game.Scene().Root(), screen, units, texts);
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const engine::Text* text) { return text->text.find(words) != std::string::npos; });
+}
+
 int UnitsStanding(driver::GameDriver& game) {
     const auto units = UnitsOnScreen(game);
     return int(std::count_if(units.begin(), units.end(), [](const Seen& unit) { return !unit.down; }));

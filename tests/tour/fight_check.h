@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "support/game_driver.h"
 
@@ -18,6 +19,8 @@ std::string CheckFights(driver::GameDriver& game);
 bool UnitDying(driver::GameDriver& game);
 // Whether a hit text flies on the screen: a blow has struck.
 bool HitTextsFly(driver::GameDriver& game);
+// Whether a hit text that holds these words flies on the screen (its colour tag aside).
+bool HitTextFlies(driver::GameDriver& game, std::string_view words);
 // The units on the screen that are not dying.
 int UnitsStanding(driver::GameDriver& game);
 

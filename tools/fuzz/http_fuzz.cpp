@@ -10,12 +10,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
+#include "platform/digest.h"
 #include "platform/http_client.h"
 
 namespace {
@@ -115,17 +120,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-// The first byte chooses GET or HEAD and the size limit; the rest is the answer.
+// The first byte chooses GET or HEAD, the size limit and whether the body goes to a file; the rest is the answer.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
     static constexpr int64_t kLimits[] = {0, 16, 300, 4096};
     const bool head = data[0] & 1;
     const int64_t limit = kLimits[(data[0] >> 1) & 3];
+    const bool saved = data[0] & 8;
+    static const auto file = std::filesystem::temp_directory_path() / ("dorvan-http-fuzz-" + std::to_string(getpid()));
     server->Answer(KeepLocal({reinterpret_cast<const char*>(data + 1), size - 1}));
 
     auto request = platform::HttpRequest::Get("http://127.0.0.1:" + std::to_string(server->port) + "/package");
     if (head) request.method = platform::HttpRequest::Method::Head;
     request.maxBytes = limit;
+    if (saved) request.saveTo = file;
     request.timeoutSeconds = 10;
     request.stallSeconds = 5;
     std::optional<platform::HttpResponse> response;
@@ -153,5 +161,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (r.ok && (r.status < 200 || r.status >= 400)) Wrong("a success without a final status below 400", r);
     if (limit > 0 && int64_t(r.body.size()) > limit) Wrong("a body past its limit", r);
     if (head && !r.body.empty()) Wrong("a body for a HEAD", r);
+    if (saved) {
+        // A saved body is on the disk only after a success, and then whole: as many bytes as told, of the hash told.
+        std::error_code missing;
+        const bool there = std::filesystem::exists(file, missing);
+        if (!r.body.empty()) Wrong("a saved body also in memory", r);
+        if (there != r.ok) Wrong(r.ok ? "a success without its file" : "a failure that left its file", r);
+        if (r.ok) {
+            std::ifstream in(file, std::ios::binary);
+            const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+            if (int64_t(bytes.size()) != r.savedBytes || (limit > 0 && r.savedBytes > limit))
+                Wrong("a saved body of another length", r);
+            if (platform::crypto::ToHex(platform::crypto::Md5(bytes)) != r.savedHash)
+                Wrong("a saved body of another hash", r);
+        }
+        std::filesystem::remove(file, missing);
+    }
     return 0;
 }

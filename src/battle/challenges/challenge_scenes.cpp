@@ -68,6 +68,10 @@ void CloseBattlePage(PageType type) {
     if (UIManager::instance && UIManager::instance->secondaryPage) UIManager::instance->secondaryPage->ClosePage(type);
 }
 
+void CloseBattlePageOnTop(PageType type) {
+    if (IsPage(PageOnTop(), type)) UIManager::CloseSecondaryPage();
+}
+
 void ReplayTurns::Take(Turn start) {
     if (busy) {
         waiting.push_back(std::move(start));

@@ -1,5 +1,6 @@
 // What the challenge pages share: their battle scenes in the battle manager's registry, opening a battle page once,
-// closing it wherever it stands, and the turns of the scene that the world boss and the arena share.
+// closing it wherever it stands or only from the top, and the turns of the scene that the world boss and the arena
+// share.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,9 @@ void FitFieldToPage(BattleInstance& scene, PageType type);
 // Closes this battle page where it is open, even beneath a page that a later battle opened over it; a page the
 // player has left already, or another page, stays as it is.
 void CloseBattlePage(PageType type);
+// Closes this battle page only while it is the page on top. Beneath a page opened over it, it stays for its own
+// Return, and so does the page over it; a page the player has left already stays closed.
+void CloseBattlePageOnTop(PageType type);
 
 // One replay at a time on a scene that two modes share: a turn starts its replay and calls Done once its result has
 // been shown, and the next turn waits until then.

@@ -150,7 +150,7 @@ void WorldBossPage::OnBattleEnd(const Serializer::List<Shared<LogicSer::Item>>& 
     auto items = std::make_shared<Serializer::List<Shared<LogicSer::Item>>>(reward);
     TipsManager::GetInstance().ItemShowWindows(*items, "世界BOSS挑战完成", [items] {
         // Only the battle page closes, and only while it is still the page on top; the next replay may then start.
-        ChallengeScenes::CloseBattlePage(PageType::InstanceBattle);
+        ChallengeScenes::CloseBattlePageOnTop(PageType::InstanceBattle);
         ChallengeScenes::InstanceTurns().Done();
     });
 }

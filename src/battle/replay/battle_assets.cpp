@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "boot/assets/resources_loader.h"
 #include "engine/render/assets.h"
-#include "platform/log.h"
 
 namespace BattleAssets {
 
@@ -25,13 +25,8 @@ SpriteList Frames(const std::string& path) {
 }
 
 SpriteList NumberedFrames(const std::string& folder) {
-    SpriteList frames;
-    engine::Assets& assets = engine::Assets::Current();
-    // Asked of the source first, so that the frame after the last is no missing asset.
-    for (int i = 0; assets.Source().Read(folder + "/" + std::to_string(i)); ++i)
-        if (auto sprite = assets.LoadSprite(folder + "/" + std::to_string(i))) frames.push_back(std::move(sprite));
-    if (frames.empty()) platform::log::Warning("no frames under \"{}\"", folder);
-    return frames;
+    if (folder.empty()) return {};
+    return HotfixHost::ResourcesLoader::LoadFrameList(folder);
 }
 
 std::shared_ptr<engine::Sprite> AtlasSprite(const std::string& atlas, const std::string& name) {

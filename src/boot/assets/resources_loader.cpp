@@ -15,6 +15,7 @@ std::vector<std::unique_ptr<SrcBean>> SrcBean::lent;
 std::map<std::string, ResourcesLoader::Entry, std::less<>> ResourcesLoader::templatesCache;
 std::map<std::string, std::optional<std::vector<SpritePtr>>, std::less<>> ResourcesLoader::atlasMap;
 std::map<std::string, AtlasPtr, std::less<>> ResourcesLoader::frameSets;
+std::map<std::string, std::vector<SpritePtr>, std::less<>> ResourcesLoader::frameLists;
 
 namespace {
 
@@ -158,6 +159,7 @@ void ResourcesLoader::ClearCache() {
     templatesCache.clear();
     atlasMap.clear();
     frameSets.clear();
+    frameLists.clear();
 }
 
 void ResourcesLoader::SortFrames(std::vector<std::pair<std::string, SpritePtr>>& frames) {
@@ -263,6 +265,13 @@ AtlasPtr ResourcesLoader::LoadFrames(const std::string& path) {
         if (entry) frames->frames.push_back({std::string(FileName(entry->name)), package, entry});
     if (frames->frames.empty()) platform::log::Warning("can not find resources ->{}", path);
     return frameSets.emplace(path, std::move(frames)).first->second;
+}
+
+const std::vector<SpritePtr>& ResourcesLoader::LoadFrameList(const std::string& path) {
+    if (auto known = frameLists.find(path); known != frameLists.end()) return known->second;
+    auto frames = LoadAll(path, true, false);
+    std::erase(frames, nullptr);
+    return frameLists.emplace(path, std::move(frames)).first->second;
 }
 
 std::optional<std::vector<SpritePtr>> ResourcesLoader::LoadAtlas(

@@ -84,6 +84,10 @@ class ResourcesLoader {
     // The pictures under a path that LoadAll finds, in its unsorted order, each decoded the first time it is asked
     // for, so that drawing one of many costs one; kept for the life of the module. No frames when none is found.
     static AtlasPtr LoadFrames(const std::string& path);
+    // The pictures under a folder that LoadAll finds, in frame order (a damaged one left out), read the first time
+    // the folder is asked for and kept for the life of the module; a folder without any is kept as such, so that it
+    // is looked for, and warned about, once.
+    static const std::vector<SpritePtr>& LoadFrameList(const std::string& path);
     static std::optional<std::vector<SpritePtr>> LoadAtlas(
         const std::string& path, const std::function<void(const std::vector<SpritePtr>&)>& callback = {});
     static SpritePtr LoadAtlasSprite(const std::string& path, std::string_view name);
@@ -99,6 +103,7 @@ class ResourcesLoader {
     static std::map<std::string, Entry, std::less<>> templatesCache;
     static std::map<std::string, std::optional<std::vector<SpritePtr>>, std::less<>> atlasMap;
     static std::map<std::string, AtlasPtr, std::less<>> frameSets;
+    static std::map<std::string, std::vector<SpritePtr>, std::less<>> frameLists;
 };
 
 }  // namespace HotfixHost

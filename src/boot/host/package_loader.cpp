@@ -140,6 +140,48 @@ std::string Lower(std::string text) {
     return text;
 }
 
+void RemoveFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+}
+
+// Why a package of `bytes` does not fit on the cache's disk, the player's words first; empty when it fits, or when
+// the disk cannot tell and the writing will. `refused` when the disk has already refused it.
+std::string NoRoom(const platform::PackageCache& cache, const std::string& name, int64_t bytes, bool refused) {
+    const auto free = cache.FreeBytes();
+    if (!refused && (bytes <= 0 || !free || *free >= uint64_t(bytes) + uint64_t(kKeptFree))) return {};
+    const uint64_t wanted = uint64_t(std::max<int64_t>(bytes, 0) + kKeptFree);
+    // What the player must free; when the disk refused what it seemed to have room for, the package itself.
+    const uint64_t missing = free && *free < wanted ? wanted - *free : uint64_t(std::max<int64_t>(bytes, 1));
+    return fmt::format(
+        "{}，还需 {:.1f} MB。\n请清理后重试。\n(package {}: {} bytes and {} kept free; {} bytes free in {})", kNoRoom,
+        double(missing) / double(1 << 20), name, bytes, kKeptFree, free ? std::to_string(*free) : "unknown",
+        cache.Folder().string());
+}
+
+// Checks a finished download, stores it as the version and opens it where it is kept; the error, with the download
+// gone, or empty with the package set. Runs off the frame.
+std::string KeepDownload(platform::PackageCache& cache, const std::filesystem::path& saved, const std::string& name,
+                         const std::string& hash, const PackageLoader::PackageCheck& check, PackagePtr& package) {
+    {
+        PackagePtr checked;
+        if (auto error = Open(saved, name, check, checked); !error.empty()) {
+            RemoveFile(saved);
+            return error;
+        }
+    }
+    std::filesystem::path stored;
+    try {
+        stored = cache.StoreFile(name, hash, saved);
+    } catch (const platform::PackageCacheError& e) {
+        RemoveFile(saved);
+        return std::string("package cache: ") + e.what();
+    }
+    cache.DropOtherVersions(name, hash);
+    // From now on it is read where it is kept, like every later boot reads it.
+    return Open(stored, name, {}, package);
+}
+
 }  // namespace
 
 void PackageLoader::SetCacheFolder(std::filesystem::path folder) {
@@ -170,6 +212,13 @@ TransferBounds TransferBounds::Package(int64_t size) {
     bounds.maxBytes = size;
     bounds.deadlineSeconds = 60 + double(size) / (16 * 1024);
     return bounds;
+}
+
+std::optional<std::string> PlayerReason(const std::string& failure) {
+    if (!failure.starts_with(kNoRoom)) return std::nullopt;
+    const auto first = failure.find('\n');
+    const auto second = first == std::string::npos ? first : failure.find('\n', first + 1);
+    return failure.substr(0, second);
 }
 
 std::string PackageLoader::Join(const std::string& base, const std::string& name) {
@@ -319,64 +368,105 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
     }
 
     const std::string address = Join(base, name);
-    auto pending =
-        Start(platform::HttpRequest::Get(address), size > 0 ? TransferBounds::Package(size) : TransferBounds{});
-    double noted = engine::RoutineRealNow();
-    while (!pending->response) {
-        co_await engine::NextFrame{};
-        if (Finished(*pending)) break;
-        if (pending->received != DownloadCounters::downloadSize) {
-            const double elapsed = engine::RoutineRealNow() - noted;
-            if (elapsed > 0)
-                DownloadCounters::downloadSpeed =
-                    int64_t(float(pending->received - DownloadCounters::downloadSize) / float(elapsed));
-            DownloadCounters::downloadSize = pending->received;
-        }
-        noted = engine::RoutineRealNow();
-    }
-    const auto& response = *pending->response;
-    if (auto failure = FailureOf(response, address); !failure.empty()) {
-        done({failure, NotFound(response, address)}, nullptr);
-        co_return;
-    }
-    DownloadCounters::downloadSize = int64_t(response.body.size());
-    if (size > 0 && int64_t(response.body.size()) != size) {
-        done("package " + name + ": " + std::to_string(response.body.size()) + " bytes where the manifest says " +
-                 std::to_string(size) + " (" + address + ")",
+    const bool local = address.find("://") == std::string::npos;
+    if (std::error_code unknown; local && !std::filesystem::is_regular_file(address, unknown)) {
+        done(std::filesystem::path(base).lexically_normal() == cache.Folder().lexically_normal()
+                 ? fmt::format("package {} of version {} is not in the package cache ({})", name, hash, base)
+                 : fmt::format("package {}: there is no file {}", name, address),
              nullptr);
         co_return;
     }
-    // Hashing, checking and storing what came read the whole body, and storing writes it out: off the frame too.
+    int64_t needed = size;
+    if (std::error_code unknown; local && needed <= 0) {
+        const auto bytes = std::filesystem::file_size(address, unknown);
+        needed = unknown ? 0 : int64_t(bytes);
+    }
+    // A download that would not fit is refused before a byte of it comes; a copy of a file on the disk is read where
+    // it lies instead, so that a full disk never keeps the game from starting on what it has.
+    std::string noRoom = NoRoom(cache, name, needed, false);
+    std::filesystem::path saved;
+    if (noRoom.empty()) {
+        try {
+            saved = cache.NewDownloadFile(name);
+        } catch (const platform::PackageCacheError& e) {
+            noRoom = e.what();
+        }
+    }
+    if (!saved.empty()) {
+        // The body goes to a file beside the cache as it comes, hashed on the way, so that no more than the
+        // transfer's buffer of it is ever in memory.
+        auto request = platform::HttpRequest::Get(address);
+        request.saveTo = saved;
+        auto pending = Start(std::move(request), size > 0 ? TransferBounds::Package(size) : TransferBounds{});
+        double noted = engine::RoutineRealNow();
+        while (!pending->response) {
+            co_await engine::NextFrame{};
+            if (Finished(*pending)) break;
+            if (pending->received != DownloadCounters::downloadSize) {
+                const double elapsed = engine::RoutineRealNow() - noted;
+                if (elapsed > 0)
+                    DownloadCounters::downloadSpeed =
+                        int64_t(float(pending->received - DownloadCounters::downloadSize) / float(elapsed));
+                DownloadCounters::downloadSize = pending->received;
+            }
+            noted = engine::RoutineRealNow();
+        }
+        // A failed transfer leaves no file behind; a finished one is this request's to keep or remove.
+        const auto& response = *pending->response;
+        if (response.noRoom) {
+            noRoom = NoRoom(cache, name, needed, true) + " (" + response.error + ")";
+        } else if (auto failure = FailureOf(response, address); !failure.empty()) {
+            done({failure, NotFound(response, address)}, nullptr);
+            co_return;
+        } else {
+            DownloadCounters::downloadSize = response.savedBytes;
+            std::string error;
+            if (size > 0 && response.savedBytes != size) {
+                error = "package " + name + ": " + std::to_string(response.savedBytes) +
+                        " bytes where the manifest says " + std::to_string(size) + " (" + address + ")";
+            } else if (response.savedHash != Lower(hash)) {
+                error = "package " + name + " does not have the hash " + hash + " (" + address + ")";
+            }
+            if (!error.empty()) {
+                RemoveFile(saved);
+                done(error, nullptr);
+                co_return;
+            }
+            // Checking and storing read the package: off the frame.
+            auto keep = engine::InBackground([&] { error = KeepDownload(cache, saved, name, hash, check, package); });
+            co_await keep;
+            if (!error.empty()) {
+                done(error + " (" + address + ")", nullptr);
+                co_return;
+            }
+            done({}, std::move(package));
+            co_return;
+        }
+    }
+    if (!local) {
+        done(noRoom + "\n(package " + name + " from " + address + ")", nullptr);
+        co_return;
+    }
+    // The player's words are for a download; the log has what the disk said.
+    platform::log::Warning("the package cache cannot keep {}, which is read where it lies: {}", name,
+                           noRoom.substr(noRoom.rfind('\n') + 1));
     std::string error;
     {
-        auto keep = engine::InBackground([&] {
-            if (platform::ContentHash(response.body) != Lower(hash)) {
+        auto read = engine::InBackground([&] {
+            if (platform::PackageCache::HashOfFile(address) != Lower(hash)) {
                 error = "package " + name + " does not have the hash " + hash + " (" + address + ")";
                 return;
             }
-            if (error = Open(response.body, name, check, package); !error.empty()) {
+            if (error = Open(std::filesystem::path(address), name, check, package); !error.empty())
                 error += " (" + address + ")";
-                return;
-            }
-            try {
-                cache.Store(name, hash, response.body);
-                cache.DropOtherVersions(name, hash);
-                // From now on it is read where it is kept, like every later boot reads it.
-                PackagePtr stored;
-                if (auto file = cache.CheckedFile(name, hash); file && Open(*file, name, {}, stored).empty())
-                    package = std::move(stored);
-            } catch (const std::exception& e) {
-                // The package is good and open; only keeping it failed, so this run goes on and the next fetches it
-                // again.
-                platform::log::Error("package cache: {}", e.what());
-            }
         });
-        co_await keep;
+        co_await read;
     }
     if (!error.empty()) {
         done(error, nullptr);
         co_return;
     }
+    DownloadCounters::downloadSize = needed;
     done({}, std::move(package));
 }
 

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "boot/host/module_interface.h"
@@ -40,6 +42,15 @@ struct TransferBounds {
     // 16 KiB a second.
     static TransferBounds Package(int64_t size);
 };
+
+// What a package must leave free on the data folder's disk, for what the game writes after it: the stored update,
+// the preferences, the log.
+inline constexpr int64_t kKeptFree = int64_t(16) << 20;
+// A package refused for want of room on the data folder's disk: its failure begins with these words, and its first
+// two lines are the player's (how much to free, and to retry); what follows is for the log.
+inline constexpr std::string_view kNoRoom = "存储空间不足";
+// What the update screen's dialog says of a failure, when the failure has words for the player; else none.
+std::optional<std::string> PlayerReason(const std::string& failure);
 
 // Why a request failed, empty on success, and whether the server answered that it has nothing at that address: a
 // not-found answer, which asking again cannot mend, unlike a failure of the network, of the server or of the bytes.

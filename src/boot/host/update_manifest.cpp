@@ -1,6 +1,10 @@
 #include "boot/host/update_manifest.h"
 
+#include <fmt/format.h>
+
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/package.h"
 #include "platform/package_cache.h"
@@ -30,16 +34,58 @@ std::string UpdateManifest::ToJson() const {
     return json.dump();
 }
 
+namespace {
+
+// Finds the first key that an object of the text gives twice, which the reader would merge with the last value
+// winning. The keys of each object still open are kept, which the text's own length bounds.
+class TwiceGiven {
+  public:
+    bool operator()(int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json& parsed) {
+        using Event = nlohmann::ordered_json::parse_event_t;
+        if (event == Event::object_start) {
+            open.emplace_back();
+        } else if (event == Event::object_end && !open.empty()) {
+            open.pop_back();
+        } else if (event == Event::key && !open.empty()) {
+            auto key = parsed.get<std::string>();
+            if (depth == 1) topKey = key;
+            if (!open.back().insert(key).second && twice.empty()) {
+                twice = std::move(key);
+                inItems = depth == 2 && topKey == "Items";
+            }
+        }
+        return true;
+    }
+
+    std::string twice;  // empty while no key came twice
+    bool inItems = false;
+
+  private:
+    std::vector<std::set<std::string>> open;
+    std::string topKey;
+};
+
+}  // namespace
+
 ManifestResult ParseManifest(std::string_view text) {
-    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    TwiceGiven keys;
+    const auto json = nlohmann::ordered_json::parse(text, std::ref(keys), false);
     if (json.is_discarded()) return {std::nullopt, "the manifest is not JSON"};
+    if (!keys.twice.empty()) {
+        if (keys.inItems) return {std::nullopt, "the manifest lists " + keys.twice + " twice"};
+        return {std::nullopt, "the manifest gives " + keys.twice + " twice in one object"};
+    }
     if (!json.is_object() || !json.contains("Version") || !json["Version"].is_number_integer())
         return {std::nullopt, "the manifest has no whole-number Version"};
     const auto version = json["Version"].get<int64_t>();
     if (version < INT32_MIN || version > INT32_MAX) return {std::nullopt, "the manifest's Version is out of range"};
     if (!json.contains("Items") || !json["Items"].is_object()) return {std::nullopt, "the manifest has no Items"};
+    if (json["Items"].size() > kMostPackages)
+        return {std::nullopt, fmt::format("the manifest lists {} packages, more than the {} a manifest may list",
+                                          json["Items"].size(), kMostPackages)};
     UpdateManifest manifest;
     manifest.Version = int32_t(version);
+    int64_t total = 0;
     for (const auto& [key, value] : json["Items"].items()) {
         if (!value.is_object()) return {std::nullopt, "the manifest entry " + key + " is not an object"};
         UpdateItem item;
@@ -60,9 +106,13 @@ ManifestResult ParseManifest(std::string_view text) {
         if (size->get<int64_t>() > kLargestPackage)
             return {std::nullopt, "the manifest entry " + key + " is larger than any package can be"};
         item.Size = size->get<int64_t>();
-        if (manifest.Find(item.Name)) return {std::nullopt, "the manifest lists " + key + " twice"};
+        total += item.Size;  // each at most kLargestPackage, kMostPackages of them: no overflow
         manifest.Items.push_back(std::move(item));
     }
+    if (total > kLargestUpdate)
+        return {std::nullopt,
+                fmt::format("the manifest's packages come to {} bytes, more than the {} an update may take", total,
+                            kLargestUpdate)};
     // Without the game logic and the update screen's templates no start can follow the manifest.
     for (std::string_view required : {"scripts_p", "prefab_p"})
         if (!manifest.Find(required)) return {std::nullopt, "the manifest does not list " + std::string(required)};

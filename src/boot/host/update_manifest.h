@@ -14,7 +14,13 @@ namespace HotfixHost {
 // The largest package a manifest may name. The largest of the game's own is under 30 MiB, and a package is held
 // whole in memory while it is checked, so a Size past this is a server's mistake or a lie, not content.
 inline constexpr int64_t kLargestPackage = int64_t(256) << 20;
+// The most entries a manifest may list. The game ships 18 packages; every opened package costs the client a little
+// and every entry a request, so a list this many times longer is a server's mistake or an attack, not content.
 inline constexpr size_t kMostPackages = 256;
+// The most all of a manifest's packages may take together. The game's own come to under 80 MiB, and an update fills
+// the data folder's disk with them: past a gigabyte, about thirteen times that, a manifest is refused whatever the
+// disk could hold.
+inline constexpr int64_t kLargestUpdate = int64_t(1) << 30;
 
 struct UpdateItem {
     std::string Name;  // lower-case, one safe path segment
@@ -38,8 +44,9 @@ struct UpdateManifest {
 
 // The manifest, or none with the reason. Names and hashes come from servers and become paths, so a name that is
 // not one safe segment, a key that differs from its name, or a hash that is not 32 hexadecimal digits makes the
-// whole text unreadable; so does a Size that is missing or out of its range, since it bounds the download. Every
-// manifest lists scripts_p and prefab_p.
+// whole text unreadable; so does a Size that is missing or out of its range, since it bounds the download, a key
+// given twice in one object (a reader would keep one of them silently), more than kMostPackages entries, and sizes
+// that add up to more than kLargestUpdate. Every manifest lists scripts_p and prefab_p.
 struct ManifestResult {
     std::optional<UpdateManifest> manifest;
     std::string error;

@@ -41,6 +41,11 @@ void HotUpdate::Start() {
         root.Require("pgsDownloader/txtSpeed");
         progressImage = root.Require("pgsDownloader/val").GetComponent<engine::Image>();
         dialog = &root.Require("Dialog");
+        // The dialog's own words are the network's; a failure with words of its own says them in their place.
+        if (auto* message = dialog->Find("message")) {
+            dialogText = message->GetComponent<engine::Text>();
+            if (dialogText) networkMessage = dialogText->text;
+        }
         ok = root.Require("Dialog/btnOk").GetComponent<engine::Button>();
         cancel = root.Require("Dialog/btnCancel").GetComponent<engine::Button>();
         if (!ok || !cancel) throw std::runtime_error("the dialog's buttons are not buttons");
@@ -79,6 +84,7 @@ engine::Routine HotUpdate::UpdateRun() {
         [this](const std::string& error) {
             platform::log::Info("{}", error);
             tryContinue = false;
+            if (dialogText) dialogText->text = PlayerReason(error).value_or(networkMessage);
             if (dialog) dialog->SetActive(true);
             packageUpdate->TryContinue = [this] { return tryContinue; };
         });

@@ -32,6 +32,8 @@ class HotUpdate final : public LogicObject {
     engine::Ref<engine::Image> progressImage;
     engine::Ref<engine::Text> speedText;
     engine::Ref<engine::Node> dialog;
+    engine::Ref<engine::Text> dialogText;
+    std::string networkMessage;
 };
 
 }  // namespace HotfixHost

@@ -22,6 +22,19 @@ PackageLoader::PackageCheck CheckFor(const std::string& name) {
     return [](const platform::Package& package) { return CheckModulePackage(package); };
 }
 
+// A package the stored update no longer lists, or a version it replaced, serves no later start: each goes. What is
+// kept is read back from the preference, so that whatever came of storing it, nothing the stored update names goes.
+void KeepOnlyWhatIsStored() {
+    const auto text = PlayerCache::StoredText(kVersionKey);
+    if (!text || text->empty()) return;
+    const auto stored = ParseManifest(*text);
+    if (!stored.manifest) return;
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const auto& item : stored.manifest->Items) kept.emplace_back(item.Name, item.Hash);
+    if (const size_t removed = PackageLoader::Cache().KeepOnly(kept))
+        platform::log::Info("the package cache let go of {} versions that the stored update does not name", removed);
+}
+
 }  // namespace
 
 PackageUpdate::PackageUpdate(const std::string& updateServer, const std::string& localPath) {
@@ -162,6 +175,7 @@ engine::Routine PackageUpdate::Start(Progress progress, Completion complete, Err
         applied = &remote;
     }
     if (done && storeApplied && applied) PlayerCache::StoreText(kVersionKey, applied->ToJson());
+    if (done) KeepOnlyWhatIsStored();
 }
 
 engine::Routine PackageUpdate::LoadConfig(std::string address, ErrorCallback error,

@@ -1,7 +1,5 @@
 #include "items/sect/drug_page.h"
 
-#include <fmt/format.h>
-
 #include "engine/engine.h"
 #include "engine/tween/tweens.h"
 #include "items/rules/item_order.h"
@@ -48,7 +46,6 @@ void ScheduleFurnaceLevel(int32_t level, int64_t seconds) {
 
 void DrugPage::RemapRefs(const engine::RefRemap& remap) {
     remap(bar);
-    remap(levelText);
     remap(startBtn);
     remap(danFangPage);
     remap(effect);
@@ -59,7 +56,6 @@ void DrugPage::RemapRefs(const engine::RefRemap& remap) {
 void DrugPage::Awake() {
     engine::Node& self = GetNode();
     bar = Utils::FindQuietly<engine::Text>(self, "drugPow/timeBar");
-    levelText = Utils::FindQuietly<engine::Text>(self, "level");
     startBtn = self.Find("drugPow/startBtn");
     effect = self.Find("drugPow/effect");
     danFangPage = self.Find("liandanList");
@@ -109,13 +105,6 @@ void DrugPage::Awake() {
 }
 
 void DrugPage::OnEnable() { loadDrugList(); }
-
-void DrugPage::LateUpdate() {
-    auto* player = Player();
-    if (!player || !levelText || player->DanLuLevel == shownLevel) return;
-    shownLevel = player->DanLuLevel;
-    levelText->text = fmt::format("丹炉 {} 级", shownLevel);
-}
 
 void DrugPage::loadDrugList() {
     auto* player = Player();

@@ -17,7 +17,7 @@ class DrugPage final : public engine::ComponentOf<DrugPage> {
   public:
     static constexpr const char* kTemplate = "shimen/drugPage";
 
-    engine::Ref<engine::Text> bar, levelText;
+    engine::Ref<engine::Text> bar;
     engine::Ref<engine::Node> startBtn, danFangPage, effect;
     engine::Ref<InfinityScrollView> drugMaterialView, drugCombineView;
 
@@ -29,8 +29,6 @@ class DrugPage final : public engine::ComponentOf<DrugPage> {
 
     void Awake() override;
     void OnEnable() override;
-    // Keeps the furnace's level on show: the level task raises it while the page may be open.
-    void LateUpdate() override;
     void RemapRefs(const engine::RefRemap& remap) override;
 
   private:
@@ -43,7 +41,6 @@ class DrugPage final : public engine::ComponentOf<DrugPage> {
 
     std::vector<Shared<LogicSer::Item>> materials;
     std::vector<const PlanTable::Synthesis*> recipes;
-    int32_t shownLevel = -1;
 };
 
 // Raises the furnace to the level once the upgrade's time has passed, unless it is already that high; the task

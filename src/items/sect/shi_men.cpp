@@ -68,13 +68,7 @@ void ShiMen::Awake() {
         if (engine::Node* node = self.Find(locked)) Utils::Btn(*node, [] { ExtentOfTips::Fly(kLockedText); });
 }
 
-void ShiMen::ShowTitle() {
-    if (auto* title = Utils::FindQuietly<engine::Text>(GetNode(), "title"))
-        title->text = InMenPai() ? ServerData::menPaiData->MenPaiName.str() : std::string("门派");
-}
-
 void ShiMen::OnEnable() {
-    ShowTitle();
     if (InMenPai()) {
         UtilsExtend::TryActive(menpaiList.Get(), false);
         return;
@@ -131,10 +125,7 @@ void ShiMen::Join(const Shared<LogicSer::MenPaiBaseInfo>& info) {
             // Succeed is not read: a refusal comes as an error notice, which never reaches this handler.
             [self, info](const auto&) {
                 ServerData::JoinMenPai(info->MenPaiId, info->Name);
-                if (self) {
-                    UtilsExtend::TryActive(self->menpaiList.Get(), false);
-                    self->ShowTitle();
-                }
+                if (self) UtilsExtend::TryActive(self->menpaiList.Get(), false);
                 net::SocketTcp* again = Net();
                 if (!again) return;
                 again->SendAndListen<LogicSer::ReqSelfMenPaiData, LogicSer::ResSelfMenPaiData>(

@@ -24,8 +24,6 @@ class ShiMen final : public engine::ComponentOf<ShiMen> {
     void RemapRefs(const engine::RefRemap& remap) override;
 
   private:
-    // The grounds carry the sect's name.
-    void ShowTitle();
     void DrawRow(engine::Node& row, const Shared<LogicSer::MenPaiBaseInfo>& info);
     void Join(const Shared<LogicSer::MenPaiBaseInfo>& info);
 };

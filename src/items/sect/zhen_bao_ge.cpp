@@ -232,7 +232,6 @@ void ZhenBaoGe::BuyMaterial() {
     if (buyCnt.count == 0 || buyCnt.count > maxCnt) return ExtentOfTips::Fly("数量错误");
     net::SocketTcp* net = Net();
     if (!net) return;
-    engine::Ref<ZhenBaoGe> self = this;
     const auto* stuff = extendOfConfig::GetConfigById<PlanTable::Stuff>(buyRow->ItemId);
     const std::string name = stuff ? stuff->Name : std::string();
     net->SendAndListen<LogicSer::ReqMenPaiBuyItem, LogicSer::ResMenPaiBuyItem>(
@@ -242,18 +241,11 @@ void ZhenBaoGe::BuyMaterial() {
             request.CnfId = id;
             request.Count = static_cast<int32_t>(count);
         },
-        [self, name, count = buyCnt.count](const auto&) {
+        // The window stays open with its count and its most as they were: the next purchase is the server's to
+        // refuse when the purse no longer pays for it.
+        [name, count = buyCnt.count](const auto&) {
             LogPurchase(fmt::format("{}×{}", name, count));
             ExtentOfTips::Fly("购买成功", ExtentOfTips::kYellow);
-            // The price has left the counters by now, through the server's item changes: what is left may pay for
-            // fewer.
-            if (!self || !self->buyRow) return;
-            const auto [currency, unit] = SplitPrice(self->buyRow->Price);
-            self->maxCnt = sect::AffordableCount(HeldOf(currency), unit);
-            if (self->buyCnt.count > self->maxCnt) {
-                self->buyCnt.count = self->maxCnt;
-                self->ShowCount();
-            }
         },
         true);
 }

@@ -1,7 +1,8 @@
 // The challenge modes from the home tab: the endless tower and a floor fought, the world boss and a try at it, each
 // page and its replay from the opening through the first blows (and on the tower a death before the last) to the
 // result, back on the main screen; then the arena through the sect's grounds, joined, with the match the server
-// pushes replayed from its opening to its result, whose one death ends it, and the main screen again at the end.
+// pushes replayed from its opening through a blow returned to its result, whose one death ends it, and the main screen
+// again at the end.
 #include <functional>
 #include <string>
 
@@ -171,7 +172,11 @@ TOUR_STOP(101, "arena-battle") {
     tour.Game().StepSeconds(0.3);
 }
 
-TOUR_STOP(102, "arena-strikes") { FirstStrikes(tour, "the arena's first blow"); }
+TOUR_STOP(102, "arena-strikes") {
+    // Both fighters wear gear that returns a share of the blows they take: the picture shows one coming back.
+    tour.WaitFor([&] { return tour::HitTextFlies(tour.Game(), "反弹"); }, 30, "a blow returned in the arena");
+    tour.Game().StepSeconds(0.2);
+}
 
 TOUR_STOP(103, "arena-result") {
     tour.WaitFor([&] { return WindowButton(tour, "confirmBtn") != nullptr; }, 120, "the arena's result");
