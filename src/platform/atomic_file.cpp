@@ -84,6 +84,9 @@ void RemoveInterruptedWrites(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+    // A folder opens as a stream that reads as empty text, which no reader should take for an empty file.
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream contents;

@@ -21,7 +21,7 @@ std::string WriteFileAtomically(const std::filesystem::path& file, std::string_v
 // Removes the temporary files that writes of this file left when the process was killed in the middle of one.
 void RemoveInterruptedWrites(const std::filesystem::path& file);
 
-// The whole file, or nothing when it cannot be opened or read.
+// The whole file, or nothing when it is a folder or cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 // The same as bytes, read in one pass: packages run to megabytes, and a byte-wise stream reads them at a fraction of
 // the disk's speed.

@@ -65,11 +65,17 @@ class Package {
                                                     std::string_view fallbackName = {}) {
         return FromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), fallbackName);
     }
-    // As FromBytes, reading from the file, which stays open with the package: a file replaced or removed meanwhile
-    // leaves the package as it was opened. A package without a built-in name takes `fallbackName`, or else the
-    // file's name.
+    // As FromBytes, reading from the file. A run may open hundreds of packages and a process has only so many open
+    // files: the packages of a process hold a few dozen of them between them, the most recently read, and one that
+    // gave its file back opens it again when it is next read. A file replaced or removed meanwhile leaves the
+    // package as it was opened when the one who replaces or removes it says so first (HoldBeforeRemoval), as the
+    // package cache does; otherwise a package that no longer holds it refuses to read a file that is not the one
+    // it opened. A package without a built-in name takes `fallbackName`, or else the file's name.
     static std::shared_ptr<const Package> FromFile(const std::filesystem::path& file,
                                                    std::string_view fallbackName = {});
+    // Before a file that packages may read from is removed or replaced: each open package of that file takes hold
+    // of it for the rest of its life, so that it reads on as it was opened.
+    static void HoldBeforeRemoval(const std::filesystem::path& file);
     ~Package();
     Package(const Package&) = delete;
     Package& operator=(const Package&) = delete;
@@ -94,6 +100,8 @@ class Package {
     static std::shared_ptr<Package> Open(std::shared_ptr<Package> package, zip_source* source,
                                          std::string_view fallbackName);
     std::vector<std::uint8_t> ReadEntry(const PackageEntry& entry) const;
+    // Takes hold of the file again when the package gave it back; throws PackageError when it cannot.
+    void HoldFile() const;
 
     std::string name;
     std::vector<std::uint8_t> archiveBytes;  // what the entries are unpacked from, for a package opened from bytes

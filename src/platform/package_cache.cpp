@@ -73,6 +73,17 @@ std::string PackageCache::HashOfFile(const fs::path& file) {
     return hash;
 }
 
+namespace {
+
+// Removes a version's file; packages still reading from it keep it as it was. True when it was there.
+bool RemoveVersion(const fs::path& file) {
+    Package::HoldBeforeRemoval(file);
+    std::error_code error;
+    return fs::remove(file, error);
+}
+
+}  // namespace
+
 PackageCache::PackageCache(fs::path folderPath) : folder(std::move(folderPath)) {
     std::error_code error;
     fs::create_directories(folder, error);
@@ -136,8 +147,7 @@ std::optional<std::vector<std::uint8_t>> PackageCache::Read(std::string_view nam
     auto bytes = ReadFileBytes(file);
     if (bytes && ContentHash(*bytes) == LowerHash(hash)) return bytes;
     log::Error("the cached package {} is damaged and is dropped", file.string());
-    std::error_code error;
-    fs::remove(file, error);
+    RemoveVersion(file);
     return std::nullopt;
 }
 
@@ -146,8 +156,7 @@ std::optional<fs::path> PackageCache::CheckedFile(std::string_view name, std::st
     const fs::path file = folder / name / LowerHash(hash);
     if (HashOfFile(file) == LowerHash(hash)) return file;
     log::Error("the cached package {} is damaged and is dropped", file.string());
-    std::error_code error;
-    fs::remove(file, error);
+    RemoveVersion(file);
     return std::nullopt;
 }
 
@@ -162,6 +171,7 @@ void PackageCache::Store(std::string_view name, std::string_view hash, std::span
     std::error_code error;
     fs::create_directories(home, error);
     if (error) throw PackageCacheError(fmt::format("cannot create {}: {}", home.string(), error.message()));
+    Package::HoldBeforeRemoval(home / version);  // the same bytes, but another file from here on
     if (const auto failure = WriteFileAtomically(home / version, bytes); !failure.empty())
         throw PackageCacheError(failure);
 }
@@ -185,6 +195,7 @@ fs::path PackageCache::StoreFile(std::string_view name, std::string_view hash, c
     fs::create_directories(home, error);
     if (error) throw PackageCacheError(fmt::format("cannot create {}: {}", home.string(), error.message()));
     fs::path version = home / LowerHash(hash);
+    Package::HoldBeforeRemoval(version);  // the same bytes, but another file from here on
     if (::rename(written.c_str(), version.c_str()) != 0)
         throw PackageCacheError(
             fmt::format("cannot store {} as {}: {}", written.string(), version.string(), std::strerror(errno)));
@@ -196,9 +207,14 @@ void PackageCache::DropOtherVersions(std::string_view name, std::string_view kee
     // Without a version to keep there is nothing to keep it beside: a mistaken call must not empty the name.
     if (!IsSafeName(name) || !IsContentHash(keep)) return;
     const std::string kept = LowerHash(keep);
-    std::error_code error;
     for (const auto& hash : Versions(name))
-        if (hash != kept) fs::remove(folder / name / hash, error);
+        if (hash != kept) RemoveVersion(folder / name / hash);
+    SyncFolder(folder / name);
+}
+
+void PackageCache::Drop(std::string_view name, std::string_view hash) {
+    if (!Contains(name, hash)) return;
+    RemoveVersion(folder / name / LowerHash(hash));
     SyncFolder(folder / name);
 }
 
@@ -213,7 +229,7 @@ size_t PackageCache::KeepOnly(std::span<const std::pair<std::string, std::string
         if (!IsSafeName(name) || entry.is_symlink(error) || !entry.is_directory(error)) continue;
         for (const auto& hash : Versions(name)) {
             if (keep.contains({name, hash})) continue;
-            if (fs::remove(entry.path() / hash, error)) ++removed;
+            if (RemoveVersion(entry.path() / hash)) ++removed;
         }
         // Only an empty folder goes; remove() leaves one that still holds anything.
         fs::remove(entry.path(), error);
@@ -228,7 +244,10 @@ std::optional<std::uint64_t> PackageCache::FreeBytes() const {
 
 void PackageCache::Clear() {
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) fs::remove_all(entry.path(), error);
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        for (const auto& file : fs::directory_iterator(entry.path(), error)) Package::HoldBeforeRemoval(file.path());
+        fs::remove_all(entry.path(), error);
+    }
     SyncFolder(folder);
 }
 

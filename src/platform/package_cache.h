@@ -58,6 +58,8 @@ class PackageCache {
 
     // Removes every version of the name but `keep`; call it only after the kept version is stored.
     void DropOtherVersions(std::string_view name, std::string_view keep);
+    // Removes one version, e.g. a copy that has its hash but fails a further check.
+    void Drop(std::string_view name, std::string_view hash);
     // Removes every cached package.
     void Clear();
     // Removes every cached version that is not one of `kept` (name and hash), and the folders of names left without

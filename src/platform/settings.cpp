@@ -105,9 +105,11 @@ SettingsResult LoadSettings(const std::filesystem::path& file) {
     const auto text = ReadWholeFile(file);
     if (!text) {
         std::error_code error;
-        const bool exists = std::filesystem::exists(file, error);
-        return {std::nullopt,
-                fmt::format("settings {}: {}", file.string(), exists ? "cannot be read" : "no such file")};
+        const auto status = std::filesystem::status(file, error);
+        const char* why = !std::filesystem::exists(status)        ? "no such file"
+                          : std::filesystem::is_directory(status) ? "is a folder, not a file"
+                                                                  : "cannot be read";
+        return {std::nullopt, fmt::format("settings {}: {}", file.string(), why)};
     }
     auto result = ParseSettings(*text);
     if (!result.settings) result.error = fmt::format("settings {}: {}", file.string(), result.error);

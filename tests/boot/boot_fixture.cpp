@@ -93,13 +93,25 @@ std::vector<uint8_t> ModuleForAnotherHost() {
     return ModulePackage(std::move(module), {signature.begin(), signature.end()});
 }
 
-std::vector<uint8_t> SignedModuleThatCannotMap() {
-    const std::string text = "no module at all";
-    std::vector<uint8_t> module(text.begin(), text.end());
+namespace {
+
+// Signed with the build's key for this host, as the build signs the game logic.
+std::vector<uint8_t> SignedModulePackage(std::vector<uint8_t> module) {
     auto message = module;
     message.insert(message.end(), HotfixHost::kHostInterfaceId.begin(), HotfixHost::kHostInterfaceId.end());
     const auto signature = platform::crypto::Ed25519Sign(BuildKey(), message);
     return ModulePackage(std::move(module), {signature.begin(), signature.end()});
+}
+
+}  // namespace
+
+std::vector<uint8_t> SignedModuleThatCannotMap() {
+    const std::string text = "no module at all";
+    return SignedModulePackage({text.begin(), text.end()});
+}
+
+std::vector<uint8_t> SignedLibraryWithoutEntryPoint() {
+    return SignedModulePackage(ReadBytes(DORVAN_LIBRARY_WITHOUT_ENTRY));
 }
 
 std::vector<uint8_t> Rewritten(const std::vector<uint8_t>& package, const std::string& entry,
@@ -145,12 +157,18 @@ void Boot::PointAt(int updatePort) {
     platform::WriteFileAtomically(folder / "sandbox" / "settings.json", settings);
 }
 
-std::unique_ptr<sandbox::ClientProcess> Boot::StartClient() {
+std::unique_ptr<sandbox::ClientProcess> Boot::StartClient(int openFileLimit) {
+    std::vector<std::string> arguments{"--settings", (folder / "sandbox" / "settings.json").string(), "--data-dir",
+                                       clientData.string()};
+    std::string program = DORVAN_PROGRAM;
+    if (openFileLimit > 0) {
+        // The shell sets the soft and the hard limit, so the client cannot raise it again.
+        arguments.insert(arguments.begin(),
+                         {"-c", "ulimit -n " + std::to_string(openFileLimit) + R"( && exec "$0" "$@")", program});
+        program = "/bin/sh";
+    }
     return std::make_unique<sandbox::ClientProcess>(
-        DORVAN_PROGRAM,
-        std::vector<std::string>{"--settings", (folder / "sandbox" / "settings.json").string(), "--data-dir",
-                                 clientData.string()},
-        std::vector<std::string>{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+        program, arguments, std::vector<std::string>{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
 }
 
 std::string Boot::BootToGame(std::unique_ptr<sandbox::ClientProcess>* keep) {

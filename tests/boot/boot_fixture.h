@@ -45,6 +45,8 @@ std::vector<uint8_t> AlteredModulePackage();
 std::vector<uint8_t> ModuleForAnotherHost();
 // Bytes that are no module at all, signed with the build's key for this host: they pass the check, and fail to map.
 std::vector<uint8_t> SignedModuleThatCannotMap();
+// A shared library without the module's entry point, signed the same way: it maps, and offers nothing to run.
+std::vector<uint8_t> SignedLibraryWithoutEntryPoint();
 // A content package with one entry changed: the function gets the entry's text and returns the new one, or none to
 // leave the entry out.
 std::vector<uint8_t> Rewritten(const std::vector<uint8_t>& package, const std::string& entry,
@@ -61,7 +63,8 @@ class Boot : public testing::Test {
     void Serve(const fs::path& content);
     // Writes settings that point the client at a port.
     void PointAt(int updatePort);
-    std::unique_ptr<sandbox::ClientProcess> StartClient();
+    // With a limit, the client may hold at most that many open files, as `ulimit -n` sets it.
+    std::unique_ptr<sandbox::ClientProcess> StartClient(int openFileLimit = 0);
     // Starts the client and waits until the game scene runs; the client's output on failure.
     std::string BootToGame(std::unique_ptr<sandbox::ClientProcess>* keep = nullptr);
     std::optional<std::string> StoredVersion() const;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "boot_fixture.h"
+#include "hostile_server.h"
 #include "platform/package.h"
 
 namespace boottest {
@@ -84,6 +85,42 @@ TEST_F(Boot, ACachedModuleThatCannotMapIsForgottenAtTheBoot) {
     EXPECT_EQ(Stored(StoredVersion()).Find("scripts_p")->Hash, ShippedManifest().Find("scripts_p")->Hash);
 }
 
+struct UnmappableModule {
+    const char* name;
+    std::vector<uint8_t> (*package)();
+    const char* expectedError;
+};
+
+const UnmappableModule kUnmappableModules[] = {
+    {"NoModuleAtAll", SignedModuleThatCannotMap, "加载程序集失败"},
+    {"LibraryWithoutEntryPoint", SignedLibraryWithoutEntryPoint, "has no entry point"},
+};
+
+class FetchedModule : public Boot, public testing::WithParamInterface<UnmappableModule> {};
+
+// A game logic that passes its check, fetched in this run and unable to run: this run goes on from the shipped
+// files, as the next one does, and the update that brought it is forgotten.
+TEST_P(FetchedModule, ThatCannotMapGivesWayToTheShippedFilesInTheSameRun) {
+    auto newer = CopyShipped(folder / "newer", 1);
+    newer.Put("scripts_p", GetParam().package());
+    newer.Save();
+    Serve(newer.folder);
+    for (int start = 0; start < 2; ++start) {
+        std::unique_ptr<sandbox::ClientProcess> client;
+        ASSERT_EQ(BootToGame(&client), "") << "start " << start;
+        EXPECT_TRUE(client->Saw(GetParam().expectedError)) << client->Output();
+        EXPECT_TRUE(client->Saw("going on from the shipped files"));
+        EXPECT_TRUE(client->Saw("game logic \"first\""));
+        EXPECT_FALSE(client->Saw("the game cannot start"));
+        EXPECT_EQ(StoredVersion().value_or(""), "") << "the update that brought it is still stored";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FetchedModule, testing::ValuesIn(kUnmappableModules),
+                         [](const testing::TestParamInfo<UnmappableModule>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // One cached package lost after the server rolled back: neither the cache nor the server has the version the
 // stored update names, and the server offers nothing newer.
 TEST_F(Boot, AStoredPackageThatNoOneHoldsAnyMoreSendsTheUpdateBackToTheShippedFiles) {
@@ -104,6 +141,68 @@ TEST_F(Boot, AStoredPackageThatNoOneHoldsAnyMoreSendsTheUpdateBackToTheShippedFi
     EXPECT_EQ(Stored(StoredVersion()).ToJson(), ShippedManifest().ToJson());
 }
 
+// One package of the stored update lost from the cache, asked of a server whose manifest still names that version
+// and which answers that request with `status`.
+class LostFromTheCache : public Boot {
+  protected:
+    void SetUp() override {
+        Boot::SetUp();
+        Serve(DORVAN_SHIPPED);
+        ASSERT_EQ(BootToGame(), "");
+        servers.reset();
+        lost = ShippedManifest().Items.back();
+        ASSERT_NE(lost.Name, "scripts_p");
+        ASSERT_NE(lost.Name, "prefab_p");
+        fs::remove_all(clientData / "PackageCache" / lost.Name);
+    }
+
+    std::unique_ptr<sandbox::ClientProcess> StartAgainst(int status) {
+        server = std::make_unique<HostileServer>(
+            DORVAN_SHIPPED, [this, status](const std::string& rest, int, httplib::Response& response) {
+                if (rest != "AssetBundles/" + lost.Name) return false;
+                response.status = status;
+                return true;
+            });
+        PointAt(server->Port());
+        return StartClient();
+    }
+
+    HotfixHost::UpdateItem lost;
+    std::unique_ptr<HostileServer> server;
+};
+
+// The server says it does not have that version: the stored update is given up for the shipped files, unasked.
+TEST_F(LostFromTheCache, AndNotFoundOnTheServerTheStoredUpdateIsGivenUp) {
+    auto client = StartAgainst(404);
+    ASSERT_TRUE(client->WaitForLine(kEntered, kClientPatience)) << client->Output();
+    client->Terminate();
+    EXPECT_TRUE(client->Saw("cannot serve the stored update")) << client->Output();
+    EXPECT_FALSE(client->Saw(" info HTTP error 404")) << "the player was asked";
+    EXPECT_EQ(Stored(StoredVersion()).ToJson(), ShippedManifest().ToJson());
+    EXPECT_TRUE(fs::exists(clientData / "PackageCache" / lost.Name / lost.Hash));
+}
+
+// A failure that may pass keeps the stored update and asks the player, as every failed request does; once the
+// server answers again, the stored update starts as it was.
+TEST_F(LostFromTheCache, AndTheServerFailingTheStoredUpdateIsKeptAndThePlayerAsked) {
+    const auto before = StoredVersion();
+    {
+        auto client = StartAgainst(503);
+        ASSERT_TRUE(client->WaitForLineWithAll({" error ", "HTTP error 503"}, kClientPatience)) << client->Output();
+        EXPECT_TRUE(client->WaitForLineWithAll({" info ", "HTTP error 503"}, 30)) << client->Output();
+        client->Terminate();
+        EXPECT_FALSE(client->Saw("cannot serve the stored update")) << client->Output();
+        EXPECT_FALSE(client->Saw(kEntered));
+        EXPECT_EQ(StoredVersion(), before);
+    }
+    Serve(DORVAN_SHIPPED);
+    std::unique_ptr<sandbox::ClientProcess> client;
+    ASSERT_EQ(BootToGame(&client), "");
+    EXPECT_TRUE(client->Saw("Load From Cache")) << client->Output();
+    EXPECT_EQ(StoredVersion(), before);
+    EXPECT_TRUE(fs::exists(clientData / "PackageCache" / lost.Name / lost.Hash));
+}
+
 // A cached copy that has the right hash but fails the module check is dropped and asked of the server again; it is
 // never handed on as if it had passed.
 TEST_F(Boot, ACachedPackageThatFailsItsCheckIsNotTakenForASuccess) {
@@ -114,7 +213,8 @@ TEST_F(Boot, ACachedPackageThatFailsItsCheckIsNotTakenForASuccess) {
     const auto altered = AlteredModulePackage();
     newer.Put("scripts_p", altered);
     newer.Save();
-    WriteBytes(clientData / "PackageCache" / "scripts_p" / platform::ContentHash(altered), altered);
+    const auto cached = clientData / "PackageCache" / "scripts_p" / platform::ContentHash(altered);
+    WriteBytes(cached, altered);
     Serve(newer.folder);
 
     auto client = StartClient();
@@ -122,6 +222,9 @@ TEST_F(Boot, ACachedPackageThatFailsItsCheckIsNotTakenForASuccess) {
     EXPECT_FALSE(client->Saw("Reread Assembly"));
     client->Terminate();
     EXPECT_EQ(StoredVersion(), before);
+    EXPECT_FALSE(fs::exists(cached)) << "the copy that failed is still in the cache";
+    EXPECT_TRUE(fs::exists(clientData / "PackageCache" / "scripts_p" / ShippedManifest().Find("scripts_p")->Hash))
+        << "a copy that passed its check was dropped with it";
 }
 
 // Every cached package damaged in turn, each after the one before was mended: every start reaches the game.

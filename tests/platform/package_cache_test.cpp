@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "platform/package.h"
+#include "platform/package_writer.h"
 
 namespace {
 
@@ -235,6 +236,79 @@ TEST_F(PackageCacheTest, AFullDiskLeavesTheOldVersion) {
     EXPECT_THAT(cache.Versions("ui_p"), ElementsAre(ContentHash(old)));
     EXPECT_EQ(cache.Read("ui_p", ContentHash(old)), old);
     EXPECT_THAT(VisibleFiles("ui_p"), ElementsAre(ContentHash(old)));
+}
+
+std::size_t OpenDescriptors() {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+// A run may open hundreds of packages from the cache: they hold a few of the process's open files between them, and
+// each reads on as it was opened after the cache has dropped or replaced its version, or been cleared.
+TEST_F(PackageCacheTest, HundredsOfOpenPackagesHoldFewFilesAndOutliveTheirVersions) {
+    PackageCache cache(folder);
+    constexpr int kPackages = 300;
+    const auto packageOf = [](const std::string& name, const std::string& text) {
+        platform::PackageWriter writer(name);
+        writer.Add(name + "/note.txt", text);
+        return writer.Finish();
+    };
+    const auto before = OpenDescriptors();
+    std::vector<std::shared_ptr<const platform::Package>> open;
+    for (int i = 0; i < kPackages; ++i) {
+        const std::string name = "note" + std::to_string(i) + "_p";
+        const auto bytes = packageOf(name, "first " + name);
+        cache.Store(name, ContentHash(bytes), bytes);
+        open.push_back(platform::Package::FromFile(*cache.CheckedFile(name, ContentHash(bytes)), name));
+    }
+    EXPECT_LT(OpenDescriptors(), before + 100);
+    const auto readsAsFirst = [&](const std::string& when) {
+        for (const auto& package : open) {
+            const auto* note = package->Find(package->Name() + "/note.txt");
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->Text(), "first " + package->Name()) << when;
+        }
+    };
+    readsAsFirst("opened");
+    EXPECT_LT(OpenDescriptors(), before + 100);
+
+    // Every other package gets a new version; the rest lose theirs when the cache is cleared.
+    for (int i = 0; i < kPackages; i += 2) {
+        const auto& name = open[i]->Name();
+        const auto bytes = packageOf(name, "second " + name);
+        cache.Store(name, ContentHash(bytes), bytes);
+        cache.DropOtherVersions(name, ContentHash(bytes));
+    }
+    readsAsFirst("after their versions were dropped");
+    cache.Clear();
+    readsAsFirst("after the cache was cleared");
+}
+
+// A file replaced behind the cache's back while its package no longer held it: the package never takes the other
+// file's bytes for its own.
+TEST_F(PackageCacheTest, APackageRefusesAFileReplacedBehindTheCachesBack) {
+    PackageCache cache(folder);
+    std::vector<std::shared_ptr<const platform::Package>> open;
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = "note" + std::to_string(i) + "_p";
+        platform::PackageWriter writer(name);
+        writer.Add(name + "/note.txt", "first");
+        const auto bytes = writer.Finish();
+        cache.Store(name, ContentHash(bytes), bytes);
+        open.push_back(platform::Package::FromFile(*cache.CheckedFile(name, ContentHash(bytes)), name));
+    }
+    const auto file = *cache.CheckedFile(open[0]->Name(), cache.Versions(open[0]->Name()).front());
+    platform::PackageWriter other(open[0]->Name());
+    other.Add(open[0]->Name() + "/note.txt", "other");
+    const auto bytes = other.Finish();
+    std::ofstream(folder / "other", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    fs::rename(folder / "other", file);
+    try {
+        const auto text = open[0]->Find(open[0]->Name() + "/note.txt")->Text();
+        EXPECT_EQ(text, "first") << "read another file's bytes";
+    } catch (const platform::PackageError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("was replaced since it was opened"));
+    }
 }
 
 }  // namespace

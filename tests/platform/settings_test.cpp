@@ -90,6 +90,10 @@ TEST(Settings, LoadingNamesTheFile) {
     EXPECT_TRUE(platform::LoadSettings(file).settings);
     std::filesystem::remove(file);
     EXPECT_EQ(platform::LoadSettings(file).error, "settings " + file.string() + ": no such file");
+    // A path given by mistake names a folder: that is what the line says, not a reading of it as empty text.
+    std::filesystem::create_directory(file);
+    EXPECT_EQ(platform::LoadSettings(file).error, "settings " + file.string() + ": is a folder, not a file");
+    std::filesystem::remove(file);
 }
 
 // Sets environment variables for one test and puts the old values back.

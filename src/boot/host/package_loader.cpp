@@ -99,6 +99,11 @@ std::string FailureOf(const platform::HttpResponse& response, const std::string&
     return "HTTP " + std::to_string(response.status) + " (" + address + ")";
 }
 
+// A server that answered it has nothing at the address, or no longer has it.
+bool NotFound(const platform::HttpResponse& response, const std::string& address) {
+    return IsNetworkAddress(address) && (response.status == 404 || response.status == 410);
+}
+
 // Opens and checks a package, made by `open` from bytes (which the package keeps) or a file (which it reads from);
 // the error with the package null, or empty with the package set.
 template <class Open>
@@ -224,7 +229,7 @@ std::string PackageLoader::Join(const std::string& base, const std::string& name
 namespace {
 
 // The cached copy of a version, opened and checked; null when the cache has none that passes. A copy that fails is
-// dropped, so that it is fetched again. Runs off the frame.
+// dropped, the name's other versions kept, so that it is fetched again. Runs off the frame.
 PackagePtr OpenCachedCopy(platform::PackageCache& cache, const std::string& name, const std::string& hash,
                           const PackageLoader::PackageCheck& check, int64_t* size = nullptr) {
     auto file = cache.CheckedFile(name, hash);
@@ -232,7 +237,7 @@ PackagePtr OpenCachedCopy(platform::PackageCache& cache, const std::string& name
     PackagePtr package;
     if (auto error = Open(*file, name, check, package); !error.empty()) {
         platform::log::Error("cached {}: {}", name, error);
-        cache.DropOtherVersions(name, "");
+        cache.Drop(name, hash);
         return nullptr;
     }
     if (size) {
@@ -337,7 +342,7 @@ engine::Routine PackageLoader::LoadCachedPackages(std::vector<CachedRequest> req
 }
 
 engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, std::string hash, int64_t size,
-                                           PackageCheck check, PackageDone done) {
+                                           PackageCheck check, VersionedDone done) {
     if (!platform::PackageCache::IsSafeName(name) || !platform::IsContentHash(hash)) {
         done("unsafe package name or hash: " + name + " " + hash, nullptr);
         co_return;
@@ -411,7 +416,7 @@ engine::Routine PackageLoader::LoadPackage(std::string base, std::string name, s
         if (response.noRoom) {
             noRoom = NoRoom(cache, name, needed, true) + " (" + response.error + ")";
         } else if (auto failure = FailureOf(response, address); !failure.empty()) {
-            done(failure, nullptr);
+            done({failure, NotFound(response, address)}, nullptr);
             co_return;
         } else {
             DownloadCounters::downloadSize = response.savedBytes;

@@ -52,9 +52,22 @@ inline constexpr std::string_view kNoRoom = "存储空间不足";
 // What the update screen's dialog says of a failure, when the failure has words for the player; else none.
 std::optional<std::string> PlayerReason(const std::string& failure);
 
+// Why a request failed, empty on success, and whether the server answered that it has nothing at that address: a
+// not-found answer, which asking again cannot mend, unlike a failure of the network, of the server or of the bytes.
+struct RequestError {
+    std::string text;
+    bool notFound = false;
+
+    RequestError() = default;
+    // Every failure is its text first; only the server's answer tells it was not found.
+    RequestError(std::string why, bool missing = false) : text(std::move(why)), notFound(missing) {}
+    bool empty() const { return text.empty(); }
+};
+
 class PackageLoader {
   public:
     using PackageDone = std::function<void(const std::string& error, PackagePtr package)>;
+    using VersionedDone = std::function<void(const RequestError& error, PackagePtr package)>;
     using TextDone = std::function<void(const std::string& error, const std::string& text)>;
     using BytesDone = std::function<void(const std::string& error, std::vector<uint8_t> bytes)>;
     using SizeDone = std::function<void(const std::string& error, int64_t size)>;
@@ -75,7 +88,7 @@ class PackageLoader {
     // have the hash or pass the check; stored whole, and only then are the name's other versions dropped. The
     // hashing, checking and storing run off the frame.
     static engine::Routine LoadPackage(std::string base, std::string name, std::string hash, int64_t size,
-                                       PackageCheck check, PackageDone done);
+                                       PackageCheck check, VersionedDone done);
     // Only the cache can serve this (the boot's reading of the packages of the last applied update, and the content
     // update's from the cache). Opens the cached versions of many packages side by side, off the frame, each checked as
     // LoadPackage checks a cached copy (a copy that fails is dropped). `done` gets one package per request, in order,

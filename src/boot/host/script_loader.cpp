@@ -1,5 +1,7 @@
 #include "boot/host/script_loader.h"
 
+#include <algorithm>
+
 #include "boot/host/content_assets.h"
 #include "boot/host/host_context.h"
 #include "boot/host/package_loader.h"
@@ -10,7 +12,9 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/content_changed.h"
 #include "engine/templates/templates.h"
+#include "platform/atomic_file.h"
 #include "platform/log.h"
+#include "platform/package.h"
 #include "toolkit/player_cache.h"
 
 namespace HotfixHost {
@@ -31,6 +35,32 @@ struct CheckedAhead {
 CheckedAhead& Ahead() {
     static CheckedAhead ahead;
     return ahead;
+}
+
+// Every package of the shipped files, in the shipped manifest's order, opened where they lie; empty, with why,
+// when they cannot all be read.
+PackageList ShippedPackages(std::string& why) {
+    const auto manifestFile = CurrentHost().shippedFolder / "UpdateManifest.txt";
+    const auto text = platform::ReadWholeFile(manifestFile);
+    if (!text) {
+        why = "the shipped file " + manifestFile.string() + " cannot be read";
+        return {};
+    }
+    auto shipped = ParseManifest(*text);
+    if (!shipped.manifest) {
+        why = "the shipped manifest cannot be read: " + shipped.error;
+        return {};
+    }
+    PackageList packages;
+    try {
+        for (const auto& item : shipped.manifest->Items)
+            packages.push_back(
+                platform::Package::FromFile(PackageLoader::Join(ScriptLoader::PackageFolder(), item.Name), item.Name));
+    } catch (const std::exception& e) {
+        why = e.what();
+        return {};
+    }
+    return packages;
 }
 
 // The game-logic package among those registered with the running module; null when there is none.
@@ -323,16 +353,32 @@ void ScriptLoader::OnSceneUnloaded(const std::string& scene) {
     if (ahead.module && ahead.package.lock() == script) checked = std::move(ahead.module);
     ahead = {};
     PackageLoader::ForgetKept();
-    const auto refused = checked ? ScriptDomain::LoadModule(std::move(*checked)) : ScriptDomain::LoadModule(*script);
-    if (!refused.empty()) {
-        // The stored update is what brought this module: the next start goes on from the shipped files.
+    auto handed = packages;
+    if (const auto refused =
+            checked ? ScriptDomain::LoadModule(std::move(*checked)) : ScriptDomain::LoadModule(*script);
+        !refused.empty()) {
+        // The stored update is what brought this module, fetched in this run or kept from the last: it is forgotten,
+        // and this run goes on from the shipped files as the next one will, the shipped module with the shipped
+        // packages it was built with. Read here, on the frame, since the game scene runs on what this hands over.
         ForgetStoredUpdate(refused);
-        failureText = refused;
-        return;
+        std::string why;
+        handed = ShippedPackages(why);
+        const auto shipped = std::find_if(handed.begin(), handed.end(),
+                                          [](const PackagePtr& package) { return package->Name() == ScriptPackage; });
+        if (shipped == handed.end()) {
+            failureText = refused;
+            if (!why.empty()) platform::log::Error("the shipped files cannot stand in: {}", why);
+            return;
+        }
+        if (auto again = ScriptDomain::LoadModule(**shipped); !again.empty()) {
+            failureText = again;
+            return;
+        }
+        ContentAssets().Clear();
     }
     platform::log::Info("Reread Assembly");
     ScriptDomain::Call("HotfixHost", "HUResources", "SetPackageFolder", {PackageFolder()});
-    ScriptDomain::Call("HotfixHost", "HUResources", "AddRangePackage", {packages});
+    ScriptDomain::Call("HotfixHost", "HUResources", "AddRangePackage", {handed});
     // The game scene's templates and styles are read from the packages the update applied, not those of the boot.
     engine::TemplatesContentChanged();
 }

@@ -119,13 +119,14 @@ engine::Routine PackageUpdate::Start(Progress progress, Completion complete, Err
     bool lost = false;
     if (stored && stored->Version >= local.Version && remote.Version <= stored->Version) {
         platform::log::Info("Load From Cache");
-        auto path = LoadCachePackage(*stored, progress, finish, error, lost);
+        auto path = LoadCachePackage(*stored, remote, progress, finish, error, lost);
         co_await path;
         applied = &*stored;
         storeApplied = false;
         if (lost) {
             // The stored update names a version that neither the cache nor the server holds (a server rolled back
-            // after the cache lost a package): it is given up for the shipped files and the server's manifest.
+            // after the cache lost a package, or took it away): it is given up for the shipped files and the
+            // server's manifest.
             platform::log::Error(
                 "the cache and the server cannot serve the stored update; going on from the shipped "
                 "files");
@@ -250,8 +251,9 @@ engine::Routine PackageUpdate::LoadLocalPackage(const UpdateManifest& manifest, 
     co_await run;
 }
 
-engine::Routine PackageUpdate::LoadCachePackage(const UpdateManifest& manifest, Progress progress, Completion complete,
-                                                ErrorCallback error, bool& lost) {
+engine::Routine PackageUpdate::LoadCachePackage(const UpdateManifest& manifest, const UpdateManifest& remote,
+                                                Progress progress, Completion complete, ErrorCallback error,
+                                                bool& lost) {
     HUResources::RemoveAllPackage(false);
     // Every package is opened and checked at once, aside; the queue then registers them in order.
     std::vector<PackageLoader::CachedRequest> requests;
@@ -267,13 +269,14 @@ engine::Routine PackageUpdate::LoadCachePackage(const UpdateManifest& manifest, 
         if (opened[i]) byName[manifest.Items[i].Name] = std::move(opened[i]);
     const UpdateManifest* entries = &manifest;
     Queue* running = nullptr;
+    auto lose = [&lost, &running] {
+        lost = true;
+        running->Cancel();
+    };
     auto queue = CreateFixedLoading(
         manifest, progress, complete,
-        [this, entries, &byName, &lost, &running, folder = GetCache(), error](const UpdateItem& item, Result result) {
-            return TakeCached(item, byName, folder, entries, std::move(result), error, [&lost, &running] {
-                lost = true;
-                running->Cancel();
-            });
+        [this, entries, &remote, &byName, lose, folder = GetCache(), error](const UpdateItem& item, Result result) {
+            return TakeCached(item, byName, folder, entries, remote, std::move(result), error, lose);
         });
     running = queue.get();
     auto run = queue->Handle();
@@ -281,16 +284,26 @@ engine::Routine PackageUpdate::LoadCachePackage(const UpdateManifest& manifest, 
 }
 
 engine::Routine PackageUpdate::TakeCached(UpdateItem item, std::map<std::string, PackagePtr, std::less<>>& opened,
-                                          std::string folder, const UpdateManifest* entries, Result result,
-                                          ErrorCallback error, std::function<void()> lost) {
+                                          std::string folder, const UpdateManifest* entries,
+                                          const UpdateManifest& remote, Result result, ErrorCallback error,
+                                          std::function<void()> lost) {
     if (auto found = opened.find(item.Name); found != opened.end() && !HUResources::Contains(item.Name)) {
         HUResources::AddPackage(found->second);
         if (result) result(std::move(found->second));
         co_return;
     }
-    // What the cache cannot serve is asked of the server under the same hash; a server that has it no longer
-    // cannot help, and the update goes back to the shipped files instead of asking the player again and again.
-    auto load = LoadPackage(std::move(folder), item.Name, entries, std::move(result), error, std::move(lost));
+    // What the cache cannot serve is asked of the server under the same hash. A server that says it does not have
+    // that version cannot help, and the update goes back to the shipped files instead of asking the player again
+    // and again: it says so by a not-found answer, or by a manifest that names another version of the package
+    // (which is what it serves under that name). Any other failure may pass, and is put to the player.
+    const auto* served = remote.Find(item.Name);
+    const bool servesThisVersion = served && served->SameHash(item);
+    auto giveUp = [servesThisVersion, lost = std::move(lost)](const RequestError& failure) {
+        if (servesThisVersion && !failure.notFound) return false;
+        lost();
+        return true;
+    };
+    auto load = LoadPackage(std::move(folder), item.Name, entries, std::move(result), error, std::move(giveUp));
     co_await load;
 }
 
@@ -319,7 +332,8 @@ engine::Routine PackageUpdate::Download(UpdateItem entry, Result result, ErrorCa
 }
 
 engine::Routine PackageUpdate::LoadPackage(std::string folder, std::string name, const UpdateManifest* entries,
-                                           Result result, ErrorCallback error, std::function<void()> giveUp) {
+                                           Result result, ErrorCallback error,
+                                           std::function<bool(const RequestError&)> giveUp) {
     if (HUResources::Contains(name)) {
         if (result) result(nullptr);
         co_return;
@@ -328,10 +342,10 @@ engine::Routine PackageUpdate::LoadPackage(std::string folder, std::string name,
     const std::string hash = entry ? entry->Hash : std::string();
     const int64_t size = entry ? entry->Size : 0;
     for (;;) {
-        std::string failure;
+        RequestError failure;
         PackagePtr package;
         auto request = PackageLoader::LoadPackage(folder, name, hash, size, CheckFor(name),
-                                                  [&](const std::string& e, PackagePtr p) {
+                                                  [&](const RequestError& e, PackagePtr p) {
                                                       failure = e;
                                                       package = std::move(p);
                                                   });
@@ -341,17 +355,14 @@ engine::Routine PackageUpdate::LoadPackage(std::string folder, std::string name,
             if (result) result(std::move(package));
             co_return;
         }
-        platform::log::Error("{}", failure);
+        platform::log::Error("{}", failure.text);
         if (folder != RemotePackage) {
             // What the shipped files or the cache cannot give is fetched from the server at once.
             folder = RemotePackage;
             continue;
         }
-        if (giveUp) {
-            giveUp();
-            co_return;
-        }
-        if (error) error(failure);
+        if (giveUp && giveUp(failure)) co_return;
+        if (error) error(failure.text);
         auto retry = WaitForRetry();
         co_await retry;
     }

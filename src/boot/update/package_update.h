@@ -11,6 +11,7 @@
 #include <string>
 
 #include "boot/host/module_interface.h"
+#include "boot/host/package_loader.h"
 #include "boot/host/update_manifest.h"
 #include "boot/update/custom_loading.h"
 #include "engine/scene/routine.h"
@@ -46,18 +47,20 @@ class PackageUpdate {
     engine::Routine LoadConfig(std::string address, ErrorCallback error, std::function<void(UpdateManifest)> done);
     engine::Routine LoadLocalPackage(const UpdateManifest& manifest, Progress progress, Completion complete,
                                      ErrorCallback error);
-    // `lost` is set, and nothing completes, when a package is neither in the cache nor on the server.
-    engine::Routine LoadCachePackage(const UpdateManifest& manifest, Progress progress, Completion complete,
-                                     ErrorCallback error, bool& lost);
+    // `lost` is set, and nothing completes, when a package is not in the cache and the server, whose manifest is
+    // `remote`, says it does not have that version.
+    engine::Routine LoadCachePackage(const UpdateManifest& manifest, const UpdateManifest& remote, Progress progress,
+                                     Completion complete, ErrorCallback error, bool& lost);
     engine::Routine TakeCached(UpdateItem item, std::map<std::string, PackagePtr, std::less<>>& opened,
-                               std::string folder, const UpdateManifest* entries, Result result, ErrorCallback error,
-                               std::function<void()> lost);
+                               std::string folder, const UpdateManifest* entries, const UpdateManifest& remote,
+                               Result result, ErrorCallback error, std::function<void()> lost);
     engine::Routine LoadRemotePackage(const UpdateManifest& manifest, Progress progress, Completion complete,
                                       ErrorCallback error);
     engine::Routine Download(UpdateItem entry, Result result, ErrorCallback error);
-    // giveUp, when set, is called in place of asking the player when the server fails too.
+    // giveUp, when set, is asked after each failure of the server: true gives the package up in place of asking the
+    // player.
     engine::Routine LoadPackage(std::string folder, std::string name, const UpdateManifest* entries, Result result,
-                                ErrorCallback error, std::function<void()> giveUp = {});
+                                ErrorCallback error, std::function<bool(const RequestError&)> giveUp = {});
     // The entry's dependencies from the index, then the entry, from the shipped folder.
     engine::Routine LoadDependencies(UpdateItem entry, Result result, const nlohmann::json* index,
                                      const UpdateManifest* entries, ErrorCallback error);
