@@ -273,6 +273,33 @@ TEST_F(MainLine, TheIdleRewardOpensItsWindowAppliesItOnCloseAndWaitsAMinuteBetwe
     Pump([&] { return game.Find("UIManager/Root/uiGroup/battlePage/tips").ActiveSelf(); }, "second idle reward");
 }
 
+TEST_F(MainLine, TwoLateRewardAnswersOverOneWindowAreBothClaimed) {
+    Battle().StartBattle();  // the idle time counts from the first fight
+    AwaitFight();
+    Battle().StopBattleForNow();  // a held answer holds every later one on the connection, the fights' too
+    game.Clock().SetWall(game.Clock().WallSeconds() + 2 * 3600);
+    const auto id = static_cast<int32_t>(LogicSer::MsgId::OfflineReward);
+    servers->Faults().Hold(sandbox::ServerKind::Game, id);
+    game.Tap("UIManager/Root/uiGroup/battlePage/offlineReward");
+    game.StepSeconds(61);  // the wait mask gives up, and the minute between taps passes
+    game.Clock().SetWall(game.Clock().WallSeconds() + 3600);
+    game.Tap("UIManager/Root/uiGroup/battlePage/offlineReward");
+    game.StepSeconds(0.2);
+
+    // Both answers come at once, and a request after them tells when they have.
+    servers->Faults().Release(sandbox::ServerKind::Game, id);
+    bool after = false;
+    LogicService::instance->net->SendAndListen<LogicSer::ReqGetStorageData, LogicSer::ResGetStorageData>(
+        LogicSer::MsgId::GetStorageData, [&](const Shared<LogicSer::ResGetStorageData>&) { after = true; });
+    Pump([&] { return after; }, "the answers");
+    game.StepSeconds(0.2);
+    EXPECT_TRUE(game.OnScreen("UIManager/Root/uiGroup/battlePage/tips/page/btn"));
+    game.Tap("UIManager/Root/uiGroup/battlePage/tips/page/btn");
+    game.StepSeconds(0.3);
+    EXPECT_FALSE(game.Find("UIManager/Root/uiGroup/battlePage/tips").ActiveSelf());
+    EXPECT_EQ(Held(3000), ServerHeld(3000));
+}
+
 TEST_F(MainLine, TheRewardWindowShowsRowsOfSixLeavesRemovalsOutAndAppliesOnlyWhatItShows) {
     std::vector<Shared<LogicSer::Item>> items;
     for (int i = 0; i < 13; ++i) items.push_back(Item(9993, 0, 0, 0, 1));

@@ -102,7 +102,8 @@ class BattleManager final : public engine::ComponentOf<BattleManager> {
     // The drop list: merges dropped records and redraws; empties it.
     void PutInPlacementRewardList(std::span<const ServerData::ItemPtr> items);
     void ClearPlacementRewardList();
-    // The reward window over the items listed (those removed left out) and the idle time they cover.
+    // The reward window over the items listed (those removed left out) and the idle time they cover; while it
+    // stands, a later list joins the one it shows.
     void showRewardList(std::span<const Shared<LogicSer::Item>> items, int32_t seconds);
     // The reward window's line over an idle time in seconds.
     static std::string RewardWindowTime(int64_t seconds);
@@ -136,6 +137,7 @@ class BattleManager final : public engine::ComponentOf<BattleManager> {
     bool idleCooldown = false;
     TaskHelper::Cell idleCooldownTask, reviveTask;
     std::vector<Shared<LogicSer::Item>> rewardShown;
+    int64_t rewardSeconds = 0;
     std::vector<Shared<LogicSer::Item>> dropRows;
     // Counts the loop's stops, so that neither an answer to a request sent before a stop nor a revival running then
     // carries the stopped loop on.
