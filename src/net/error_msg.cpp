@@ -81,20 +81,22 @@ void ShowErrorNotice(const std::shared_ptr<net::SocketTcp>& net, const CommonPro
     net->InvokeWaitingEvent(notice.RpcCode, true);
     auto& presenter = net::CurrentPresenter();
     const std::string info = notice.Info;
+    int64_t window = 0;
     switch (notice.Level) {
         case 1: presenter.Fly(UtilsExtend::ColorText(info, "red")); break;
-        case 2: presenter.Alert(UtilsExtend::ColorText(info, "red"), nullptr, false); break;
+        case 2: window = presenter.Alert(UtilsExtend::ColorText(info, "red"), nullptr, false); break;
         case 3: {
             // Closing is no loss: the question below is the only one the player sees.
             net->CloseAll();
             const std::weak_ptr<net::SocketTcp> weak = net;
-            presenter.Confirm(
+            window = presenter.Confirm(
                 info, [weak] { Reopen(weak, nullptr); }, Quit);
             break;
         }
-        case 4: presenter.Alert(info, Quit, false); break;
+        case 4: window = presenter.Alert(info, Quit, false); break;
         default: break;
     }
+    net->KeepNotice(notice.RpcCode, window);
 }
 
 void RegisterErrorNotice(const std::shared_ptr<net::SocketTcp>& net) { BindNotice(net); }

@@ -13,6 +13,7 @@ class MissingPresenter final : public Presenter {
   public:
     int64_t Loading(std::string_view, double) override { return Missing("Loading"), 0; }
     void EndMask(int64_t) override { Missing("EndMask"); }
+    bool Standing(int64_t) override { return Missing("Standing"), false; }
     void QuitApplication() override { Missing("QuitApplication"); }
     void TopUIShow() override { Missing("TopUIShow"); }
     void GoodsAnimation(int32_t, int64_t) override { Missing("GoodsAnimation"); }
@@ -20,8 +21,10 @@ class MissingPresenter final : public Presenter {
     void SetBattleCntBaseline(const LogicSer::Attribute&) override { Missing("SetBattleCntBaseline"); }
     void ChangeFashion(int32_t) override { Missing("ChangeFashion"); }
     void Fly(std::string_view) override { Missing("Fly"); }
-    void Alert(std::string_view, std::function<void()>, bool) override { Missing("Alert"); }
-    void Confirm(std::string_view, std::function<void()>, std::function<void()>) override { Missing("Confirm"); }
+    int64_t Alert(std::string_view, std::function<void()>, bool) override { return Missing("Alert"), 0; }
+    int64_t Confirm(std::string_view, std::function<void()>, std::function<void()>) override {
+        return Missing("Confirm"), 0;
+    }
     void ItemShowWindows(std::span<const Shared<LogicSer::Item>>, std::string_view, std::function<void()>) override {
         Missing("ItemShowWindows");
     }

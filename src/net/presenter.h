@@ -18,6 +18,9 @@ class Presenter {
     virtual int64_t Loading(std::string_view richText, double lifeSeconds) = 0;
     // Ends that mask; one that has already closed itself, and every tip shown since, is left alone.
     virtual void EndMask(int64_t maskId) = 0;
+    // Whether the window of that id (a mask, a message window or a question) still stands on the screen; 0 names
+    // none.
+    virtual bool Standing(int64_t windowId) = 0;
     // The engine's request to end the application.
     virtual void QuitApplication() = 0;
 
@@ -40,9 +43,10 @@ class Presenter {
     // The actions are taken by value: an override keeps them, and moves them there.
     // NOLINTBEGIN(performance-unnecessary-value-param)
     // A one-button message window; its button closes it and runs onButton; with maskClose a tap beside it does too.
-    virtual void Alert(std::string_view text, std::function<void()> onButton, bool maskClose) = 0;
-    // A two-button question; either button closes it, then runs its action.
-    virtual void Confirm(std::string_view text, std::function<void()> confirm, std::function<void()> cancel) = 0;
+    // Returns the window's id.
+    virtual int64_t Alert(std::string_view text, std::function<void()> onButton, bool maskClose) = 0;
+    // A two-button question; either button closes it, then runs its action. Returns the window's id.
+    virtual int64_t Confirm(std::string_view text, std::function<void()> confirm, std::function<void()> cancel) = 0;
     // The item window titled by title, listing the items but those removed; closing it runs after.
     virtual void ItemShowWindows(std::span<const Shared<LogicSer::Item>> items, std::string_view title,
                                  std::function<void()> after) = 0;

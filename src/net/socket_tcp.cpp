@@ -64,4 +64,9 @@ void SocketTcp::InvokeWaitingEvent(int32_t id, bool error) {
     }
 }
 
+bool SocketTcp::NoticeStands(int32_t id) const {
+    const auto found = notices.find(id);
+    return found != notices.end() && found->second != 0 && CurrentPresenter().Standing(found->second);
+}
+
 }  // namespace net

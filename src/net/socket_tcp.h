@@ -92,6 +92,16 @@ class SocketTcp {
     // Calls every waiter of the id in the order they were added, then forgets them.
     void InvokeWaitingEvent(int32_t id, bool error);
 
+    // The window that the error notice of the id's last refusal opened, 0 when it opened none (a toast).
+    void KeepNotice(int32_t id, int64_t window) { notices[id] = window; }
+    // Whether that window still stands on the screen: what asks again by itself waits until the player has read why
+    // it was refused.
+    template <MessageId Id>
+    bool NoticeStands(Id id) const {
+        return NoticeStands(static_cast<int32_t>(id));
+    }
+    bool NoticeStands(int32_t id) const;
+
     void OnDisconnected(TcpNet::Callback call) { netSupport->OnDisconnected(std::move(call)); }
     void Reconnect(TcpNet::Callback connted) { netSupport->Reconnect(std::move(connted)); }
     void CloseAll() { netSupport->CloseAll(); }
@@ -114,6 +124,7 @@ class SocketTcp {
     // Encrypt outgoing payloads; the servers read nothing else.
     const bool needCode = true;
     std::unordered_map<int32_t, std::vector<Waiter>> waitingEvent;
+    std::unordered_map<int32_t, int64_t> notices;
 };
 
 }  // namespace net

@@ -9,29 +9,38 @@
 #include "ui/top_bar_hooks.h"
 #include "ui/ui_manager.h"
 
-int64_t TipsPresenter::Loading(std::string_view richText, double lifeSeconds) {
-    std::erase_if(masks, [](const auto& entry) { return !entry.second.Showing(); });
-    masks.emplace(++lastId, TipsManager::GetInstance().Loading(richText, lifeSeconds));
+int64_t TipsPresenter::Track(TipsHandle window) {
+    std::erase_if(windows, [](const auto& entry) { return !entry.second.Showing(); });
+    windows.emplace(++lastId, window);
     return lastId;
 }
 
+int64_t TipsPresenter::Loading(std::string_view richText, double lifeSeconds) {
+    return Track(TipsManager::GetInstance().Loading(richText, lifeSeconds));
+}
+
 void TipsPresenter::EndMask(int64_t maskId) {
-    auto found = masks.find(maskId);
-    if (found == masks.end()) return;
+    auto found = windows.find(maskId);
+    if (found == windows.end()) return;
     found->second.EndMask();
-    masks.erase(found);
+    windows.erase(found);
+}
+
+bool TipsPresenter::Standing(int64_t windowId) {
+    const auto found = windows.find(windowId);
+    return found != windows.end() && found->second.Showing();
 }
 
 void TipsPresenter::QuitApplication() { engine::Engine::Current().Quit(); }
 
 void TipsPresenter::Fly(std::string_view richText) { ExtentOfTips::Fly(richText); }
 
-void TipsPresenter::Alert(std::string_view text, std::function<void()> onButton, bool maskClose) {
-    ExtentOfTips::Alert(text, std::move(onButton), maskClose);
+int64_t TipsPresenter::Alert(std::string_view text, std::function<void()> onButton, bool maskClose) {
+    return Track(ExtentOfTips::Alert(text, std::move(onButton), maskClose));
 }
 
-void TipsPresenter::Confirm(std::string_view text, std::function<void()> confirm, std::function<void()> cancel) {
-    ExtentOfTips::Confirm(text, std::move(confirm), std::move(cancel));
+int64_t TipsPresenter::Confirm(std::string_view text, std::function<void()> confirm, std::function<void()> cancel) {
+    return Track(ExtentOfTips::Confirm(text, std::move(confirm), std::move(cancel)));
 }
 
 void TipsPresenter::ItemShowWindows(std::span<const Shared<LogicSer::Item>> items, std::string_view title,

@@ -3,6 +3,8 @@
 // the bag; the scene registry; the rewards, the drop list and the potion of the combat panel.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "boot/plugins/gmu_delegate.h"
 #include "engine/controls/text.h"
 #include "main_line_fixture.h"
@@ -17,6 +19,7 @@
 #include "toolkit/event_manager.h"
 #include "ui/main_battle.h"
 #include "ui/markers.h"
+#include "ui/tips_manager.h"
 #include "world/world.h"
 
 namespace {
@@ -89,13 +92,46 @@ TEST_F(MainLine, ARefusedRequestEndsAndTheWatchdogAsksAgain) {
     servers->Faults().Refuse(sandbox::ServerKind::Game, static_cast<int32_t>(LogicSer::MsgId::OpenMainBattle), 1,
                              "服务器繁忙", 1);
     Battle().StartBattle();
-    Pump([&] { return !Battle().battleSend; }, "refusal");
+    Pump([&] { return !Toasts().empty(); }, "refusal");
     EXPECT_THAT(Toasts(), Contains(::testing::HasSubstr("服务器繁忙")));
     EXPECT_FALSE(Scene()->InBattle());
 
     Wait(5.1);
     EXPECT_TRUE(Asked());
     AwaitFight();
+}
+
+TEST_F(MainLine, AServerThatRefusesForAMinuteStandsOneNoticeAtATimeAndTheLoopGoesOnWhenItAnswers) {
+    constexpr const char* kBusy = "服务器繁忙";
+    servers->Faults().Refuse(sandbox::ServerKind::Game, static_cast<int32_t>(LogicSer::MsgId::OpenMainBattle), 2,
+                             kBusy);
+    const auto notices = [&] {
+        int standing = 0;
+        for (engine::Node* child : game.Find("UIManager").Children())
+            if (auto* window = child->GetComponent<TipsNode>(); window && window->InUse() && child->ActiveInHierarchy())
+                standing += window->msgLine->GetComponent<engine::Text>()->text.find(kBusy) != std::string::npos;
+        return standing;
+    };
+    Battle().StartBattle();
+    game.WaitForServer([&] { return notices() > 0; }, 5, "the refusal's notice");
+
+    // A minute of the watchdog's runs, the clock paced so that every refusal arrives as it would.
+    int most = 0;
+    const double until = game.Clock().RealSeconds() + 60;
+    game.WaitForServer(
+        [&] {
+            most = std::max(most, notices());
+            return game.Clock().RealSeconds() >= until;
+        },
+        61, "a minute");
+    EXPECT_EQ(most, 1);
+    EXPECT_FALSE(Scene()->InBattle());
+
+    // The server answers again; the player closes the notice with its one tap, and the loop fights on.
+    servers->Faults().Clear();
+    TapWindow("confirmBtn");
+    EXPECT_EQ(notices(), 0);
+    game.WaitForServer([&] { return Scene()->InBattle(); }, 6, "the next fight");
 }
 
 TEST_F(MainLine, ARequestLostWithTheConnectionIsAskedAgainAfterTheReconnect) {
@@ -235,6 +271,33 @@ TEST_F(MainLine, TheIdleRewardOpensItsWindowAppliesItOnCloseAndWaitsAMinuteBetwe
     game.Tap("UIManager/Root/uiGroup/battlePage/offlineReward");
     game.StepSeconds(0.2);
     Pump([&] { return game.Find("UIManager/Root/uiGroup/battlePage/tips").ActiveSelf(); }, "second idle reward");
+}
+
+TEST_F(MainLine, TwoLateRewardAnswersOverOneWindowAreBothClaimed) {
+    Battle().StartBattle();  // the idle time counts from the first fight
+    AwaitFight();
+    Battle().StopBattleForNow();  // a held answer holds every later one on the connection, the fights' too
+    game.Clock().SetWall(game.Clock().WallSeconds() + 2 * 3600);
+    const auto id = static_cast<int32_t>(LogicSer::MsgId::OfflineReward);
+    servers->Faults().Hold(sandbox::ServerKind::Game, id);
+    game.Tap("UIManager/Root/uiGroup/battlePage/offlineReward");
+    game.StepSeconds(61);  // the wait mask gives up, and the minute between taps passes
+    game.Clock().SetWall(game.Clock().WallSeconds() + 3600);
+    game.Tap("UIManager/Root/uiGroup/battlePage/offlineReward");
+    game.StepSeconds(0.2);
+
+    // Both answers come at once, and a request after them tells when they have.
+    servers->Faults().Release(sandbox::ServerKind::Game, id);
+    bool after = false;
+    LogicService::instance->net->SendAndListen<LogicSer::ReqGetStorageData, LogicSer::ResGetStorageData>(
+        LogicSer::MsgId::GetStorageData, [&](const Shared<LogicSer::ResGetStorageData>&) { after = true; });
+    Pump([&] { return after; }, "the answers");
+    game.StepSeconds(0.2);
+    EXPECT_TRUE(game.OnScreen("UIManager/Root/uiGroup/battlePage/tips/page/btn"));
+    game.Tap("UIManager/Root/uiGroup/battlePage/tips/page/btn");
+    game.StepSeconds(0.3);
+    EXPECT_FALSE(game.Find("UIManager/Root/uiGroup/battlePage/tips").ActiveSelf());
+    EXPECT_EQ(Held(3000), ServerHeld(3000));
 }
 
 TEST_F(MainLine, TheRewardWindowShowsRowsOfSixLeavesRemovalsOutAndAppliesOnlyWhatItShows) {

@@ -276,7 +276,8 @@ class Walk {
 
     void Note(std::string action) {
         recent.push_back(fmt::format("{}: {}", step, action));
-        if (recent.size() > 12) recent.pop_front();
+        // Enough for a whole return to the main screen and the few steps that led to it.
+        if (recent.size() > static_cast<size_t>(kLeaveAttempts) + 12) recent.pop_front();
     }
 
     bool Chance(double p) { return std::bernoulli_distribution(p)(draws); }
@@ -647,7 +648,12 @@ class Walk {
             return hit ? "the tab bar covered by " + hit->Path() : "the tab bar hidden";
         }
         if (auto* toggle = tab.GetComponent<engine::Toggle>(); toggle && !toggle->IsOn()) return kOtherPanel;
-        if (Shows(kIdleReward)) return "the idle reward's window";
+        // Open is not seen: what the player has in front of them is what stands over the window, if anything does.
+        if (Shows(kIdleReward)) {
+            const auto seen = Driver().OnScreen(std::string(kIdleReward) + "/page");
+            return seen ? "the idle reward's window"
+                        : "the idle reward's window, though " + std::string(seen.message());
+        }
         return {};
     }
 

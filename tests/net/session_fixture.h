@@ -133,11 +133,13 @@ class SessionPresenter final : public QuietPresenter {
     void EndMask(int64_t maskId) override { masks.at(static_cast<std::size_t>(maskId - 1)).ended = true; }
     void QuitApplication() override { ++quits; }
     void Fly(std::string_view richText) override { toasts.emplace_back(richText); }
-    void Alert(std::string_view text, std::function<void()> onButton, bool maskClose) override {
+    int64_t Alert(std::string_view text, std::function<void()> onButton, bool maskClose) override {
         alerts.push_back({std::string(text), std::move(onButton), nullptr, maskClose});
+        return 0;
     }
-    void Confirm(std::string_view text, std::function<void()> confirm, std::function<void()> cancel) override {
+    int64_t Confirm(std::string_view text, std::function<void()> confirm, std::function<void()> cancel) override {
         questions.push_back({std::string(text), std::move(confirm), std::move(cancel), false});
+        return 0;
     }
     void ItemShowWindows(std::span<const Shared<LogicSer::Item>> items, std::string_view title,
                          std::function<void()> after) override {

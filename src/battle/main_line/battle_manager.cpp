@@ -139,9 +139,14 @@ void BattleManager::StartBattle() {
     if (const auto* row = CurrentMapRow(); row && scene) scene->SetMapName(row->MapName);
 }
 
-void BattleManager::OnDisconnect() { battleSend = false; }
+void BattleManager::OnDisconnect() { battleSend = refused = false; }
 
 void BattleManager::SendBattleRequest() {
+    // A refused request stays pending while the server's notice of it stands, so that a server refusing every
+    // request shows one notice at a time and not one a watchdog run; once the player has closed it, this asks again.
+    if (refused && !(LogicService::instance && LogicService::instance->net &&
+                     LogicService::instance->net->NoticeStands(LogicSer::MsgId::OpenMainBattle)))
+        battleSend = refused = false;
     if (mainRoleDeadInMainBattle || battleSend) return;
     BattleInstance* scene = MainLineScene();
     if (!scene || scene->InBattle()) return;
@@ -151,9 +156,9 @@ void BattleManager::SendBattleRequest() {
     engine::Ref<BattleManager> me = this;
     const int64_t epoch = loopEpoch;
     // An error notice in answer releases the waiter with its flag set: the request is over, and the watchdog asks
-    // again rather than the loop waiting for a reconnect.
+    // again once its notice has gone, rather than the loop waiting for a reconnect.
     connection.ListenMsgIdWait(LogicSer::MsgId::OpenMainBattle, [me, epoch](bool error) {
-        if (me && error && me->loopEpoch == epoch) me->battleSend = false;
+        if (me && error && me->loopEpoch == epoch) me->refused = true;
     });
     connection.SendAndListen<LogicSer::ReqOpenMainBattle, LogicSer::ResOpenMainBattle>(
         LogicSer::MsgId::OpenMainBattle, [me, epoch](const Shared<LogicSer::ResOpenMainBattle>& answer) {
@@ -163,7 +168,7 @@ void BattleManager::SendBattleRequest() {
 }
 
 void BattleManager::OnBattleAnswer(const Shared<LogicSer::ResOpenMainBattle>& answer) {
-    battleSend = false;
+    battleSend = refused = false;
     progress = static_cast<float>(answer->CurProgress);
     FlashBar();
     BattleInstance* scene = MainLineScene();
@@ -226,7 +231,7 @@ void BattleManager::StopBattleForNow(const std::function<void()>& /*unused*/) {
     if (reviveTask) reviveTask->Cancel();
     reviveTask = nullptr;
     mainRoleDeadInMainBattle = false;
-    battleSend = false;
+    battleSend = refused = false;
     if (deadProgress) deadProgress->GetNode().SetActive(false);
     if (const auto found = battleTypeMap.find(BattleType::MainLine); found != battleTypeMap.end() && found->second) {
         found->second->StopCurBattle();

@@ -75,7 +75,8 @@ class BattleManager final : public engine::ComponentOf<BattleManager> {
 
     // Starts or restarts the main-line loop; the shell calls it when the main screen has loaded.
     void StartBattle();
-    // Asks for the next battle, unless one replays, the role revives or a request is pending.
+    // Asks for the next battle, unless one replays, the role revives or a request is pending; a refused one is
+    // pending while the notice of its refusal stands.
     void SendBattleRequest();
     // Stops the loop: the watchdog, the revival, the pending request, the scene's units and the drop list.
     void StopBattleForNow(const std::function<void()>& unused = {});
@@ -101,7 +102,8 @@ class BattleManager final : public engine::ComponentOf<BattleManager> {
     // The drop list: merges dropped records and redraws; empties it.
     void PutInPlacementRewardList(std::span<const ServerData::ItemPtr> items);
     void ClearPlacementRewardList();
-    // The reward window over the items listed (those removed left out) and the idle time they cover.
+    // The reward window over the items listed (those removed left out) and the idle time they cover; while it
+    // stands, a later list joins the one it shows.
     void showRewardList(std::span<const Shared<LogicSer::Item>> items, int32_t seconds);
     // The reward window's line over an idle time in seconds.
     static std::string RewardWindowTime(int64_t seconds);
@@ -135,10 +137,13 @@ class BattleManager final : public engine::ComponentOf<BattleManager> {
     bool idleCooldown = false;
     TaskHelper::Cell idleCooldownTask, reviveTask;
     std::vector<Shared<LogicSer::Item>> rewardShown;
+    int64_t rewardSeconds = 0;
     std::vector<Shared<LogicSer::Item>> dropRows;
     // Counts the loop's stops, so that neither an answer to a request sent before a stop nor a revival running then
     // carries the stopped loop on.
     int64_t loopEpoch = 0;
+    // The pending request was refused.
+    bool refused = false;
 };
 
 // What the cell of a main-line map on the home tab shows: its picture, name, power needed, pass time and the mark of

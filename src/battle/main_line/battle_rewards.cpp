@@ -122,14 +122,21 @@ void BattleManager::OnFastBattleTap() {
 
 void BattleManager::showRewardList(std::span<const Shared<LogicSer::Item>> items, int32_t seconds) {
     if (!rewardWindow) return;
-    rewardShown.clear();
+    // An answer that comes while the window still stands joins what it lists: the server has granted both, and the
+    // player claims them together, so neither is lost from the client's copy.
+    if (!rewardWindow->ActiveSelf()) {
+        rewardShown.clear();
+        rewardSeconds = 0;
+    }
+    rewardSeconds += seconds;
     for (const auto& item : items)
         if (item && item->ChangeType != LogicSer::ChangeType::Del) rewardShown.push_back(item);
 
     engine::Node& window = *rewardWindow;
     window.SetActive(true);
     window.SetAsLastSibling();
-    if (auto* time = Utils::FindQuietly<engine::Text>(window, "page/timeInfo")) time->text = RewardWindowTime(seconds);
+    if (auto* time = Utils::FindQuietly<engine::Text>(window, "page/timeInfo"))
+        time->text = RewardWindowTime(rewardSeconds);
     engine::Ref<BattleManager> me = this;
     const auto close = [me] {
         if (me) me->CloseRewardWindow();
