@@ -178,9 +178,11 @@ zip_int64_t ReadFromFile(void* state, void* data, zip_uint64_t length, zip_sourc
 // open files; a package that holds its file for good (held) is not counted.
 class OpenFiles {
   public:
+    // Never destroyed: a package held by another static (an asset source, a test's registry) may go at exit after
+    // this would have, and still says it is gone.
     static OpenFiles& Instance() {
-        static OpenFiles files;
-        return files;
+        static auto* files = new OpenFiles();
+        return *files;
     }
 
     void Add(FileSource& source, std::weak_ptr<const Package> package) {
