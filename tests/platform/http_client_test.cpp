@@ -299,7 +299,10 @@ class SavedBody : public Http {
         return names;
     }
 
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "dorvan-http-saved";
+    // One folder a test: ctest runs them side by side.
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) /
+        ("dorvan-http-saved-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(SavedBody, GoesToItsFileDigestedOnTheWayAndNeverIntoTheResponse) {
